@@ -1,0 +1,143 @@
+// The one way out: the verdict on the console or in the result file, and the
+// exit code.
+#include "checklib/checklib.h"
+#include "checklib/cp866_text.h"
+
+platform::Name resultFileName;
+
+namespace {
+
+// Colours of the 16 text-mode colours used here.
+constexpr int LightGrey = 7;
+constexpr int LightGreen = 10;
+constexpr int LightCyan = 11;
+constexpr int LightRed = 12;
+constexpr int Yellow = 14;
+
+constexpr auto OkText = cp866("ok");
+constexpr auto WrongAnswerText = cp866("WA Неверный ответ");
+constexpr auto PresentationErrorText = cp866("PE Неверный формат вывода");
+constexpr auto FailText = cp866("ОШИБКА");
+constexpr auto PartialCreditTail = cp866(" Частично верный ответ");
+constexpr auto ExtraOutput = cp866("Лишняя информация в выходном файле");
+constexpr auto InvalidCode = cp866("Неверный код результата проверки");
+constexpr auto ResultFileFailed = cp866("Невозможно создать файл с результатом проверки ");
+
+// The signed decimal text of a number: minimal digits, a minus sign when
+// negative.
+ShortString decimal(int value) {
+    char digits[12];
+    int count = 0;
+    unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    do {
+        digits[count++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    ShortString text;
+    if (value < 0) text.append('-');
+    while (count > 0) text.append(digits[--count]);
+    return text;
+}
+
+// The working values of one finishCheck call, shared by its two steps
+// showVerdictText and raiseFailure.
+struct Finish {
+    Verdict code;
+    ShortString comment;
+    ShortString description;
+
+    void showVerdictText(int colour, std::string_view text) {
+        description = ShortString(text);
+        if (resultFileName.length == 0) {
+            platform::consoleSetColour(colour);
+            platform::consoleWrite(description.bytes, description.length);
+        }
+    }
+
+    void raiseFailure(std::string_view text) {
+        ShortString failure(text);  // text may be comment itself
+        resultFileName = platform::Name{};
+        code = Fail;
+        comment = failure;
+        showVerdictText(LightRed, FailText);
+        platform::toneStart(100);
+        platform::waitMilliseconds(30);
+        platform::toneStop();
+    }
+
+    // The three lines of the result file; false when it could not be written.
+    bool writeResultFile() {
+        // Each line is a key of at most 22 bytes, a value of at most 255 and
+        // a line end.
+        char record[3 * (22 + ShortStringCapacity + 2)];
+        std::size_t length = 0;
+        auto put = [&](std::string_view text) {
+            for (char c : text) record[length++] = c;
+        };
+        put(".Result Number = ");
+        put(decimal(code).view());
+        put("\r\n.Result Description = ");
+        put(description.view());
+        put("\r\n.Check Comments = ");
+        put(comment.view());
+        put("\r\n");
+        return platform::writeNewFile(resultFileName, record, length);
+    }
+};
+
+}  // namespace
+
+void finishCheck(Verdict code, std::string_view comment) {
+    Finish run{code, ShortString(comment), ShortString()};
+
+    switch (run.code) {
+        case Ok:
+            if (outputStream.atEndAfterBlanks()) {
+                run.showVerdictText(LightGreen, OkText);
+            } else {
+                run.showVerdictText(LightCyan, PresentationErrorText);
+                run.code = PresentationError;
+                run.comment = ShortString(ExtraOutput);
+            }
+            break;
+        case WrongAnswer:
+            run.showVerdictText(LightRed, WrongAnswerText);
+            break;
+        case PresentationError:
+            run.showVerdictText(LightRed, PresentationErrorText);
+            break;
+        case 3:
+        case 4:
+            run.raiseFailure(InvalidCode);
+            break;
+        case Fail:
+            run.raiseFailure(run.comment.view());
+            break;
+        default: {
+            ShortString text("PC");
+            if (run.code != PartialCredit) text.append(decimal(run.code - 6).view());
+            text.append(PartialCreditTail);
+            run.showVerdictText(Yellow, text.view());
+            break;
+        }
+    }
+
+    if (resultFileName.length != 0 && !run.writeResultFile()) {
+        ShortString failure(ResultFileFailed);
+        failure.append({resultFileName.bytes, resultFileName.length});
+        run.raiseFailure(failure.view());
+    }
+
+    if (resultFileName.length == 0) {
+        ShortString line(" ");
+        line.append(run.comment.view()).append(' ').append('\r').append('\n');
+        run.showVerdictText(LightGrey, line.view());
+    }
+
+    if (run.code == Fail) platform::exitProcess(Fail);
+
+    inputStream.close();
+    outputStream.close();
+    answerStream.close();
+    platform::exitProcess(resultFileName.length == 0 ? static_cast<std::uint8_t>(run.code) : 0);
+}

@@ -1,0 +1,134 @@
+// Extended arithmetic on the x87 unit.
+//
+// Every operation is a few x87 instructions in inline assembly on the
+// operands' memory images (fldt/fstpt read and write the ten bytes of an
+// Extended in place), so what runs is fixed here and not by the compiler:
+// no constant folding, no excess precision, no choice between x87 and SSE,
+// the same instructions at every optimisation level and under the
+// sanitizers. The result is the x87's own rounding under its control word,
+// which extendedBegin sets to 64-bit precision and round to nearest; the
+// flags that the operations raise stay in the status word for extendedEnd.
+//
+// Each statement leaves the register stack as it found it and clobbers the
+// registers it pushes, so the compiler keeps nothing of its own there.
+// Arithmetic forms are the ones whose destination is st(0)
+// ("fsub %st(1), %st" is st(0) := st(0) - st(1)), which the AT&T syntax
+// spells the same as Intel's.
+#include <cstddef>
+#include <limits>
+
+#include "platform/platform.h"
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "extended_x87.cpp needs long double to be the x87 80-bit format");
+static_assert(offsetof(platform::Extended, significand) == 0 &&
+                  offsetof(platform::Extended, signExponent) == 8,
+              "Extended must have the x87 memory layout: fldt and fstpt use it as it is");
+
+namespace platform {
+
+namespace {
+
+// Control word fields: exception masks (bits 0-5), precision (bits 8-9,
+// 3 = 64-bit significand), rounding (bits 10-11, 0 = to nearest).
+constexpr std::uint16_t ControlFields = 0x0F3F;
+constexpr std::uint16_t ExtendedNearestMasked = 0x033F;
+
+// Status word flags: invalid operation (bit 0, also set with a stack fault)
+// and overflow (bit 3).
+constexpr std::uint16_t InvalidOrOverflow = 0x0009;
+
+// The caller's control word during a session. One session at a time.
+std::uint16_t savedControl = 0;
+
+std::uint16_t readControl() {
+    std::uint16_t control;
+    asm volatile("fnstcw %0" : "=m"(control));
+    return control;
+}
+
+void writeControl(std::uint16_t control) { asm volatile("fldcw %0" : : "m"(control)); }
+
+std::uint16_t withExtendedNearestMasked(std::uint16_t control) {
+    return static_cast<std::uint16_t>((control & ~ControlFields) | ExtendedNearestMasked);
+}
+
+}  // namespace
+
+void arithmeticInitialise() {
+    asm volatile("fnclex");
+    writeControl(withExtendedNearestMasked(readControl()));
+}
+
+void extendedBegin() {
+    savedControl = readControl();
+    asm volatile("fnclex");  // before the new control word, so that no flag is pending
+    writeControl(withExtendedNearestMasked(savedControl));
+}
+
+bool extendedEnd() {
+    std::uint16_t status;
+    asm volatile("fnstsw %0\n\tfnclex" : "=m"(status));
+    writeControl(savedControl);
+    return (status & InvalidOrOverflow) != 0;
+}
+
+Extended extendedFromInteger(std::uint32_t value) {
+    // fildq takes a signed 64-bit integer, which holds every uint32_t; the
+    // conversion is exact.
+    std::int64_t wide = value;
+    Extended result;
+    asm volatile("fildq %1\n\tfstpt %0" : "=m"(result) : "m"(wide) : "st");
+    return result;
+}
+
+Extended extendedAdd(Extended a, Extended b) {
+    Extended result;
+    asm volatile("fldt %2\n\tfldt %1\n\tfadd %%st(1), %%st\n\tfstpt %0\n\tfstp %%st(0)"
+                 : "=m"(result) : "m"(a), "m"(b) : "st", "st(1)");
+    return result;
+}
+
+Extended extendedSubtract(Extended a, Extended b) {
+    Extended result;
+    asm volatile("fldt %2\n\tfldt %1\n\tfsub %%st(1), %%st\n\tfstpt %0\n\tfstp %%st(0)"
+                 : "=m"(result) : "m"(a), "m"(b) : "st", "st(1)");
+    return result;
+}
+
+Extended extendedMultiply(Extended a, Extended b) {
+    Extended result;
+    asm volatile("fldt %2\n\tfldt %1\n\tfmul %%st(1), %%st\n\tfstpt %0\n\tfstp %%st(0)"
+                 : "=m"(result) : "m"(a), "m"(b) : "st", "st(1)");
+    return result;
+}
+
+Extended extendedDivide(Extended a, Extended b) {
+    Extended result;
+    asm volatile("fldt %2\n\tfldt %1\n\tfdiv %%st(1), %%st\n\tfstpt %0\n\tfstp %%st(0)"
+                 : "=m"(result) : "m"(a), "m"(b) : "st", "st(1)");
+    return result;
+}
+
+// The sign is a bit of the memory image: flipping or clearing it needs no
+// arithmetic and raises nothing.
+Extended extendedNegate(Extended a) {
+    a.signExponent ^= 0x8000;
+    return a;
+}
+
+Extended extendedMagnitude(Extended a) {
+    a.signExponent &= 0x7FFF;
+    return a;
+}
+
+bool extendedLess(Extended a, Extended b) {
+    // st(0) = b, st(1) = a; fucomip sets "above" (CF = 0 and ZF = 0) exactly
+    // when b > a, and never for an unordered pair (ZF = PF = CF = 1).
+    bool less;
+    asm volatile("fldt %1\n\tfldt %2\n\tfucomip %%st(1), %%st\n\tfstp %%st(0)"
+                 : "=@cca"(less) : "m"(a), "m"(b) : "st", "st(1)");
+    return less;
+}
+
+}  // namespace platform

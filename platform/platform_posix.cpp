@@ -1,0 +1,326 @@
+// The platform layer on Linux and other POSIX systems.
+#include "platform/platform.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#if defined(__linux__)
+#include <linux/kd.h>
+#endif
+
+namespace platform {
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Command line
+
+int savedArgc = 0;
+char** savedArgv = nullptr;
+
+bool separates(unsigned char c) { return c <= 32; }
+
+// Calls visit(bytes, length) for each argument in order until it returns true.
+template <typename Visit>
+void forEachArgument(Visit visit) {
+    for (int i = 1; i < savedArgc; ++i) {
+        const char* p = savedArgv[i];
+        if (p == nullptr) continue;
+        for (;;) {
+            while (*p != 0 && separates(static_cast<unsigned char>(*p))) ++p;
+            if (*p == 0) break;
+            const char* start = p;
+            while (*p != 0 && !separates(static_cast<unsigned char>(*p))) ++p;
+            if (visit(start, static_cast<std::size_t>(p - start))) return;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Console
+
+bool consoleIsTerminal = false;
+bool consoleHasColour = false;
+bool consoleIsVirtualConsole = false;
+int pendingColour = -1;
+
+// The one piece of state a signal handler shares with the program: the
+// second break key (Ctrl-\) only asks for the run to end after the next
+// console write, and a handler can reach nothing but a global.
+volatile sig_atomic_t breakRequested = 0;
+
+void onInterrupt(int) { _exit(255); }
+void onBreak(int) { breakRequested = 1; }
+
+void installHandler(int signal, void (*handler)(int)) {
+    struct sigaction action;
+    memset(&action, 0, sizeof action);
+    action.sa_handler = handler;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, nullptr);
+}
+
+void writeAll(int fd, const char* bytes, std::size_t length) {
+    while (length > 0) {
+        ssize_t n = write(fd, bytes, length);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return;
+        }
+        bytes += n;
+        length -= static_cast<std::size_t>(n);
+    }
+}
+
+// Appends the UTF-8 form of a code point below 0x10000.
+char* putUtf8(char* out, char32_t c) {
+    if (c < 0x80) {
+        *out++ = static_cast<char>(c);
+    } else if (c < 0x800) {
+        *out++ = static_cast<char>(0xC0 | (c >> 6));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        *out++ = static_cast<char>(0xE0 | (c >> 12));
+        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+// ANSI foreground code of each text-mode colour; light grey is the
+// terminal's own default foreground.
+constexpr int AnsiForeground[16] = {30, 34, 32, 36, 31, 35, 33, 39, 90, 94, 92, 96, 91, 95, 93, 97};
+
+// Room for one colour sequence and 256 bytes at three UTF-8 bytes each.
+constexpr std::size_t ConsoleChunk = 256;
+char consoleBuffer[16 + 3 * ConsoleChunk];
+
+// ---------------------------------------------------------------------------
+// Files
+
+// A zero-terminated copy of a name for the system calls, or the name itself
+// when it already ends there. A name the system could not take anyway
+// (PATH_MAX or longer) gives null.
+char pathBuffer[PATH_MAX];
+
+const char* systemPath(const Name& name) {
+    if (name.native != nullptr) return static_cast<const char*>(name.native);
+    if (name.length >= sizeof pathBuffer) return nullptr;
+    memcpy(pathBuffer, name.bytes, name.length);
+    pathBuffer[name.length] = 0;
+    return pathBuffer;
+}
+
+int openRetrying(const char* path, int flags, mode_t mode = 0) {
+    for (;;) {
+        int fd = open(path, flags | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EINTR) return fd;
+    }
+}
+
+// close(2) releases the descriptor even when it reports EINTR, so a retry
+// could only fail; EINTR therefore counts as closed.
+bool closeOnce(int fd) { return close(fd) == 0 || errno == EINTR; }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Start-up and exit
+
+void initialise(int argc, char** argv) {
+    savedArgc = argc;
+    savedArgv = argv;
+    installHandler(SIGINT, onInterrupt);
+    installHandler(SIGQUIT, onBreak);
+    arithmeticInitialise();
+
+    consoleIsTerminal = isatty(2) == 1;
+    const char* noColour = getenv("NO_COLOR");
+    const char* term = getenv("TERM");
+    consoleHasColour = consoleIsTerminal && (noColour == nullptr || noColour[0] == 0) &&
+                       !(term != nullptr && strcmp(term, "dumb") == 0);
+#if defined(__linux__)
+    int mode = 0;
+    consoleIsVirtualConsole = consoleIsTerminal && ioctl(2, KDGETMODE, &mode) == 0;
+#endif
+}
+
+void exitProcess(int code) { _exit(code & 0xFF); }
+
+// ---------------------------------------------------------------------------
+// Names and the command line
+
+Name nameOf(const char* zeroTerminated) {
+    Name name;
+    name.bytes = zeroTerminated;
+    name.length = strlen(zeroTerminated);
+    return name;
+}
+
+int argumentCount() {
+    int count = 0;
+    forEachArgument([&](const char*, std::size_t) {
+        ++count;
+        return false;
+    });
+    return count;
+}
+
+Name argumentAt(int n) {
+    Name found;
+    found.bytes = "";
+    int index = 0;
+    forEachArgument([&](const char* bytes, std::size_t length) {
+        if (++index != n) return false;
+        found.bytes = bytes;
+        found.length = length;
+        return true;
+    });
+    return found;
+}
+
+Name programPath() {
+    if (savedArgc < 1 || savedArgv == nullptr || savedArgv[0] == nullptr) return nameOf("");
+    return nameOf(savedArgv[0]);
+}
+
+// ---------------------------------------------------------------------------
+// Console
+
+void consoleSetColour(int colour) { pendingColour = colour & 15; }
+
+void consoleWrite(const char* bytes, std::size_t length) {
+    do {
+        std::size_t piece = length < ConsoleChunk ? length : ConsoleChunk;
+        char* out = consoleBuffer;
+        if (consoleHasColour && pendingColour >= 0) {
+            *out++ = '\x1b';
+            *out++ = '[';
+            int code = AnsiForeground[pendingColour];
+            *out++ = static_cast<char>('0' + code / 10);
+            *out++ = static_cast<char>('0' + code % 10);
+            *out++ = 'm';
+        }
+        pendingColour = -1;
+        for (std::size_t i = 0; i < piece; ++i) out = putUtf8(out, unicodeOf866(static_cast<unsigned char>(bytes[i])));
+        writeAll(2, consoleBuffer, static_cast<std::size_t>(out - consoleBuffer));
+        bytes += piece;
+        length -= piece;
+    } while (length > 0);
+    if (breakRequested) {
+        writeAll(2, "^C\r\n", 4);
+        _exit(255);
+    }
+}
+
+void toneStart(unsigned hertz) {
+    if (!consoleIsTerminal || hertz <= 18) return;
+#if defined(__linux__)
+    if (consoleIsVirtualConsole) {
+        ioctl(2, KIOCSOUND, 1193181 / hertz);
+        return;
+    }
+#endif
+    writeAll(2, "\a", 1);
+}
+
+void toneStop() {
+#if defined(__linux__)
+    if (consoleIsVirtualConsole) ioctl(2, KIOCSOUND, 0);
+#endif
+}
+
+void waitMilliseconds(unsigned milliseconds) {
+    // Only the tone is waited for, and it sounds only on a terminal.
+    if (!consoleIsTerminal || milliseconds == 0) return;
+    timespec left{static_cast<time_t>(milliseconds / 1000), static_cast<long>(milliseconds % 1000) * 1000000L};
+    while (nanosleep(&left, &left) != 0 && errno == EINTR) {
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Files
+
+bool textOpen(TextFile& file, const Name& name) {
+    const char* path = systemPath(name);
+    int fd = path == nullptr ? -1 : openRetrying(path, O_RDONLY);
+    if (fd < 0) return false;
+    struct stat info;
+    if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        closeOnce(fd);
+        return false;
+    }
+    file.handle = fd;
+    file.next = file.limit = file.buffer;
+    file.exhausted = false;
+    file.readFailed = false;
+    return true;
+}
+
+void textOpenMemory(TextFile& file, const unsigned char* bytes, std::size_t size) {
+    file.handle = -1;
+    file.next = bytes;
+    file.limit = bytes + size;
+    file.exhausted = true;
+    file.readFailed = false;
+}
+
+bool textRefill(TextFile& file) {
+    if (file.exhausted) return false;
+    for (;;) {
+        ssize_t n = read(static_cast<int>(file.handle), file.buffer, sizeof file.buffer);
+        if (n > 0) {
+            file.next = file.buffer;
+            file.limit = file.buffer + n;
+            return true;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        file.exhausted = true;
+        file.readFailed = n < 0;
+        return false;
+    }
+}
+
+void textClose(TextFile& file) {
+    if (file.handle >= 0) closeOnce(static_cast<int>(file.handle));
+    file.handle = -1;
+}
+
+bool fileLengthReadWrite(const Name& name, std::int64_t& length) {
+    const char* path = systemPath(name);
+    int fd = path == nullptr ? -1 : openRetrying(path, O_RDWR);
+    if (fd < 0) return false;
+    struct stat info;
+    length = fstat(fd, &info) == 0 ? static_cast<std::int64_t>(info.st_size) : 0;
+    closeOnce(fd);
+    return true;
+}
+
+bool writeNewFile(const Name& name, const char* bytes, std::size_t length) {
+    const char* path = systemPath(name);
+    int fd = path == nullptr ? -1 : openRetrying(path, O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (fd < 0) return false;
+    bool ok = true;
+    while (length > 0) {
+        ssize_t n = write(fd, bytes, length);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        bytes += n;
+        length -= static_cast<std::size_t>(n);
+    }
+    return closeOnce(fd) && ok;
+}
+
+}  // namespace platform
