@@ -1,0 +1,244 @@
+// Input streams: what a stream delivers, where it ends, how its errors are
+// routed by the file's role, and the opens of real files.
+#include <gtest/gtest.h>
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "checklib/checklib.h"
+#include "support/child.h"
+
+namespace {
+
+const std::vector<std::string> Program = {"checker"};
+
+const unsigned char* bytesOf(const std::string& s) { return reinterpret_cast<const unsigned char*>(s.data()); }
+
+// Every character the stream delivers until its end.
+std::string drain(InStream& s) {
+    std::string seen;
+    while (!s.atEnd()) seen += static_cast<char>(s.nextChar());
+    return seen;
+}
+
+struct Delivery {
+    const char* edge;
+    std::string file;
+    std::string delivered;
+};
+
+const Delivery Deliveries[] = {
+    {"empty file", "", ""},
+    {"two characters", "ab", "ab"},
+    {"ends at the first byte 26", "12\x1a" "34", "12"},
+    {"byte 26 first", "\x1a" "abc", ""},
+    {"line ends pass unchanged", "1\r\n2\n", "1\r\n2\n"},
+    {"NUL and 255 are characters", std::string("\0x\xff", 3), std::string("\0x\xff", 3)},
+};
+
+TEST(InStream, DeliversTheBytesUpToTheEndOrTheFirstByte26) {
+    TempDir dir;
+    for (const Delivery& d : Deliveries) {
+        SCOPED_TRACE(d.edge);
+        InStream memory;
+        memory.openMemory(platform::nameOf("m"), OutputRole, bytesOf(d.file), d.file.size());
+        EXPECT_EQ(drain(memory), d.delivered);
+
+        std::string path = dir.file("f");
+        writeFileBytes(path, d.file);
+        InStream& file = answerStream;
+        file.open(platform::nameOf(path.c_str()), AnswerRole);
+        EXPECT_TRUE(file.opened);
+        EXPECT_EQ(file.size, static_cast<std::int64_t>(d.file.size()));  // every byte, 26 and after
+        EXPECT_EQ(drain(file), d.delivered);
+        EXPECT_TRUE(platform::textAtEnd(file.file));  // a byte 26 is not consumed
+        file.close();
+        EXPECT_FALSE(file.opened);
+        file.close();  // a second close touches nothing
+    }
+}
+
+TEST(InStream, LargeFilesAcrossManyBuffers) {
+    // Blanks over several buffers, then a character, then a byte 26 and more.
+    TempDir dir;
+    std::string path = dir.file("big");
+    std::string bytes = std::string(3 * platform::TextBufferSize + 17, ' ') + "x" +
+                        std::string(platform::TextBufferSize, '\n') + "y\x1a" "z";
+    writeFileBytes(path, bytes);
+    InStream& s = outputStream;
+    s.open(platform::nameOf(path.c_str()), OutputRole);
+    EXPECT_FALSE(s.atEndAfterBlanks());
+    EXPECT_EQ(s.cur, 'x');
+    s.nextChar();
+    EXPECT_FALSE(s.atEndAfterBlanks());
+    EXPECT_EQ(s.nextChar(), 'y');
+    EXPECT_TRUE(s.atEndAfterBlanks());
+    s.close();
+}
+
+TEST(InStream, SkippingCharacters) {
+    struct Skip {
+        const char* edge;
+        std::string file;
+        CharSet set;
+        bool atEnd;
+        char cur;  // when not at the end
+    } skips[] = {
+        {"line feed, spaces and a tab", "\n  \t", Blanks, true, 0},
+        {"a blank, then x", " x", Blanks, false, 'x'},
+        {"form feed is no blank", " \f", Blanks, false, '\f'},
+        {"vertical tab is no blank", "\v", Blanks, false, '\v'},
+        {"NUL is no blank", std::string(" \0", 2), Blanks, false, '\0'},
+        {"an empty set passes nothing", "  ", CharSet{}, false, ' '},
+        {"a set holding 26 still stops at the end", "aa\x1a" "a", CharSet{'a', 26}, true, 0},
+        {"a set of letters", "abcab!", CharSet{'a', 'b', 'c'}, false, '!'},
+    };
+    for (const Skip& k : skips) {
+        SCOPED_TRACE(k.edge);
+        InStream s;
+        s.openMemory(platform::nameOf("m"), InputRole, bytesOf(k.file), k.file.size());
+        s.skipChars(k.set);
+        EXPECT_EQ(s.atEnd(), k.atEnd);
+        if (!k.atEnd) {
+            EXPECT_EQ(s.cur, static_cast<unsigned char>(k.cur));
+        }
+    }
+}
+
+TEST(InStream, AtTheEndWhenReadingPastItIsAllowed) {
+    std::string bytes = "a";
+    InStream s;
+    s.openMemory(platform::nameOf("m"), OutputRole, bytesOf(bytes), bytes.size());
+    allowReadAtEnd = true;
+    EXPECT_EQ(s.nextChar(), 'a');
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(s.nextChar(), EndMarker);
+        EXPECT_EQ(s.currentChar(), EndMarker);
+        EXPECT_TRUE(s.atEnd());
+    }
+    allowReadAtEnd = false;
+}
+
+// Runs body in a child and expects the run to end with the given console
+// text (without its final blank and line end) and exit code.
+void expectEnd(const std::function<void()>& body, const std::string& console, int exitCode) {
+    ChildResult r = runInChild(Program, body);
+    EXPECT_EQ(r.console, console + " \r\n");
+    EXPECT_EQ(r.exitCode, exitCode);
+    EXPECT_EQ(r.output, "");
+}
+
+TEST(InStream, ErrorsAreRoutedByRole) {
+    static const std::string ab = "ab";
+    for (StreamRole role : {InputRole, OutputRole, AnswerRole}) {
+        SCOPED_TRACE(static_cast<int>(role));
+        const std::string suffix = role == OutputRole ? "" : " (ab.txt)";
+        // Reading past the end is always Fail.
+        expectEnd(
+            [role] {
+                InStream& s = role == OutputRole ? outputStream : answerStream;
+                s.openMemory(platform::nameOf("ab.txt"), role, bytesOf(ab), ab.size());
+                s.nextChar();
+                s.nextChar();
+                s.nextChar();
+            },
+            "ОШИБКА Чтение после конца файла" + suffix, 5);
+        // A reader's presentation error stays one only in the output file.
+        expectEnd(
+            [role] {
+                InStream& s = answerStream;
+                s.openMemory(platform::nameOf("ab.txt"), role, bytesOf(ab), ab.size());
+                s.streamFail(PresentationError, "bad");
+            },
+            role == OutputRole ? "PE Неверный формат вывода bad" : "ОШИБКА bad (ab.txt)", role == OutputRole ? 2 : 5);
+    }
+}
+
+TEST(InStream, CommentWithTheNameIsCutAt255Bytes) {
+    static const std::string name(250, 'n');
+    ChildResult r = runInChild(Program, [] {
+        answerStream.openMemory(platform::nameOf(name.c_str()), AnswerRole, nullptr, 0);
+        answerStream.streamFail(PresentationError, "bad");
+    });
+    // "bad (" and 250 bytes of the name fill the comment's 255: no closing
+    // parenthesis; the console line, a blank longer, loses the last byte.
+    EXPECT_EQ(r.console, "ОШИБКА bad (" + name.substr(0, 249));
+    EXPECT_EQ(r.exitCode, 5);
+}
+
+TEST(InStream, MissingFilesByRole) {
+    TempDir dir;
+    for (const std::string& name : {dir.file("none"), dir.path()}) {  // missing, and a directory
+        SCOPED_TRACE(name);
+        for (InStream* s : {&inputStream, &answerStream}) {
+            s->open(platform::nameOf(name.c_str()), s == &inputStream ? InputRole : AnswerRole);
+            EXPECT_TRUE(s->atEnd());
+            EXPECT_FALSE(s->opened);
+            EXPECT_EQ(s->size, 0);
+            s->close();
+        }
+        expectEnd([&] { outputStream.open(platform::nameOf(name.c_str()), OutputRole); },
+                  "PE Неверный формат вывода Отсутствует файл " + name, 2);
+    }
+}
+
+TEST(InStream, EmptyOutputFileOpensAtItsEnd) {
+    TempDir dir;
+    std::string path = dir.file("empty");
+    writeFileBytes(path, "");
+    outputStream.open(platform::nameOf(path.c_str()), OutputRole);
+    EXPECT_TRUE(outputStream.opened);
+    EXPECT_TRUE(outputStream.atEnd());
+    EXPECT_EQ(outputStream.size, 0);
+    outputStream.close();
+}
+
+TEST(InStream, FileThatCannotBeWrittenFailsInEveryRole) {
+    TempDir dir;
+    std::string path = dir.file("read-only");
+    writeFileBytes(path, "5");
+    chmod(path.c_str(), 0444);
+    chmod(dir.path().c_str(), 0755);
+    for (StreamRole role : {InputRole, OutputRole, AnswerRole}) {
+        SCOPED_TRACE(static_cast<int>(role));
+        expectEnd(
+            [&] {
+                // Root may write anything, so the child drops to nobody.
+                if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+                    return;
+                InStream& s = role == OutputRole ? outputStream : answerStream;
+                s.open(platform::nameOf(path.c_str()), role);
+            },
+            "ОШИБКА Ошибка открытия файла " + path, 5);
+    }
+}
+
+TEST(InStream, FailedReadIsReported) {
+    // Reading /proc/self/mem from its start fails with an I/O error.
+    expectEnd([] { answerStream.open(platform::nameOf("/proc/self/mem"), AnswerRole); },
+              "ОШИБКА Ошибка чтения файла (/proc/self/mem)", 5);
+}
+
+TEST(InStream, DevicesAndPipesAreReadLikeFiles) {
+    inputStream.open(platform::nameOf("/dev/null"), InputRole);
+    EXPECT_TRUE(inputStream.opened);
+    EXPECT_TRUE(inputStream.atEnd());
+    inputStream.close();
+
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    ASSERT_EQ(write(ends[1], " 7 \x1a", 4), 4);
+    close(ends[1]);
+    std::string name = "/dev/fd/" + std::to_string(ends[0]);
+    outputStream.open(platform::nameOf(name.c_str()), OutputRole);
+    EXPECT_FALSE(outputStream.atEndAfterBlanks());
+    EXPECT_EQ(outputStream.nextChar(), '7');
+    EXPECT_TRUE(outputStream.atEndAfterBlanks());
+    outputStream.close();
+    close(ends[0]);
+}
+
+}  // namespace
