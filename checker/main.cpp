@@ -1,8 +1,8 @@
 // The answer checker: one real number from the contestant against the jury's.
-#include "checklib/checklib.h"
+#include "checker/answer_check.h"
 
 int main(int argc, char** argv) {
     platform::initialise(argc, argv);
     startChecking();
-    finishCheck(Ok, "");
+    checkAnswer();
 }

@@ -103,6 +103,13 @@ extern bool allowReadAtEnd;
 // An 80-bit extended real.
 using Real = platform::Extended;
 
+// |a - b| from one extended subtraction rounded to nearest; a difference
+// beyond the largest finite value is infinity. No flag is left behind.
+Real realDistance(Real a, Real b);
+
+// a < b; false when the two are unordered.
+bool realLess(Real a, Real b);
+
 // The longest token readToken collects.
 constexpr std::size_t MaxTokenLength = 255;
 
@@ -202,8 +209,16 @@ struct Conversion {
 
 // Converts the whole text to an extended real: optional leading spaces,
 // sign, digits, point, digits, and an exponent of E or e, a sign, and
-// decimal digits or $ and hexadecimal digits. The caller's floating-point
-// settings and flags are left as they were.
+// decimal digits or $ and hexadecimal digits (a 32-bit two's complement
+// pattern), whose value must lie within -4998..4998. Every step rounds to
+// nearest at 64-bit precision; underflow gives a denormal or zero. Error
+// positions: a syntax error, at the first character that does not fit (one
+// past the end when the text stops early); an exponent out of range or a
+// pattern of more than 32 significant bits, just past the exponent's last
+// digit; an overflowing value, one past the end. Only the first
+// MaxTokenLength characters are looked at, so a longer text fails at 256 at
+// the latest. The caller's floating-point settings are restored and the
+// flags cleared.
 Conversion textToReal(std::string_view text);
 
 // ---------------------------------------------------------------------------

@@ -1,0 +1,9 @@
+#include "checker/answer_check.h"
+
+void checkAnswer() {
+    Real a = outputStream.readReal();
+    Real b = answerStream.readReal();
+    // Both numbers are finite, but their difference can overflow; infinity
+    // is then simply not below the tolerance.
+    finishCheck(realLess(realDistance(a, b), Epsilon) ? Ok : WrongAnswer, "");
+}
