@@ -1,6 +1,7 @@
 // The verdict report: console bytes, result file bytes and exit codes.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <string>
 
@@ -216,6 +217,38 @@ TEST(FinishCheck, FailedReadOfTheOutputFile) {
     });
     EXPECT_EQ(r.console, "ОШИБКА Ошибка чтения файла \r\n");
     EXPECT_EQ(r.exitCode, 5);
+}
+
+TEST(FinishCheck, Breaks) {
+    // Ctrl-C ends the run at once, with nothing written.
+    ChildResult interrupted = runInChild(Program, [] {
+        std::raise(SIGINT);
+        finishCheck(WrongAnswer, "never");
+    });
+    EXPECT_EQ(interrupted.exitCode, 255);
+    EXPECT_EQ(interrupted.console, "");
+
+    // The second break key is acted on after the next console write, so the
+    // comment line never comes.
+    ChildResult onBreak = runInChild(Program, [] {
+        std::raise(SIGQUIT);
+        finishCheck(WrongAnswer, "never");
+    });
+    EXPECT_EQ(onBreak.exitCode, 255);
+    EXPECT_EQ(onBreak.console, "WA Неверный ответ^C\r\n");
+
+    // With a result file there is no console write, and the break has no effect.
+    TempDir dir;
+    static std::string resultFile;
+    resultFile = dir.file("r");
+    ChildResult filed = runInChild(Program, [] {
+        std::raise(SIGQUIT);
+        resultFileName = platform::nameOf(resultFile.c_str());
+        finishCheck(WrongAnswer, "kept");
+    });
+    EXPECT_EQ(filed.exitCode, 0);
+    EXPECT_EQ(filed.console, "");
+    EXPECT_EQ(readFileBytes(resultFile), record("1", Wa, "kept"));
 }
 
 }  // namespace

@@ -1,0 +1,60 @@
+// The tolerance and the distance between two read numbers.
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <string>
+
+#include "checker/answer_check.h"
+
+namespace {
+
+std::string bytesOf(Real value) {
+    unsigned char b[10];
+    platform::extendedToBytes(value, b);
+    std::string hex;
+    for (unsigned char c : b) {
+        static const char digits[] = "0123456789ABCDEF";
+        if (!hex.empty()) hex += ' ';
+        hex += digits[c >> 4];
+        hex += digits[c & 15];
+    }
+    return hex;
+}
+
+Real read(const char* text) {
+    Conversion c = textToReal(text);
+    EXPECT_EQ(c.errorPosition, 0) << text;
+    return c.value;
+}
+
+TEST(AnswerCheck, EpsilonIsTheConversionOfOneMillionth) {
+    EXPECT_EQ(bytesOf(Epsilon), "B6 69 6C AF 05 BD 37 86 EB 3F");
+    EXPECT_EQ(bytesOf(read("0.000001")), bytesOf(Epsilon));
+    EXPECT_EQ(bytesOf(read("1e-6")), bytesOf(Epsilon));
+}
+
+TEST(AnswerCheck, Distances) {
+    struct Distance {
+        const char* a;
+        const char* b;
+        const char* bytes;  // of |a - b|
+        bool belowEpsilon;
+    } cases[] = {
+        {"0.000001", "0", "B6 69 6C AF 05 BD 37 86 EB 3F", false},  // equal to the tolerance
+        {"0.0000009", "0", "14 8B 29 A2 70 87 97 F1 EA 3F", true},
+        {"-0", "0", "00 00 00 00 00 00 00 00 00 00", true},
+        {"1e4932", "1e4932", "00 00 00 00 00 00 00 00 00 00", true},
+        {"1e4932", "-1e4932", "00 00 00 00 00 00 00 80 FF 7F", false},  // overflows to infinity
+        {"-1e4932", "1e4932", "00 00 00 00 00 00 00 80 FF 7F", false},
+    };
+    for (const Distance& d : cases) {
+        SCOPED_TRACE(std::string(d.a) + " against " + d.b);
+        std::feclearexcept(FE_ALL_EXCEPT);
+        Real distance = realDistance(read(d.a), read(d.b));
+        EXPECT_EQ(bytesOf(distance), d.bytes);
+        EXPECT_EQ(realLess(distance, Epsilon), d.belowEpsilon);
+        EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);  // no flag reaches the caller
+    }
+}
+
+}  // namespace
