@@ -1,4 +1,186 @@
-// Text to extended real.
+// Text to extended real: one scan that checks the syntax and notes where the
+// digits and the exponent are, then the conversion's fixed sequence of
+// extended operations. Every operation goes through the platform's
+// arithmetic, so each rounds to nearest at 64-bit precision wherever this
+// file is compiled.
+#include <cstddef>
+#include <cstdint>
+
 #include "checklib/checklib.h"
 
-Conversion textToReal(std::string_view) { return Conversion{Real{}, 1}; }
+namespace {
+
+// The extended values nearest to 10^(8 * 2^i), i = 0..9, as {significand,
+// sign and exponent} (exponent biased by 16383): the exact integer 10^n
+// rounded to 64 significant bits, ties to even. Written by
+// tools/gen_powers_of_ten.py with exact integer arithmetic; the ten bytes,
+// lowest first, follow each entry. 10^8 and 10^16 are exact.
+constexpr Real PowersOfTen[10] = {
+    {0xBEBC200000000000, 0x4019},  // 10^8: 00 00 00 00 00 20 BC BE 19 40, exact
+    {0x8E1BC9BF04000000, 0x4034},  // 10^16: 00 00 00 04 BF C9 1B 8E 34 40, exact
+    {0x9DC5ADA82B70B59E, 0x4069},  // 10^32: 9E B5 70 2B A8 AD C5 9D 69 40, rounded up
+    {0xC2781F49FFCFA6D5, 0x40D3},  // 10^64: D5 A6 CF FF 49 1F 78 C2 D3 40, rounded down
+    {0x93BA47C980E98CE0, 0x41A8},  // 10^128: E0 8C E9 80 C9 47 BA 93 A8 41, rounded up
+    {0xAA7EEBFB9DF9DE8E, 0x4351},  // 10^256: 8E DE F9 9D FB EB 7E AA 51 43, rounded up
+    {0xE319A0AEA60E91C7, 0x46A3},  // 10^512: C7 91 0E A6 AE A0 19 E3 A3 46, rounded up
+    {0xC976758681750C17, 0x4D48},  // 10^1024: 17 0C 75 81 86 75 76 C9 48 4D, rounded down
+    {0x9E8B3B5DC53D5DE5, 0x5A92},  // 10^2048: E5 5D 3D C5 5D 3B 8B 9E 92 5A, rounded up
+    {0xC46052028A20979B, 0x7525},  // 10^4096: 9B 97 20 8A 02 52 60 C4 25 75, rounded up
+};
+constexpr const Real& TenTo4096 = PowersOfTen[9];
+
+// 10^0 to 10^7, exact as integers.
+constexpr std::uint32_t SmallPowersOfTen[8] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+
+// The exponent's value must lie within +-ExponentLimit.
+constexpr std::int64_t ExponentLimit = 4998;
+
+// What the scan found in a well-formed text.
+struct Number {
+    bool negative = false;
+    std::string_view integerDigits;
+    std::string_view fractionDigits;
+    std::int64_t exponent = 0;  // within +-ExponentLimit
+};
+
+int decimalDigit(char c) { return c >= '0' && c <= '9' ? c - '0' : -1; }
+
+int hexadecimalDigit(char c) {
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return decimalDigit(c);
+}
+
+// A cursor over the text; "taken" counts the characters passed.
+class Scanner {
+public:
+    explicit Scanner(std::string_view text) : text_(text) {}
+
+    std::size_t taken() const { return taken_; }
+    bool atEnd() const { return taken_ == text_.size(); }
+    char peek() const { return atEnd() ? '\0' : text_[taken_]; }
+    bool take(char c) {
+        if (atEnd() || text_[taken_] != c) return false;
+        ++taken_;
+        return true;
+    }
+    void skip() { ++taken_; }
+    // The characters taken since mark.
+    std::string_view since(std::size_t mark) const { return text_.substr(mark, taken_ - mark); }
+    // The error position: 1 plus the characters taken.
+    std::uint16_t failure() const { return static_cast<std::uint16_t>(taken_ + 1); }
+
+private:
+    std::string_view text_;
+    std::size_t taken_ = 0;
+};
+
+// Checks the syntax and fills number. Returns 0 for a well-formed text with
+// an exponent in range, otherwise the error position, 1 plus the characters
+// taken: at the first character that does not fit (or one past the end when
+// the text stops too early), and, for an exponent whose value is out of
+// range or whose hexadecimal pattern has more than 32 significant bits, just
+// past its last digit. Only the first MaxTokenLength characters are looked
+// at: a longer text fails at the next one at the latest.
+std::uint16_t scan(std::string_view text, Number& number) {
+    Scanner scanner(text.substr(0, MaxTokenLength));
+    while (scanner.take(' ')) {
+    }
+    number.negative = scanner.take('-');
+    if (!number.negative) scanner.take('+');
+
+    std::size_t mark = scanner.taken();
+    while (decimalDigit(scanner.peek()) >= 0) scanner.skip();
+    number.integerDigits = scanner.since(mark);
+    bool point = scanner.take('.');
+    mark = scanner.taken();
+    while (point && decimalDigit(scanner.peek()) >= 0) scanner.skip();
+    number.fractionDigits = scanner.since(mark);
+    if (number.integerDigits.empty() && !point) return scanner.failure();
+
+    if (scanner.take('E') || scanner.take('e')) {
+        bool minus = scanner.take('-');
+        if (!minus) scanner.take('+');
+        std::int64_t value = 0;
+        if (scanner.take('$')) {
+            // A 32-bit two's complement pattern; leading zeros are no bits.
+            if (hexadecimalDigit(scanner.peek()) < 0) return scanner.failure();
+            std::uint64_t pattern = 0;
+            bool tooWide = false;
+            for (int digit; (digit = hexadecimalDigit(scanner.peek())) >= 0; scanner.skip()) {
+                if (pattern >> 28 != 0) tooWide = true;  // a fifth hex digit past 32 bits
+                pattern = (pattern << 4 | static_cast<std::uint64_t>(digit)) & 0xFFFFFFFF;
+            }
+            if (tooWide) return scanner.failure();
+            value = static_cast<std::int32_t>(static_cast<std::uint32_t>(pattern));
+        } else {
+            // Any number of digits: the value stops growing once past the
+            // limit, so it cannot wrap around.
+            if (decimalDigit(scanner.peek()) < 0) return scanner.failure();
+            for (int digit; (digit = decimalDigit(scanner.peek())) >= 0; scanner.skip()) {
+                if (value <= ExponentLimit) value = value * 10 + digit;
+            }
+        }
+        if (minus) value = -value;
+        if (value < -ExponentLimit || value > ExponentLimit) return scanner.failure();
+        number.exponent = value;
+    }
+
+    if (scanner.taken() != text.size()) return scanner.failure();
+    return 0;
+}
+
+// acc := acc * 10 + digit for each digit, each step rounded.
+Real accumulate(Real acc, std::string_view digits) {
+    const Real ten = platform::extendedFromInteger(10);
+    for (char c : digits) {
+        acc = platform::extendedMultiply(acc, ten);
+        acc = platform::extendedAdd(acc, platform::extendedFromInteger(static_cast<std::uint32_t>(c - '0')));
+    }
+    return acc;
+}
+
+}  // namespace
+
+Conversion textToReal(std::string_view text) {
+    // The flags are cleared at the start and at the end of every conversion,
+    // a failed one included, and the caller's settings come back.
+    platform::extendedBegin();
+    Number number;
+    if (std::uint16_t position = scan(text, number); position != 0) {
+        platform::extendedEnd();
+        return Conversion{Real{}, position};
+    }
+
+    // The digits of the integer part and then of the fraction. Exact while
+    // acc stays below 2^64; beyond, every digit still takes part.
+    Real acc{};
+    acc = accumulate(acc, number.integerDigits);
+    acc = accumulate(acc, number.fractionDigits);
+
+    // The scaling power: at most 4998 + 254 in magnitude, so after the one
+    // step by 10^4096 it is within 4096, and m / 8 has only bits 0 to 9.
+    std::int64_t k = number.exponent - static_cast<std::int64_t>(number.fractionDigits.size());
+    if (k > 4096) {
+        acc = platform::extendedMultiply(acc, TenTo4096);
+        k -= 4096;
+    } else if (k < -4096) {
+        acc = platform::extendedDivide(acc, TenTo4096);
+        k += 4096;
+    }
+    if (k != 0) {
+        std::uint32_t m = static_cast<std::uint32_t>(k > 0 ? k : -k);
+        Real power = platform::extendedFromInteger(SmallPowersOfTen[m % 8]);
+        for (int i = 0; i < 10; ++i) {
+            if ((m / 8 >> i & 1) != 0) power = platform::extendedMultiply(power, PowersOfTen[i]);
+        }
+        acc = k > 0 ? platform::extendedMultiply(acc, power) : platform::extendedDivide(acc, power);
+    }
+
+    if (number.negative) acc = platform::extendedNegate(acc);  // -0 stays negative zero
+
+    // Overflow (or an invalid operation) fails; underflow to a denormal or
+    // to zero does not. All characters were taken.
+    if (platform::extendedEnd()) return Conversion{Real{}, static_cast<std::uint16_t>(text.size() + 1)};
+    return Conversion{acc, 0};
+}
