@@ -1,15 +1,20 @@
-// Extended arithmetic in software.
+// The extended arithmetic where there is no x87 unit: the software version.
 #include "platform/platform.h"
 
 namespace platform {
-void extendedBegin() {}
-bool extendedEnd() { return false; }
-Extended extendedFromInteger(std::uint32_t) { return {}; }
-Extended extendedAdd(Extended a, Extended) { return a; }
-Extended extendedSubtract(Extended a, Extended) { return a; }
-Extended extendedMultiply(Extended a, Extended) { return a; }
-Extended extendedDivide(Extended a, Extended) { return a; }
-Extended extendedNegate(Extended a) { return a; }
-Extended extendedMagnitude(Extended a) { return a; }
-bool extendedLess(Extended, Extended) { return false; }
+
+// The software arithmetic keeps no processor state to set up.
+void arithmeticInitialise() {}
+
+void extendedBegin() { software::extendedBegin(); }
+bool extendedEnd() { return software::extendedEnd(); }
+Extended extendedFromInteger(std::uint32_t value) { return software::extendedFromInteger(value); }
+Extended extendedAdd(Extended a, Extended b) { return software::extendedAdd(a, b); }
+Extended extendedSubtract(Extended a, Extended b) { return software::extendedSubtract(a, b); }
+Extended extendedMultiply(Extended a, Extended b) { return software::extendedMultiply(a, b); }
+Extended extendedDivide(Extended a, Extended b) { return software::extendedDivide(a, b); }
+Extended extendedNegate(Extended a) { return software::extendedNegate(a); }
+Extended extendedMagnitude(Extended a) { return software::extendedMagnitude(a); }
+bool extendedLess(Extended a, Extended b) { return software::extendedLess(a, b); }
+
 }  // namespace platform

@@ -74,7 +74,7 @@ void waitMilliseconds(unsigned milliseconds);
 // Files
 
 // Bytes read from the system at a time by a text file.
-constexpr std::size_t TextBufferSize = 64 * 1024;
+constexpr std::size_t TextBufferSize = 128 * 1024;
 
 // A file open for reading, with its read buffer. [next, limit) holds the
 // bytes read from the system and not yet taken.
@@ -135,12 +135,6 @@ struct Extended {
 void extendedToBytes(Extended value, unsigned char bytes[10]);
 Extended extendedFromBytes(const unsigned char bytes[10]);
 
-// The process's start-up arithmetic settings, called once by initialise: on
-// an x87 unit its control word becomes 64-bit precision, round to nearest,
-// all exceptions masked; where the arithmetic keeps no such state it does
-// nothing.
-void arithmeticInitialise();
-
 // Sets the processor's arithmetic for the whole run, once at start-up: on
 // the x87 unit 64-bit precision, round to nearest, all exceptions masked.
 void arithmeticInitialise();
@@ -162,3 +156,23 @@ Extended extendedMagnitude(Extended a);  // clears the sign bit, exact
 bool extendedLess(Extended a, Extended b);  // a < b; false when unordered
 
 }  // namespace platform
+
+// The same arithmetic in software, from 64-bit integers only, giving the x87
+// unit's results bit for bit. It is always built: it is the arithmetic
+// wherever the x87 unit is missing, and elsewhere tests hold the two against
+// each other. Its flags are its own: extendedBegin clears them, extendedEnd
+// reports and clears them, and there are no settings to save.
+namespace platform::software {
+
+void extendedBegin();
+bool extendedEnd();
+Extended extendedFromInteger(std::uint32_t value);
+Extended extendedAdd(Extended a, Extended b);
+Extended extendedSubtract(Extended a, Extended b);
+Extended extendedMultiply(Extended a, Extended b);
+Extended extendedDivide(Extended a, Extended b);
+Extended extendedNegate(Extended a);
+Extended extendedMagnitude(Extended a);
+bool extendedLess(Extended a, Extended b);
+
+}  // namespace platform::software
