@@ -1,1 +1,22 @@
 # One line per test program.
+checker_unit_test(finish_check_test finish_check_test.cpp)
+checker_unit_test(text_to_real_test text_to_real_test.cpp)
+checker_unit_test(start_checking_test start_checking_test.cpp)
+if(CHECKER_ARITHMETIC STREQUAL "x87")
+  checker_unit_test(text_to_real_x87_test text_to_real_x87_test.cpp)
+endif()
+checker_unit_test(in_stream_test in_stream_test.cpp)
+checker_unit_test(tokens_test tokens_test.cpp)
+checker_unit_test(answer_check_test answer_check_test.cpp)
+target_link_libraries(answer_check_test PRIVATE answer_check)
+checker_unit_test(wide_arithmetic_test wide_arithmetic_test.cpp)
+checker_unit_test(extended_software_test extended_software_test.cpp)
+if(CHECKER_ARITHMETIC STREQUAL "x87")
+  checker_unit_test(extended_differential_test extended_differential_test.cpp)
+  if(CHECKER_SANITIZE OR CMAKE_BUILD_TYPE STREQUAL "Debug")
+    target_compile_definitions(extended_differential_test PRIVATE
+      CHECKER_DIFFERENTIAL_OPERATIONS=1000000 CHECKER_DIFFERENTIAL_CONVERSIONS=20000)
+  endif()
+  # The conversion's own tests, vectors included, over the software arithmetic.
+  checker_software_conversion_test(text_to_real_software_test text_to_real_test.cpp)
+endif()

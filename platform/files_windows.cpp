@@ -1,0 +1,105 @@
+// Files on Windows: opened by their UTF-16 names with CreateFileW.
+#include <windows.h>
+
+#include "platform/platform.h"
+#include "platform/windows_text.h"
+
+namespace platform {
+
+namespace {
+
+// A name's zero-terminated UTF-16 form: its own when it has one, else its
+// code page 866 bytes converted here. A name longer than Windows takes gives
+// null.
+wchar_t converted[32768];
+
+const wchar_t* systemName(const Name& name) {
+    if (name.native != nullptr) return static_cast<const wchar_t*>(name.native);
+    if (name.length >= sizeof converted / sizeof converted[0]) return nullptr;
+    for (std::size_t i = 0; i < name.length; ++i)
+        converted[i] = static_cast<wchar_t>(nameUnitOf866(static_cast<unsigned char>(name.bytes[i])));
+    converted[name.length] = 0;
+    return converted;
+}
+
+HANDLE openExisting(const Name& name, DWORD access) {
+    const wchar_t* path = systemName(name);
+    if (path == nullptr) return INVALID_HANDLE_VALUE;
+    return CreateFileW(path, access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+}  // namespace
+
+bool textOpen(TextFile& file, const Name& name) {
+    HANDLE handle = openExisting(name, GENERIC_READ);
+    // A directory fails here: it opens only with FILE_FLAG_BACKUP_SEMANTICS.
+    if (handle == INVALID_HANDLE_VALUE) return false;
+    file.handle = reinterpret_cast<std::intptr_t>(handle);
+    file.next = file.limit = file.buffer;
+    file.exhausted = false;
+    file.readFailed = false;
+    return true;
+}
+
+void textOpenMemory(TextFile& file, const unsigned char* bytes, std::size_t size) {
+    file.handle = -1;
+    file.next = bytes;
+    file.limit = bytes + size;
+    file.exhausted = true;
+    file.readFailed = false;
+}
+
+bool textRefill(TextFile& file) {
+    if (file.exhausted) return false;
+    DWORD got = 0;
+    if (ReadFile(reinterpret_cast<HANDLE>(file.handle), file.buffer, sizeof file.buffer, &got, nullptr)) {
+        if (got > 0) {
+            file.next = file.buffer;
+            file.limit = file.buffer + got;
+            return true;
+        }
+        file.exhausted = true;
+        return false;
+    }
+    // A pipe whose writer has gone has come to its end; anything else failed.
+    file.exhausted = true;
+    file.readFailed = GetLastError() != ERROR_BROKEN_PIPE;
+    return false;
+}
+
+void textClose(TextFile& file) {
+    if (file.handle != -1) CloseHandle(reinterpret_cast<HANDLE>(file.handle));
+    file.handle = -1;
+}
+
+bool fileLengthReadWrite(const Name& name, std::int64_t& length) {
+    HANDLE handle = openExisting(name, GENERIC_READ | GENERIC_WRITE);
+    if (handle == INVALID_HANDLE_VALUE) return false;
+    LARGE_INTEGER size;
+    length = GetFileSizeEx(handle, &size) ? static_cast<std::int64_t>(size.QuadPart) : 0;
+    CloseHandle(handle);
+    return true;
+}
+
+bool writeNewFile(const Name& name, const char* bytes, std::size_t length) {
+    const wchar_t* path = systemName(name);
+    if (path == nullptr) return false;
+    HANDLE handle = CreateFileW(path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return false;
+    bool ok = true;
+    while (length > 0) {
+        DWORD piece = length < 0x40000000 ? static_cast<DWORD>(length) : 0x40000000;
+        DWORD written = 0;
+        if (!WriteFile(handle, bytes, piece, &written, nullptr) || written == 0) {
+            ok = false;
+            break;
+        }
+        bytes += written;
+        length -= written;
+    }
+    return CloseHandle(handle) && ok;
+}
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+// File helpers for the Windows-only tests.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/windows_text.h"
+
+// The UTF-16 form of a code page 866 name.
+inline std::wstring wideOf866(const std::string& bytes) {
+    std::wstring w;
+    for (unsigned char c : bytes) w += static_cast<wchar_t>(platform::nameUnitOf866(c));
+    return w;
+}
+
+// Marks a file read-only; false where the mark does not stop writing (Wine
+// run by root, which may write any file).
+inline bool markReadOnly(const std::wstring& name) {
+    if (!SetFileAttributesW(name.c_str(), FILE_ATTRIBUTE_READONLY)) return false;
+    HANDLE probe = CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                               OPEN_EXISTING, 0, nullptr);
+    if (probe == INVALID_HANDLE_VALUE) return true;
+    CloseHandle(probe);
+    return false;
+}
+
+// Where the read-only attribute does not hold, a test skips, unless
+// CHECKER_NEED_READ_ONLY is set (the stage's unprivileged run), when it fails.
+#define SKIP_UNLESS_READ_ONLY(name)                                                                      \
+    if (!markReadOnly(name)) {                                                                           \
+        if (std::getenv("CHECKER_NEED_READ_ONLY") != nullptr) FAIL() << "the read-only attribute does not hold"; \
+        GTEST_SKIP() << "the read-only attribute does not hold here (Wine run by root); "                \
+                        "scripts/stage-windows runs this test again as an unprivileged user";            \
+    }
