@@ -31,20 +31,6 @@ constexpr std::size_t Chunk = 4096;
 wchar_t wideBuffer[Chunk];
 char utf8Buffer[3 * Chunk];
 
-char* putUtf8(char* out, char32_t c) {
-    if (c < 0x80) {
-        *out++ = static_cast<char>(c);
-    } else if (c < 0x800) {
-        *out++ = static_cast<char>(0xC0 | (c >> 6));
-        *out++ = static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        *out++ = static_cast<char>(0xE0 | (c >> 12));
-        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        *out++ = static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
-}
-
 void writePiece(const char* bytes, std::size_t length) {
     if (isConsole) {
         for (std::size_t i = 0; i < length; ++i)
@@ -60,7 +46,7 @@ void writePiece(const char* bytes, std::size_t length) {
         return;
     }
     char* end = utf8Buffer;
-    for (std::size_t i = 0; i < length; ++i) end = putUtf8(end, unicodeOf866(static_cast<unsigned char>(bytes[i])));
+    for (std::size_t i = 0; i < length; ++i) end = utf8Of866(static_cast<unsigned char>(bytes[i]), end);
     const char* from = utf8Buffer;
     DWORD left = static_cast<DWORD>(end - utf8Buffer);
     while (left > 0) {

@@ -57,6 +57,10 @@ Name programPath();
 // screen's glyphs (0 a blank), 128-255 code page 866's characters.
 char32_t unicodeOf866(unsigned char byte);
 
+// Writes the UTF-8 form of what the byte shows (one to three bytes) at out
+// and returns the end of it.
+char* utf8Of866(unsigned char byte, char* out);
+
 // Sets one of the 16 text-mode foreground colours (0-15).
 void consoleSetColour(int colour);
 

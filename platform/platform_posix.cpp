@@ -81,21 +81,6 @@ void writeAll(int fd, const char* bytes, std::size_t length) {
     }
 }
 
-// Appends the UTF-8 form of a code point below 0x10000.
-char* putUtf8(char* out, char32_t c) {
-    if (c < 0x80) {
-        *out++ = static_cast<char>(c);
-    } else if (c < 0x800) {
-        *out++ = static_cast<char>(0xC0 | (c >> 6));
-        *out++ = static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        *out++ = static_cast<char>(0xE0 | (c >> 12));
-        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        *out++ = static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
-}
-
 // ANSI foreground code of each text-mode colour; light grey is the
 // terminal's own default foreground.
 constexpr int AnsiForeground[16] = {30, 34, 32, 36, 31, 35, 33, 39, 90, 94, 92, 96, 91, 95, 93, 97};
@@ -211,7 +196,7 @@ void consoleWrite(const char* bytes, std::size_t length) {
             *out++ = 'm';
         }
         pendingColour = -1;
-        for (std::size_t i = 0; i < piece; ++i) out = putUtf8(out, unicodeOf866(static_cast<unsigned char>(bytes[i])));
+        for (std::size_t i = 0; i < piece; ++i) out = utf8Of866(static_cast<unsigned char>(bytes[i]), out);
         writeAll(2, consoleBuffer, static_cast<std::size_t>(out - consoleBuffer));
         bytes += piece;
         length -= piece;
