@@ -94,8 +94,15 @@ struct TextFile {
 // Opens an existing file read-only; false when that fails (a directory fails).
 bool textOpen(TextFile& file, const Name& name);
 
-// Opens a text file on bytes in memory that outlive it.
-void textOpenMemory(TextFile& file, const unsigned char* bytes, std::size_t size);
+// Opens a text file on bytes in memory that outlive it: all of them are in
+// its buffer from the start, and no block follows.
+inline void textOpenMemory(TextFile& file, const unsigned char* bytes, std::size_t size) {
+    file.handle = -1;
+    file.next = bytes;
+    file.limit = bytes + size;
+    file.exhausted = true;
+    file.readFailed = false;
+}
 
 // Fetches the next block into the buffer; false when none comes (the end of
 // the file, or a failed read, which also sets readFailed).

@@ -251,14 +251,6 @@ bool textOpen(TextFile& file, const Name& name) {
     return true;
 }
 
-void textOpenMemory(TextFile& file, const unsigned char* bytes, std::size_t size) {
-    file.handle = -1;
-    file.next = bytes;
-    file.limit = bytes + size;
-    file.exhausted = true;
-    file.readFailed = false;
-}
-
 bool textRefill(TextFile& file) {
     if (file.exhausted) return false;
     for (;;) {

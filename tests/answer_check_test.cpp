@@ -5,21 +5,9 @@
 #include <string>
 
 #include "checker/answer_check.h"
+#include "support/real_bytes.h"
 
 namespace {
-
-std::string bytesOf(Real value) {
-    unsigned char b[10];
-    platform::extendedToBytes(value, b);
-    std::string hex;
-    for (unsigned char c : b) {
-        static const char digits[] = "0123456789ABCDEF";
-        if (!hex.empty()) hex += ' ';
-        hex += digits[c >> 4];
-        hex += digits[c & 15];
-    }
-    return hex;
-}
 
 Real read(const char* text) {
     Conversion c = textToReal(text);
@@ -28,9 +16,9 @@ Real read(const char* text) {
 }
 
 TEST(AnswerCheck, EpsilonIsTheConversionOfOneMillionth) {
-    EXPECT_EQ(bytesOf(Epsilon), "B6 69 6C AF 05 BD 37 86 EB 3F");
-    EXPECT_EQ(bytesOf(read("0.000001")), bytesOf(Epsilon));
-    EXPECT_EQ(bytesOf(read("1e-6")), bytesOf(Epsilon));
+    EXPECT_EQ(hexBytes(Epsilon), "B6 69 6C AF 05 BD 37 86 EB 3F");
+    EXPECT_EQ(hexBytes(read("0.000001")), hexBytes(Epsilon));
+    EXPECT_EQ(hexBytes(read("1e-6")), hexBytes(Epsilon));
 }
 
 TEST(AnswerCheck, Distances) {
@@ -51,7 +39,7 @@ TEST(AnswerCheck, Distances) {
         SCOPED_TRACE(std::string(d.a) + " against " + d.b);
         std::feclearexcept(FE_ALL_EXCEPT);
         Real distance = realDistance(read(d.a), read(d.b));
-        EXPECT_EQ(bytesOf(distance), d.bytes);
+        EXPECT_EQ(hexBytes(distance), d.bytes);
         EXPECT_EQ(realLess(distance, Epsilon), d.belowEpsilon);
         EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);  // no flag reaches the caller
     }

@@ -9,21 +9,9 @@
 #include <string>
 
 #include "checklib/checklib.h"
+#include "support/real_bytes.h"
 
 namespace {
-
-// The ten bytes, lowest first, as "B6 69 ... 3F".
-std::string hexBytes(Real value) {
-    unsigned char bytes[10];
-    platform::extendedToBytes(value, bytes);
-    std::string text;
-    char cell[4];
-    for (unsigned char b : bytes) {
-        std::snprintf(cell, sizeof cell, "%s%02X", text.empty() ? "" : " ", b);
-        text += cell;
-    }
-    return text;
-}
 
 // Printable form of a text for failure messages.
 std::string shown(std::string_view text) {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "checklib/checklib.h"
+#include "support/real_bytes.h"
 
 static_assert(std::numeric_limits<long double>::digits == 64, "long double must be the x87 format");
 
@@ -36,18 +37,6 @@ std::uint16_t exceptionFlags() {
 void raiseDivideByZeroFlag() {
     // 1 / 0 with the zero-divide exception masked: infinity, flag ZE set.
     asm volatile("fldz\n\tfld1\n\tfdiv %%st(1), %%st\n\tfstp %%st(0)\n\tfstp %%st(0)" : : : "st", "st(1)");
-}
-
-std::string hexBytes(Real value) {
-    unsigned char bytes[10];
-    platform::extendedToBytes(value, bytes);
-    std::string text;
-    char cell[4];
-    for (unsigned char b : bytes) {
-        std::snprintf(cell, sizeof cell, "%s%02X", text.empty() ? "" : " ", b);
-        text += cell;
-    }
-    return text;
 }
 
 // strtold's value for the whole text, or "unparsed".

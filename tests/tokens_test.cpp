@@ -9,20 +9,9 @@
 #include "checklib/checklib.h"
 #include "checklib/cp866_text.h"
 #include "support/child.h"
+#include "support/real_bytes.h"
 
 namespace {
-
-std::string hexBytes(Real value) {
-    unsigned char bytes[10];
-    platform::extendedToBytes(value, bytes);
-    std::string text;
-    char cell[4];
-    for (unsigned char b : bytes) {
-        std::snprintf(cell, sizeof cell, "%s%02X", text.empty() ? "" : " ", b);
-        text += cell;
-    }
-    return text;
-}
 
 std::string x(std::size_t n) { return std::string(n, 'x'); }
 std::string str(std::string_view text) { return std::string(text); }
