@@ -15,12 +15,6 @@
 
 namespace {
 
-struct CheckerRun {
-    int exitCode = -1;
-    std::string console;
-    std::string output;
-};
-
 std::wstring besideThisProgram(const wchar_t* name) {
     wchar_t self[32768];
     DWORD n = GetModuleFileNameW(nullptr, self, 32768);
@@ -28,22 +22,9 @@ std::wstring besideThisProgram(const wchar_t* name) {
     return path.substr(0, path.rfind(L'\\') + 1) + name;
 }
 
-struct PipeReader {
-    HANDLE from;
-    std::string* into;
-};
-
-DWORD WINAPI readAll(void* argument) {
-    PipeReader* reader = static_cast<PipeReader*>(argument);
-    char chunk[65536];
-    DWORD got = 0;
-    while (ReadFile(reader->from, chunk, sizeof chunk, &got, nullptr) && got > 0) reader->into->append(chunk, got);
-    return 0;
-}
-
 // Runs program with the whole command line, in directory, standard error
 // and standard output on pipes.
-CheckerRun run(const std::wstring& program, std::wstring commandLine, const std::wstring& directory) {
+ChildResult run(const std::wstring& program, std::wstring commandLine, const std::wstring& directory) {
     SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     HANDLE errRead, errWrite, outRead, outWrite;
     if (!CreatePipe(&errRead, &errWrite, &inherit, 0) || !CreatePipe(&outRead, &outWrite, &inherit, 0)) std::abort();
@@ -63,29 +44,11 @@ CheckerRun run(const std::wstring& program, std::wstring commandLine, const std:
     CloseHandle(errWrite);
     CloseHandle(outWrite);
     CloseHandle(nothing);
-    CheckerRun result;
-    if (started) {
-        PipeReader outputReader{outRead, &result.output};
-        HANDLE thread = CreateThread(nullptr, 0, readAll, &outputReader, 0, nullptr);
-        PipeReader consoleReader{errRead, &result.console};
-        readAll(&consoleReader);
-        WaitForSingleObject(thread, INFINITE);
-        CloseHandle(thread);
-        WaitForSingleObject(process.hProcess, INFINITE);
-        DWORD code = 0;
-        GetExitCodeProcess(process.hProcess, &code);
-        result.exitCode = static_cast<int>(code);
-        CloseHandle(process.hProcess);
-        CloseHandle(process.hThread);
-    } else {
-        ADD_FAILURE() << "CreateProcessW failed, error " << GetLastError();
-    }
-    CloseHandle(errRead);
-    CloseHandle(outRead);
-    return result;
+    if (!started) ADD_FAILURE() << "CreateProcessW failed, error " << GetLastError();
+    return collectChild(started ? &process : nullptr, errRead, outRead);
 }
 
-CheckerRun runChecker(const std::wstring& commandLine, const TempDir& dir) {
+ChildResult runChecker(const std::wstring& commandLine, const TempDir& dir) {
     return run(besideThisProgram(L"checker.exe"), commandLine, wideOf866(dir.path()));
 }
 
@@ -120,7 +83,7 @@ TEST(WindowsEndToEnd, UsageTextNamesTheProgramFileAfterItsLastBackslash) {
         ASSERT_TRUE(CopyFileW(besideThisProgram(L"checker.exe").c_str(), program.c_str(), FALSE));
         // Whatever the command line calls the program, the usage text names its file.
         for (const std::wstring& commandLine : {L"\"" + program + L"\"", std::wstring(L"x in out")}) {
-            CheckerRun r = run(program, commandLine, wideOf866(dir.path()));
+            ChildResult r = run(program, commandLine, wideOf866(dir.path()));
             EXPECT_EQ(r.console,
                       "ОШИБКА Тестирующая программа должна вызываться со следующими параметрами:\r\n" +
                           std::string(p.shown) + " <input file> <output file> <answer file> [<result file>] \r\n");
@@ -136,7 +99,7 @@ TEST(WindowsEndToEnd, QuotesDoNotGroup) {
     writeFileBytes(dir.file("ans.txt"), "5");
     // Three names, one quoted with a blank inside: four arguments, the
     // last of them the result file. The output file is `put.txt"`.
-    CheckerRun r = runChecker(L"chk \"in put.txt\" out.txt ans.txt", dir);
+    ChildResult r = runChecker(L"chk \"in put.txt\" out.txt ans.txt", dir);
     EXPECT_EQ(r.console, "");
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(readFileBytes(dir.file("ans.txt")), record("2", Pe, MissingFile + "put.txt\""));
@@ -167,7 +130,7 @@ TEST(WindowsEndToEnd, NamesAreOpenedWholeAndShownInCodePage866) {
     put(L"\u043E\u0442\u0432\u0435\u0442.txt", "7\r\n");  // ответ.txt
 
     // é is not in code page 866, yet the file opens by its UTF-16 name.
-    CheckerRun r = runChecker(L"chk in r\u00E9sum\u00E9.txt \u043E\u0442\u0432\u0435\u0442.txt", dir);
+    ChildResult r = runChecker(L"chk in r\u00E9sum\u00E9.txt \u043E\u0442\u0432\u0435\u0442.txt", dir);
     EXPECT_EQ(r.console, "ok  \r\n");
     EXPECT_EQ(r.exitCode, 0);
 
@@ -201,7 +164,7 @@ TEST(WindowsEndToEnd, ReadOnlyAttributeFailsEveryRole) {
         writeFileBytes(dir.file("out.txt"), "5");
         writeFileBytes(dir.file("ans.txt"), "5");
         SKIP_UNLESS_READ_ONLY(wideOf866(dir.file(role.file)));
-        CheckerRun r = runChecker(L"chk in.txt out.txt ans.txt res.txt", dir);
+        ChildResult r = runChecker(L"chk in.txt out.txt ans.txt res.txt", dir);
         EXPECT_EQ(r.console, role.console);
         EXPECT_EQ(r.exitCode, 5);
         EXPECT_EQ(readFileBytes(dir.file("res.txt")), "<missing>");

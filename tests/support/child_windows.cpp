@@ -20,6 +20,7 @@
 #include "platform/platform.h"
 #include "platform/windows_text.h"
 #include "support/child.h"
+#include "support/windows_files.h"
 
 namespace {
 
@@ -131,6 +132,27 @@ HANDLE inheritable(HANDLE handle) {
 
 }  // namespace
 
+ChildResult collectChild(const PROCESS_INFORMATION* process, HANDLE consoleRead, HANDLE outputRead) {
+    ChildResult result;
+    if (process != nullptr) {
+        PipeReader outputReader{outputRead, &result.output};
+        HANDLE thread = CreateThread(nullptr, 0, readAll, &outputReader, 0, nullptr);
+        PipeReader consoleReader{consoleRead, &result.console};
+        readAll(&consoleReader);
+        WaitForSingleObject(thread, INFINITE);
+        CloseHandle(thread);
+        WaitForSingleObject(process->hProcess, INFINITE);
+        DWORD code = 0;
+        GetExitCodeProcess(process->hProcess, &code);
+        result.exitCode = static_cast<int>(code);
+        CloseHandle(process->hProcess);
+        CloseHandle(process->hThread);
+    }
+    CloseHandle(consoleRead);
+    CloseHandle(outputRead);
+    return result;
+}
+
 ChildResult runInChild(const std::vector<std::string>& argv, const std::function<void()>& body, bool onTerminal) {
     TestCounters& count = counters();
     unsigned long call = count.calls++;
@@ -184,26 +206,8 @@ ChildResult runInChild(const std::vector<std::string>& argv, const std::function
     CloseHandle(outputWrite);
     CloseHandle(nothing);
 
-    ChildResult result;
-    if (started) {
-        PipeReader outputReader{outputRead, &result.output};
-        HANDLE thread = CreateThread(nullptr, 0, readAll, &outputReader, 0, nullptr);
-        PipeReader consoleReader{consoleRead, &result.console};
-        readAll(&consoleReader);
-        WaitForSingleObject(thread, INFINITE);
-        CloseHandle(thread);
-        WaitForSingleObject(process.hProcess, INFINITE);
-        DWORD code = 0;
-        GetExitCodeProcess(process.hProcess, &code);
-        result.exitCode = static_cast<int>(code);
-        CloseHandle(process.hProcess);
-        CloseHandle(process.hThread);
-    } else {
-        ADD_FAILURE() << "runInChild: CreateProcessW failed, error " << GetLastError();
-    }
-    CloseHandle(consoleRead);
-    CloseHandle(outputRead);
-    return result;
+    if (!started) ADD_FAILURE() << "runInChild: CreateProcessW failed, error " << GetLastError();
+    return collectChild(started ? &process : nullptr, consoleRead, outputRead);
 }
 
 std::string readFileBytes(const std::string& path) {

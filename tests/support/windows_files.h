@@ -1,4 +1,4 @@
-// File helpers for the Windows-only tests.
+// File and process helpers for the Windows-only tests.
 #pragma once
 
 #include <windows.h>
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/windows_text.h"
+#include "support/child.h"
 
 // The UTF-16 form of a code page 866 name.
 inline std::wstring wideOf866(const std::string& bytes) {
@@ -34,3 +35,9 @@ inline bool markReadOnly(const std::wstring& name) {
         GTEST_SKIP() << "the read-only attribute does not hold here (Wine run by root); "                \
                         "scripts/stage-windows runs this test again as an unprivileged user";            \
     }
+
+// Reads a started process's standard error and standard output pipes to
+// their end, waits for it and takes its exit code; closes the read ends and
+// the process's handles. A null process (one that did not start) gives an
+// empty result.
+ChildResult collectChild(const PROCESS_INFORMATION* process, HANDLE consoleRead, HANDLE outputRead);
