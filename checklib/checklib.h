@@ -64,17 +64,32 @@ extern platform::Name resultFileName;
 // ---------------------------------------------------------------------------
 // Character sets
 
-// A set over the 256 byte values; membership is one lookup.
+// A set over the 256 byte values; membership is one lookup. A set of at most
+// ListCapacity members also lists them, so that a long run of members can be
+// passed over by comparing many bytes with each member at once.
 class CharSet {
 public:
-    constexpr CharSet() : member_{} {}
-    constexpr CharSet(std::initializer_list<unsigned char> members) : member_{} {
-        for (unsigned char c : members) member_[c] = true;
+    static constexpr int ListCapacity = 4;
+
+    constexpr CharSet() : member_{}, list_{} {}
+    constexpr CharSet(std::initializer_list<unsigned char> members) : member_{}, list_{} {
+        for (unsigned char c : members) {
+            if (member_[c]) continue;
+            member_[c] = true;
+            if (count_ < ListCapacity) list_[count_] = c;
+            ++count_;
+        }
     }
     constexpr bool contains(unsigned char c) const { return member_[c]; }
 
+    // The number of listed members: all of them, or 0 for a larger set.
+    constexpr int listedCount() const { return count_ <= ListCapacity ? count_ : 0; }
+    constexpr unsigned char listed(int i) const { return list_[i]; }
+
 private:
     bool member_[256];
+    unsigned char list_[ListCapacity];
+    int count_ = 0;
 };
 
 // Tab, line feed, carriage return and space; nothing else is a blank.

@@ -3,6 +3,8 @@
 #include "checklib/checklib.h"
 #include "checklib/cp866_text.h"
 
+#include <cstring>
+
 InStream inputStream;
 InStream outputStream;
 InStream answerStream;
@@ -85,11 +87,105 @@ void InStream::endOfFile() {
 
 namespace {
 
-// The first byte from p on that is not a member of the set, or a byte 26,
+// Passing over members is where a long output spends its time: after the last
+// number, a gigabyte of blanks should cost little more than reading the file.
+// A byte at a time, the table costs several times the read itself. So a run
+// that goes on past its first few bytes is passed over in blocks of four
+// vectors, each byte compared with every member of a small set through the
+// compiler's vector types; the table then finds the exact stop within the
+// last block, and serves larger sets and compilers without vector types.
+// Vectors of 16 bytes still cost about half as much as the read; where the
+// build sets CHECKER_SWEEP_AVX2 (x86) and the processor has AVX2, vectors of
+// 32 bytes halve that.
+
+// The first byte from p to end that is not a member of the set, or a byte 26,
 // where a stream ends whatever the set holds.
-const unsigned char* skipMembers(const CharSet& set, const unsigned char* p, const unsigned char* limit) {
-    while (p != limit && set.contains(*p) && *p != EndMarker) ++p;
+const unsigned char* skipByTable(const CharSet& set, const unsigned char* p, const unsigned char* end) {
+    while (p != end && set.contains(*p) && *p != EndMarker) ++p;
     return p;
+}
+
+// Runs shorter than this, as between two tokens, are left to the table.
+constexpr std::ptrdiff_t ShortRun = 16;
+
+#if defined(__GNUC__)
+
+using Members = unsigned char[CharSet::ListCapacity];
+
+// The listed members of the set but 26, so that a 26 stops a block as any
+// byte outside the set does; fewer than ListCapacity repeat the first. False
+// when there is none to compare with.
+bool blockMembers(const CharSet& set, Members& members) {
+    int count = 0;
+    for (int i = 0; i < set.listedCount(); ++i) {
+        if (set.listed(i) != EndMarker) members[count++] = set.listed(i);
+    }
+    if (count == 0) return false;
+    for (int i = count; i < CharSet::ListCapacity; ++i) members[i] = members[0];
+    return true;
+}
+
+// Passes over the whole blocks from p on whose bytes are all members. Bytes
+// is a vector of unsigned char; inlined, so that it takes the instruction
+// set of its caller.
+template <typename Bytes>
+[[gnu::always_inline]] inline const unsigned char* skipBlocksOf(const Members& members, const unsigned char* p,
+                                                                 const unsigned char* limit) {
+    constexpr std::ptrdiff_t Width = sizeof(Bytes);
+    constexpr std::ptrdiff_t BlockSize = 4 * Width;
+    static_assert(CharSet::ListCapacity == 4);
+
+    Bytes member[4];
+    for (int i = 0; i < 4; ++i) std::memset(&member[i], members[i], sizeof member[i]);
+    while (limit - p >= BlockSize) {
+        Bytes all = ~Bytes{};
+        for (std::ptrdiff_t offset = 0; offset < BlockSize; offset += Width) {
+            Bytes bytes;
+            std::memcpy(&bytes, p + offset, sizeof bytes);
+            all &= reinterpret_cast<Bytes>((bytes == member[0]) | (bytes == member[1]) | (bytes == member[2]) |
+                                           (bytes == member[3]));
+        }
+        std::uint64_t words[Width / 8];
+        std::memcpy(words, &all, sizeof words);
+        std::uint64_t every = ~std::uint64_t{0};
+        for (std::uint64_t word : words) every &= word;
+        if (every != ~std::uint64_t{0}) break;
+        p += BlockSize;
+    }
+    return p;
+}
+
+typedef unsigned char Bytes16 __attribute__((vector_size(16)));
+
+#if defined(CHECKER_SWEEP_AVX2)
+typedef unsigned char Bytes32 __attribute__((vector_size(32)));
+
+[[gnu::target("avx2")]] const unsigned char* skipBlocksAvx2(const Members& members, const unsigned char* p,
+                                                            const unsigned char* limit) {
+    return skipBlocksOf<Bytes32>(members, p, limit);
+}
+#endif
+
+const unsigned char* skipBlocks(const CharSet& set, const unsigned char* p, const unsigned char* limit) {
+    Members members;
+    if (!blockMembers(set, members)) return p;
+#if defined(CHECKER_SWEEP_AVX2)
+    if (__builtin_cpu_supports("avx2")) return skipBlocksAvx2(members, p, limit);
+#endif
+    return skipBlocksOf<Bytes16>(members, p, limit);
+}
+
+#else
+
+const unsigned char* skipBlocks(const CharSet&, const unsigned char* p, const unsigned char*) { return p; }
+
+#endif
+
+// The first byte from p to limit that is not a member of the set, or a 26.
+const unsigned char* skipMembers(const CharSet& set, const unsigned char* p, const unsigned char* limit) {
+    const unsigned char* start = skipByTable(set, p, limit - p > ShortRun ? p + ShortRun : limit);
+    if (start - p < ShortRun) return start;
+    return skipByTable(set, skipBlocks(set, start, limit), limit);
 }
 
 }  // namespace

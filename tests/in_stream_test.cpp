@@ -108,6 +108,72 @@ TEST(InStream, SkippingCharacters) {
     }
 }
 
+// A long run of members is passed over many bytes at a time, in blocks of up
+// to 128 bytes after the first 16. Whatever ends the run must stop it at every
+// position within a block and on either side of a buffer boundary; a byte 26
+// ends the stream there and stays unconsumed even when the set holds it.
+struct LongRun {
+    const char* edge;
+    CharSet set;
+    std::string members;  // repeated to make the run
+    char stop;            // EndMarker: the stream ends there
+    std::string after;    // members, then a character, so that an overshoot shows
+};
+
+const LongRun LongRuns[] = {
+    {"every blank, then x", Blanks, "\t\n\r ", 'x', " \ty"},
+    {"vertical tab, between the blanks 10 and 13", Blanks, " \r\n", '\v', "\n y"},
+    {"NUL", Blanks, " ", '\0', " y"},
+    {"byte 26 in blanks", Blanks, " \n", EndMarker, "  y"},
+    {"a set holding 26", CharSet{'a', 26}, "a", EndMarker, "aa"},
+    {"one member; NUL stops it", CharSet{' '}, " ", '\0', " y"},
+    {"more members than a block compares", CharSet{9, 10, 13, 32, 'a'}, "a \n", 'x', "a y"},
+};
+
+// Runs of length first to last, the stop right after; checks where it stops.
+void expectLongRunsStop(const LongRun& k, std::size_t first, std::size_t last, bool fromFile) {
+    TempDir dir;
+    std::string run;
+    while (run.size() < last) run += k.members;
+    for (std::size_t n = first; n <= last; ++n) {
+        SCOPED_TRACE(n);
+        std::string bytes = run.substr(0, n) + k.stop + k.after;
+        InStream s;
+        if (fromFile) {
+            std::string path = dir.file("run");
+            writeFileBytes(path, bytes);
+            s.open(platform::nameOf(path.c_str()), InputRole);
+        } else {
+            s.openMemory(platform::nameOf("m"), InputRole, bytesOf(bytes), bytes.size());
+        }
+        s.skipChars(k.set);
+        if (k.stop == static_cast<char>(EndMarker)) {
+            ASSERT_TRUE(s.atEnd());
+            ASSERT_NE(s.file.next, s.file.limit);
+            ASSERT_EQ(*s.file.next, EndMarker);  // not consumed
+        } else {
+            ASSERT_FALSE(s.atEnd());
+            ASSERT_EQ(s.cur, static_cast<unsigned char>(k.stop));
+            ASSERT_EQ(s.nextChar(), static_cast<unsigned char>(k.stop));
+        }
+        s.close();
+    }
+}
+
+TEST(InStream, LongRunsStopAtEveryPosition) {
+    for (const LongRun& k : LongRuns) {
+        SCOPED_TRACE(k.edge);
+        expectLongRunsStop(k, 0, 400, false);
+    }
+}
+
+TEST(InStream, LongRunsStopOnEitherSideOfABufferBoundary) {
+    for (const LongRun& k : LongRuns) {
+        SCOPED_TRACE(k.edge);
+        expectLongRunsStop(k, platform::TextBufferSize - 140, platform::TextBufferSize + 140, true);
+    }
+}
+
 TEST(InStream, AtTheEndWhenReadingPastItIsAllowed) {
     std::string bytes = "a";
     InStream s;
