@@ -35,10 +35,7 @@ bool textOpen(TextFile& file, const Name& name) {
     HANDLE handle = openExisting(name, GENERIC_READ);
     // A directory fails here: it opens only with FILE_FLAG_BACKUP_SEMANTICS.
     if (handle == INVALID_HANDLE_VALUE) return false;
-    file.handle = reinterpret_cast<std::intptr_t>(handle);
-    file.next = file.limit = file.buffer;
-    file.exhausted = false;
-    file.readFailed = false;
+    textStartReading(file, reinterpret_cast<std::intptr_t>(handle));
     return true;
 }
 

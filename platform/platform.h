@@ -94,6 +94,15 @@ struct TextFile {
 // Opens an existing file read-only; false when that fails (a directory fails).
 bool textOpen(TextFile& file, const Name& name);
 
+// Starts a text file on a handle the system has opened: the buffer empty,
+// the first block still to come. For the systems' textOpen.
+inline void textStartReading(TextFile& file, std::intptr_t handle) {
+    file.handle = handle;
+    file.next = file.limit = file.buffer;
+    file.exhausted = false;
+    file.readFailed = false;
+}
+
 // Opens a text file on bytes in memory that outlive it: all of them are in
 // its buffer from the start, and no block follows.
 inline void textOpenMemory(TextFile& file, const unsigned char* bytes, std::size_t size) {

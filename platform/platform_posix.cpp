@@ -244,10 +244,7 @@ bool textOpen(TextFile& file, const Name& name) {
         closeOnce(fd);
         return false;
     }
-    file.handle = fd;
-    file.next = file.limit = file.buffer;
-    file.exhausted = false;
-    file.readFailed = false;
+    textStartReading(file, fd);
     return true;
 }
 
