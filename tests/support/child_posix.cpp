@@ -73,31 +73,29 @@ ChildResult runInChild(const std::vector<std::string>& argv, const std::function
         body();
         _exit(100);
     }
-    close(errChild);
     close(outPipe[1]);
     ChildResult result;
     if (onTerminal) {
-        // A terminal reports an error instead of an end once the child has
-        // gone, so read until then and wait afterwards.
-        int status = 0;
-        char chunk[65536];
-        for (;;) {
-            ssize_t n = read(errParent, chunk, sizeof chunk);
-            if (n > 0) {
-                result.console.append(chunk, static_cast<std::size_t>(n));
-                continue;
-            }
-            break;
-        }
-        close(errParent);
-        int outEnd[2] = {outPipe[0], open("/dev/null", O_RDONLY)};
+        // A terminal may drop what is still unread once its last other end
+        // has closed, so the parent keeps the child's end open until the
+        // child has gone (its few lines fit in the terminal's buffer), then
+        // takes what is there without waiting.
         std::string ignored;
         std::string* into[2] = {&result.output, &ignored};
-        drain(outEnd, into);
+        int ends[2] = {outPipe[0], open("/dev/null", O_RDONLY)};
+        drain(ends, into);
+        int status = 0;
         waitpid(pid, &status, 0);
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
+        fcntl(errParent, F_SETFL, fcntl(errParent, F_GETFL) | O_NONBLOCK);
+        char chunk[65536];
+        for (ssize_t n; (n = read(errParent, chunk, sizeof chunk)) > 0;)
+            result.console.append(chunk, static_cast<std::size_t>(n));
+        close(errParent);
+        close(errChild);
         return result;
     }
+    close(errChild);
     int ends[2] = {errParent, outPipe[0]};
     std::string* into[2] = {&result.console, &result.output};
     drain(ends, into);
