@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "checklib/cp866_text.h"
+#include "platform/platform.h"
 #include "support/child.h"
 
 namespace {
@@ -115,20 +116,12 @@ const Case Cases[] = {
     {"malformed answer", "5\n", "five\n", 5, Fail, instead("five") + " (ans.txt)"},
 };
 
-// What the console shows of a code page 866 text.
+// What the console shows of a code page 866 text (its table has tests of
+// its own).
 std::string shown(const std::string& cp866Text) {
     std::string utf8;
-    for (unsigned char c : cp866Text) {
-        char32_t u = c;
-        if (c >= 0x80 && c <= 0xAF) u = 0x0410 + (c - 0x80);
-        if (c >= 0xE0 && c <= 0xEF) u = 0x0440 + (c - 0xE0);
-        if (u < 0x80) {
-            utf8 += static_cast<char>(u);
-        } else {
-            utf8 += static_cast<char>(0xC0 | (u >> 6));
-            utf8 += static_cast<char>(0x80 | (u & 0x3F));
-        }
-    }
+    char cell[3];
+    for (unsigned char c : cp866Text) utf8.append(cell, platform::utf8Of866(c, cell));
     return utf8;
 }
 
