@@ -14,25 +14,11 @@
 
 #include "checklib/checklib.h"
 #include "support/real_bytes.h"
+#include "support/x87_state.h"
 
 static_assert(std::numeric_limits<long double>::digits == 64, "long double must be the x87 format");
 
 namespace {
-
-std::uint16_t controlWord() {
-    std::uint16_t control;
-    asm volatile("fnstcw %0" : "=m"(control));
-    return control;
-}
-
-void setControlWord(std::uint16_t control) { asm volatile("fldcw %0" : : "m"(control)); }
-
-// The six exception flags of the status word.
-std::uint16_t exceptionFlags() {
-    std::uint16_t status;
-    asm volatile("fnstsw %0" : "=m"(status));
-    return status & 0x3F;
-}
 
 void raiseDivideByZeroFlag() {
     // 1 / 0 with the zero-divide exception masked: infinity, flag ZE set.

@@ -12,22 +12,11 @@
 #include <string_view>
 
 #include "checklib/checklib.h"
+#include "tests/support/x87_state.h"
 
 static_assert(std::numeric_limits<long double>::digits == 64, "long double must be the x87 format");
 
 namespace {
-
-std::uint16_t controlWord() {
-    std::uint16_t control;
-    asm volatile("fnstcw %0" : "=m"(control));
-    return control;
-}
-
-std::uint16_t exceptionFlags() {
-    std::uint16_t status;
-    asm volatile("fnstsw %0" : "=m"(status));
-    return status & 0x3F;
-}
 
 [[noreturn]] void finding(const char* what, std::string_view text) {
     std::fprintf(stderr, "text_to_real_fuzz: %s for a text of %zu bytes\n", what, text.size());
