@@ -2,7 +2,6 @@
 #include "checker/answer_check.h"
 
 int main(int argc, char** argv) {
-    platform::initialise(argc, argv);
-    startChecking();
+    startChecking(argc, argv);
     checkAnswer();
 }

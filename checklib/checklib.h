@@ -1,18 +1,40 @@
-// The checking library: start-up, the three input streams, tokens and real
-// numbers, and the one way out, finishCheck. A checker includes this header
-// and nothing else.
+// The checking library: everything a checker needs, in this one header.
 //
-// All texts are code page 866 bytes. Failures are never returned: the
-// routine that finds one calls finishCheck, which reports the verdict and
-// ends the process.
+//     #include <checklib/checklib.h>
+//
+//     int main(int argc, char** argv) {
+//         startChecking(argc, argv);
+//         Real got = outputStream.readReal();
+//         Real expected = answerStream.readReal();
+//         if (realLess(realDistance(got, expected), textToReal("0.5").value)) finishCheck(Ok, "");
+//         finishCheck(WrongAnswer, "too far");
+//     }
+//
+// A run has one way out, finishCheck, which reports the verdict and ends the
+// process. Nothing here returns an error: a routine that finds one (a
+// missing number in the contestant's output, a malformed jury answer) calls
+// finishCheck itself, with the verdict that the stream's role gives (see
+// InStream). The reading routines allocate nothing.
+//
+// How the judge calls the checker and sees the verdict (the protocol) is
+// chosen when the checker is linked: checklib::checklib speaks the native
+// protocol below; checklib::icpc, checklib::cms and checklib::ejudge speak
+// those judges' (README, "Using it with your judge"). The same checker
+// source serves all of them.
+//
+// Native protocol: `checker <input> <output> <answer> [<result file>]`.
+// Texts are code page 866 bytes; they reach the console (standard error) as
+// UTF-8, and the result file as they are. Exit codes without a result file:
+// 0 Ok, 1 WrongAnswer, 2 PresentationError, 5 Fail, 6 and up partial
+// credit (6 + points); with a result file that was written: 0.
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
-
-#include "platform/platform.h"
+#include <type_traits>
 
 // ---------------------------------------------------------------------------
 // Verdicts
@@ -45,21 +67,120 @@ struct ShortString {
 };
 
 // ---------------------------------------------------------------------------
+// File names
+
+// A file name as the command line gave it. bytes is the name as text (code
+// page 866 where names are not plain bytes), not necessarily zero-terminated;
+// native is the system's own zero-terminated form for opening, or null when
+// the bytes are that form.
+struct FileName {
+    const char* bytes = "";
+    std::size_t length = 0;
+    const void* native = nullptr;
+
+    std::string_view view() const { return {bytes, length}; }
+};
+
+// A name made from a zero-terminated byte string, which must outlive it.
+FileName fileNameOf(const char* zeroTerminated);
+
+// ---------------------------------------------------------------------------
+// Real numbers
+
+// An 80-bit extended real: a 64-bit significand with an explicit integer
+// bit, and the sign with a 15-bit exponent biased by 16383. Arithmetic on it
+// rounds to nearest, ties to even, at 64-bit precision, and gives the same
+// bits on every machine.
+struct Real {
+    std::uint64_t significand = 0;
+    std::uint16_t signExponent = 0;
+};
+
+// The result of textToReal: errorPosition 0 for success; otherwise value is
+// 0 and errorPosition is 1 plus the number of characters taken.
+struct Conversion {
+    Real value;
+    std::uint16_t errorPosition = 0;
+};
+
+// Converts the whole text to an extended real: optional leading spaces,
+// sign, digits, point, digits, and an exponent of E or e, a sign, and
+// decimal digits or $ and hexadecimal digits (a 32-bit two's complement
+// pattern), whose value must lie within -4998..4998. Every step rounds to
+// nearest at 64-bit precision; underflow gives a denormal or zero. Error
+// positions: a syntax error, at the first character that does not fit (one
+// past the end when the text stops early); an exponent out of range or a
+// pattern of more than 32 significant bits, just past the exponent's last
+// digit; an overflowing value, one past the end. Only the first
+// MaxTokenLength characters are looked at, so a longer text fails at 256 at
+// the latest. The caller's floating-point settings are restored and the
+// flags cleared.
+Conversion textToReal(std::string_view text);
+
+// The integer as a real, exactly (every 64-bit integer fits).
+Real realFromInteger(std::int64_t value);
+
+// |a - b| from one extended subtraction rounded to nearest; a difference
+// beyond the largest finite value is infinity.
+Real realDistance(Real a, Real b);
+
+// a < b; false when the two are unordered (a NaN).
+bool realLess(Real a, Real b);
+
+// Whether got lies within the tolerance of expected: |got - expected| <=
+// absolute, or |got - expected| <= relative * |expected|. The difference
+// and the product are each one extended operation rounded to nearest; an
+// infinite difference is never within. Pass zero for a tolerance not used.
+bool realWithin(Real got, Real expected, Real absolute, Real relative);
+
+// The decimal text of the real with the given number of significant digits
+// (1 to 21; others are taken as the nearest of them), correctly rounded from
+// the exact binary value, ties to even: plain notation for decimal exponents
+// from -5 to digits - 1 ("0.001", "123.5"), otherwise "1.5e+100" and
+// "-2e-4951"; trailing zeros dropped; "-0", "inf", "-inf", "nan". The same
+// bytes on every machine.
+ShortString realToText(Real value, int significantDigits = 17);
+
+// The decimal text of an integer: minimal digits, a minus sign when negative.
+ShortString integerToText(std::int64_t value);
+
+// ---------------------------------------------------------------------------
+// Building comments
+
+// A comment made of its parts in order, cut at 255 bytes: texts
+// (std::string_view, ShortString, string literals), integers (in decimal)
+// and Reals (realToText with 17 digits); a char is one byte.
+//
+//     finishCheck(WrongAnswer, commentOf("line ", line, ": expected ", expected, ", found ", got));
+template <typename... Parts>
+ShortString commentOf(const Parts&... parts);
+
+// ---------------------------------------------------------------------------
 // Ending the run
 
-// The name of the result file; empty means that the verdict goes to the
-// console. Set by startChecking, emptied by finishCheck on any failure.
-extern platform::Name resultFileName;
-
 // Reports the verdict and ends the process; never returns. An Ok with more
-// than blanks left in the contestant's output becomes a PresentationError.
-// Without a result file: the verdict text in its colour, then in light grey
-// a blank, the comment, a blank and a line end, and the exit code is the
-// code's 8-bit pattern. With one: its three lines, nothing on the console and
-// exit code 0. A Fail (codes 3, 4, 5 or a result file that could not be
-// written) sounds the tone, never writes the result file, leaves the streams
-// open and exits with 5. The comment is cut at 255 bytes.
+// than blanks left in the contestant's output becomes a PresentationError
+// ("extra output"). The comment is cut at 255 bytes. Native protocol, without
+// a result file: the verdict text in its colour, then in light grey a blank,
+// the comment, a blank and a line end, and the exit code is the code's 8-bit
+// pattern. With one: its three lines (line ends in the comment become
+// blanks there), nothing on the console and exit code 0. A Fail (codes 3, 4,
+// 5, or a result file that could not be written) sounds the tone, never
+// writes the result file, leaves the streams open and exits with 5. What the
+// checker wrote to standard output through the C or C++ streams is flushed
+// first.
 [[noreturn]] void finishCheck(Verdict code, std::string_view comment);
+
+// Partial credit: points out of outOf, where 0 <= points <= outOf and
+// 1 <= outOf <= 121 (anything else is a Fail naming the numbers). Native
+// protocol: the verdict code 6 + points ("PC" and the points; 0 points shows
+// no number); CMS: the score points / outOf; ICPC: a wrong answer (43) with
+// the points in the judge message; ejudge: exit code 7.
+[[noreturn]] void finishPartialCredit(int points, int outOf, std::string_view comment);
+
+// The name of the result file; empty means that the verdict goes to the
+// console. Set by start-up, emptied by finishCheck on any failure.
+extern FileName resultFileName;
 
 // ---------------------------------------------------------------------------
 // Character sets
@@ -98,9 +219,10 @@ constexpr CharSet Blanks{9, 10, 13, 32};
 // ---------------------------------------------------------------------------
 // Input streams
 
-// The part a file plays in the check: errors in the contestant's output
-// (role 1) keep the reader's verdict; in the others they become Fail with
-// the file's name appended.
+// The part a file plays in the check. An error found in the contestant's
+// output (OutputRole) keeps the reader's verdict, a PresentationError for a
+// missing or malformed token; in the input and answer files every error is a
+// Fail with " (", the file's name and ")" appended to the comment.
 using StreamRole = std::uint8_t;
 constexpr StreamRole InputRole = 0;
 constexpr StreamRole OutputRole = 1;
@@ -115,49 +237,57 @@ constexpr unsigned char EndMarker = 26;
 // changes it.
 extern bool allowReadAtEnd;
 
-// An 80-bit extended real.
-using Real = platform::Extended;
-
-// |a - b| from one extended subtraction rounded to nearest; a difference
-// beyond the largest finite value is infinity. No flag is left behind.
-Real realDistance(Real a, Real b);
-
-// a < b; false when the two are unordered.
-bool realLess(Real a, Real b);
-
-// The longest token readToken collects.
+// The longest token readToken collects, and the longest line readLine does.
 constexpr std::size_t MaxTokenLength = 255;
 
-// One input file with a one-character look-ahead.
-struct InStream {
-    platform::Name name;      // as passed to open; used in messages
+// One input file with a one-character look-ahead, cur. The three streams
+// inputStream, outputStream and answerStream are opened by start-up; a
+// checker only reads them.
+class InStream {
+public:
+    FileName name;           // as passed to open; used in messages
     StreamRole role = InputRole;
-    unsigned char cur = 0;    // the next character not passed yet, or EndMarker
-    platform::TextFile file;
+    unsigned char cur = 0;   // the next character not passed yet, or EndMarker
     bool opened = false;
-    std::int64_t size = 0;    // the file's length in bytes; 0 when the open failed
+    std::int64_t size = 0;   // the file's length in bytes (every byte, 26 and after
+                             // included); 0 when the open failed, -1 for a pipe
 
-    // Opens the file and reads its first character. A missing output file
-    // ends the run with PresentationError, "Отсутствует файл " and the name;
-    // a missing input or answer file gives a stream at its end. A file that
-    // cannot also be opened for writing ends the run with Fail (fileSizeOf).
-    void open(const platform::Name& fileName, StreamRole fileRole);
+    // --- Reading
 
-    // The same on bytes in memory, which must outlive the stream; size is
-    // their count.
-    void openMemory(const platform::Name& fileName, StreamRole fileRole,
-                    const unsigned char* bytes, std::size_t count);
+    // Skips blanks and reads one real number delimited by blanks or the end
+    // (textToReal's syntax). At the end: PresentationError, "Неожиданный
+    // конец файла, ожидалось вещественное число"; a malformed number:
+    // PresentationError, "Вместо "<token>" ожидалось вещественное число".
+    Real readReal();
 
-    // Closes the file if it is open; touches no file otherwise.
-    void close();
+    // Skips blanks and reads one integer: an optional + or -, then decimal
+    // digits, delimited by blanks or the end, exactly (64-bit). At the end:
+    // PresentationError, "Неожиданный конец файла, ожидалось целое число";
+    // not an integer or beyond 64 bits: "Вместо "<token>" ожидалось целое
+    // число"; outside minimum..maximum: "Число <token> вне промежутка от
+    // <minimum> до <maximum>". All routed by the role.
+    std::int64_t readInteger(std::int64_t minimum = INT64_MIN, std::int64_t maximum = INT64_MAX);
 
-    // Reports an error found in this stream and ends the run: the code and
-    // message as they are for the output file, otherwise Fail with
-    // " (", the name and ")" appended. Never returns.
-    [[noreturn]] void streamFail(Verdict code, std::string_view message);
+    // Passes over characters of skip, then collects characters up to one of
+    // stop or the end, which stays current. More than MaxTokenLength
+    // characters: PresentationError, "Слишком длинная строка во входном файле".
+    ShortString readToken(const CharSet& skip, const CharSet& stop);
 
-    // cur becomes EndMarker when flag is true, a space when false.
-    void setAtEnd(bool flag) { cur = flag ? EndMarker : ' '; }
+    // Reads the rest of the current line: its characters up to a line feed,
+    // which is passed over, or up to the end; a carriage return before the
+    // line feed is dropped. At the end already: PresentationError,
+    // "Неожиданный конец файла, ожидалась строка"; more than MaxTokenLength
+    // characters: "Слишком длинная строка во входном файле".
+    ShortString readLine();
+
+    // Skips blanks and tells whether the end is reached.
+    bool atEndAfterBlanks() {
+        skipChars(Blanks);
+        return atEnd();
+    }
+
+    // --- Characters
+
     bool atEnd() const { return cur == EndMarker; }
 
     // The current character. At the end: EndMarker when allowReadAtEnd,
@@ -168,43 +298,91 @@ struct InStream {
     }
 
     // Moves past the current character and returns it; fails at the end as
-    // currentChar does, and with "Ошибка чтения файла" on a failed read.
+    // currentChar does, and with "Ошибка чтения файла" on a failed read. On
+    // a closed stream nothing moves.
     unsigned char nextChar() {
         unsigned char passed = currentChar();
         if (opened) {
-            if (platform::textAtEnd(file)) {
+            if ((next_ == limit_ && !refill()) || *next_ == EndMarker) {
                 endOfFile();
             } else {
-                cur = platform::textReadByte(file);
+                cur = *next_++;
             }
         }
         return passed;
     }
 
     // Passes over characters of the set; the first one outside it stays
-    // current.
+    // current. A closed stream passes over nothing.
     void skipChars(const CharSet& set);
 
-    // Skips blanks and tells whether the end is reached.
-    bool atEndAfterBlanks() {
-        skipChars(Blanks);
-        return atEnd();
+    // cur becomes EndMarker when flag is true, a space when false.
+    void setAtEnd(bool flag) { cur = flag ? EndMarker : ' '; }
+
+    // The bytes after cur that are already read and not yet taken, up to
+    // the end of the buffer, for a checker that scans long runs itself; a 26
+    // among them is where the stream ends. Empty on a closed stream.
+    const unsigned char* buffered() const { return opened ? next_ : limit_; }
+    const unsigned char* bufferedEnd() const { return limit_; }
+
+    // Moves past cur and then past the first count buffered bytes, none of
+    // which may be 26, as count + 1 calls of nextChar would.
+    void passBuffered(std::size_t count) {
+        if (count > 0) {
+            cur = next_[count - 1];
+            next_ += count;
+        }
+        nextChar();
     }
 
-    // Passes over characters of skip, then collects characters up to one of
-    // stop or the end, which stays current. More than MaxTokenLength
-    // characters: PresentationError, "Слишком длинная строка во входном файле".
-    ShortString readToken(const CharSet& skip, const CharSet& stop);
+    // --- Errors
 
-    // Skips blanks and reads one real number delimited by blanks or the end.
-    // At the end: PresentationError, "Неожиданный конец файла, ожидалось
-    // вещественное число"; a malformed number: PresentationError, "Вместо
-    // "<token>" ожидалось вещественное число". Both routed by the role.
-    Real readReal();
+    // Reports an error found in this stream and ends the run: the code and
+    // message as they are for the output file, otherwise Fail with
+    // " (", the name and ")" appended. Never returns.
+    [[noreturn]] void streamFail(Verdict code, std::string_view message);
+
+    // --- Opening and closing: done by start-up
+
+    // Opens the file and reads its first character. A missing output file
+    // ends the run with PresentationError, "Отсутствует файл " and the name;
+    // a missing input or answer file gives a stream at its end. A file that
+    // cannot also be opened for writing ends the run with Fail (fileSizeOf).
+    void open(const FileName& fileName, StreamRole fileRole);
+
+    // The same with read access only: size comes from the open file itself,
+    // and a file that may not be written is read like any other.
+    void openReadOnly(const FileName& fileName, StreamRole fileRole);
+
+    // Reads standard input (a file or a pipe, never seeked) as this stream;
+    // shownName names it in messages.
+    void openStandardInput(const FileName& shownName, StreamRole fileRole);
+
+    // Reads bytes in memory, which must outlive the stream; size is their
+    // count.
+    void openMemory(const FileName& fileName, StreamRole fileRole, const unsigned char* bytes, std::size_t count);
+
+    // Closes the file if it is open; touches no file otherwise.
+    void close();
+
+    // The read buffer's size in bytes.
+    static constexpr std::size_t BufferSize = 128 * 1024;
 
 private:
     unsigned char endChar();
     void endOfFile();
+    bool refill();
+    void startReading(std::intptr_t handle);
+    void openNamed(const FileName& fileName, StreamRole fileRole, bool sizeByReadWriteOpen);
+
+    // The buffered reader: [next_, limit_) holds bytes read and not yet
+    // taken; a file is read BufferSize bytes at a time into buffer_.
+    std::intptr_t handle_ = -1;
+    const unsigned char* next_ = nullptr;
+    const unsigned char* limit_ = nullptr;
+    bool exhausted_ = false;   // no further block will come: the end, or a failed read
+    bool readFailed_ = false;  // a block read failed (not the end of the file)
+    unsigned char buffer_[BufferSize];
 };
 
 extern InStream inputStream;
@@ -213,33 +391,57 @@ extern InStream answerStream;
 
 // Opens the named file for reading and writing and returns its length; ends
 // the run with Fail and "Ошибка открытия файла " and the name when it cannot.
-std::int64_t fileSizeOf(const platform::Name& fileName);
-
-// The result of textToReal: errorPosition 0 for success; otherwise value is
-// 0 and errorPosition is 1 plus the number of characters taken.
-struct Conversion {
-    Real value;
-    std::uint16_t errorPosition = 0;
-};
-
-// Converts the whole text to an extended real: optional leading spaces,
-// sign, digits, point, digits, and an exponent of E or e, a sign, and
-// decimal digits or $ and hexadecimal digits (a 32-bit two's complement
-// pattern), whose value must lie within -4998..4998. Every step rounds to
-// nearest at 64-bit precision; underflow gives a denormal or zero. Error
-// positions: a syntax error, at the first character that does not fit (one
-// past the end when the text stops early); an exponent out of range or a
-// pattern of more than 32 significant bits, just past the exponent's last
-// digit; an overflowing value, one past the end. Only the first
-// MaxTokenLength characters are looked at, so a longer text fails at 256 at
-// the latest. The caller's floating-point settings are restored and the
-// flags cleared.
-Conversion textToReal(std::string_view text);
+std::int64_t fileSizeOf(const FileName& fileName);
 
 // ---------------------------------------------------------------------------
 // Start-up
 
-// Checks that there are three or four arguments (else Fail with the usage
-// text), takes the fourth as the result file name and opens inputStream,
+// A checker's own options (such as a tolerance) on its command line: given
+// the arguments left, from the first on, it returns how many of them form
+// one option of this checker, or 0 when the first is none. It may end the
+// run with Fail for a malformed option.
+using OptionReader = std::size_t (*)(std::size_t count, const std::string_view* arguments);
+
+// The documented start: the platform's initialisation (break handling, the
+// console, the real arithmetic), then the protocol's start-up, which takes
+// the file names from the command line and opens inputStream, outputStream
+// and answerStream. Native protocol: options (when a reader is given) come
+// first, then three or four file names; any other count ends the run with
+// Fail and the usage text. A checker without options passes none.
+void startChecking(int argc, char** argv, OptionReader options = nullptr);
+
+// The native start-up alone, after the platform's initialisation: checks
+// that there are three or four arguments (else Fail with the usage text),
+// takes the fourth as the result file name and opens inputStream,
 // outputStream and answerStream from the first three, in that order.
 void startChecking();
+
+// ---------------------------------------------------------------------------
+// commentOf, inline
+
+namespace checklib_detail {
+
+inline void appendPart(ShortString& text, std::string_view part) { text.append(part); }
+inline void appendPart(ShortString& text, const ShortString& part) { text.append(part.view()); }
+inline void appendPart(ShortString& text, const char* part) { text.append(std::string_view(part)); }
+inline void appendPart(ShortString& text, char part) { text.append(part); }
+inline void appendPart(ShortString& text, Real part) { text.append(realToText(part).view()); }
+ShortString unsignedToText(std::uint64_t value);
+template <std::integral Integer>
+    requires(!std::same_as<Integer, char> && !std::same_as<Integer, bool>)
+void appendPart(ShortString& text, Integer part) {
+    if constexpr (std::is_unsigned_v<Integer>) {
+        text.append(unsignedToText(part).view());
+    } else {
+        text.append(integerToText(part).view());
+    }
+}
+
+}  // namespace checklib_detail
+
+template <typename... Parts>
+ShortString commentOf(const Parts&... parts) {
+    ShortString text;
+    (checklib_detail::appendPart(text, parts), ...);
+    return text;
+}

@@ -16,30 +16,20 @@
 #include <cstddef>
 #include <string_view>
 
+#include "platform/code_page_866.h"
+
 namespace cp866_detail {
 
 // Never defined and not constexpr: reaching it makes the compilation fail.
 void characterNotInCodePage866();
 
-// Code page 866 bytes 0xB0-0xDF (box drawing) and 0xF0-0xFF, as code points.
-// The Cyrillic letters 0x80-0xAF and 0xE0-0xEF follow from their code points.
-constexpr char16_t Upper[64] = {
-    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556,  // B0
-    0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510,  // B8
-    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F,  // C0
-    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567,  // C8
-    0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B,  // D0
-    0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,  // D8
-    0x0401, 0x0451, 0x0404, 0x0454, 0x0407, 0x0457, 0x040E, 0x045E,  // F0
-    0x00B0, 0x2219, 0x00B7, 0x221A, 0x2116, 0x00A4, 0x25A0, 0x00A0,  // F8
-};
-
+// Bytes below 0x80 are ASCII here (a text's own control bytes stay what
+// they are); from 0x80 on, the byte whose character the code page table
+// shows.
 consteval unsigned char byteOf(char32_t code) {
     if (code < 0x80) return static_cast<unsigned char>(code);
-    if (code >= 0x0410 && code <= 0x043F) return static_cast<unsigned char>(0x80 + (code - 0x0410));
-    if (code >= 0x0440 && code <= 0x044F) return static_cast<unsigned char>(0xE0 + (code - 0x0440));
-    for (int i = 0; i < 64; ++i) {
-        if (Upper[i] == code) return static_cast<unsigned char>(i < 48 ? 0xB0 + i : 0xF0 + (i - 48));
+    for (int byte = 0x80; byte < 0x100; ++byte) {
+        if (platform::CodePage866Shown[byte] == code) return static_cast<unsigned char>(byte);
     }
     characterNotInCodePage866();
     return 0;

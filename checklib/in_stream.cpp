@@ -1,9 +1,12 @@
 // Input streams: opening, closing, the end of a stream, errors by role, and
 // passing over characters of a set.
 #include "checklib/checklib.h"
-#include "checklib/cp866_text.h"
 
 #include <cstring>
+
+#include "checklib/library_texts.h"
+#include "checklib/platform_name.h"
+#include "platform/platform.h"
 
 InStream inputStream;
 InStream outputStream;
@@ -13,75 +16,112 @@ bool allowReadAtEnd = false;
 
 namespace {
 
-constexpr auto MissingFile = cp866("Отсутствует файл ");
-constexpr auto OpenFailed = cp866("Ошибка открытия файла ");
-constexpr auto ReadPastEnd = cp866("Чтение после конца файла");
-constexpr auto ReadFailed = cp866("Ошибка чтения файла");
-
-std::string_view textOf(const platform::Name& name) { return {name.bytes, name.length}; }
-
 }  // namespace
 
-std::int64_t fileSizeOf(const platform::Name& fileName) {
+FileName fileNameOf(const char* zeroTerminated) {
+    FileName name;
+    name.bytes = zeroTerminated;
+    name.length = std::strlen(zeroTerminated);
+    return name;
+}
+
+std::int64_t fileSizeOf(const FileName& fileName) {
     std::int64_t length = 0;
-    if (!platform::fileLengthReadWrite(fileName, length)) {
-        ShortString comment(OpenFailed);
-        comment.append(textOf(fileName));
+    if (!platform::fileLengthReadWrite(platformName(fileName), length)) {
+        ShortString comment(libraryTexts().openFailed);
+        comment.append(fileName.view());
         finishCheck(Fail, comment.view());
     }
     return length;
 }
 
-void InStream::open(const platform::Name& fileName, StreamRole fileRole) {
+void InStream::startReading(std::intptr_t handle) {
+    handle_ = handle;
+    next_ = limit_ = buffer_;
+    exhausted_ = false;
+    readFailed_ = false;
+    opened = true;
+    setAtEnd(false);
+}
+
+void InStream::openNamed(const FileName& fileName, StreamRole fileRole, bool sizeByReadWriteOpen) {
     name = fileName;
     role = fileRole;
-    if (platform::textOpen(file, name)) {
-        opened = true;
-        size = fileSizeOf(name);
-        setAtEnd(false);
+    platform::FileHandle handle = platform::openForReading(platformName(name));
+    if (handle != platform::NoFile) {
+        startReading(handle);
+        size = sizeByReadWriteOpen ? fileSizeOf(name) : platform::lengthOf(handle);
         nextChar();
         return;
     }
     opened = false;
     size = 0;
     if (role == OutputRole) {
-        ShortString comment(MissingFile);
-        comment.append(textOf(name));
+        ShortString comment(libraryTexts().missingFile);
+        comment.append(name.view());
         streamFail(PresentationError, comment.view());
     }
     setAtEnd(true);
 }
 
-void InStream::openMemory(const platform::Name& fileName, StreamRole fileRole,
-                          const unsigned char* bytes, std::size_t count) {
+void InStream::open(const FileName& fileName, StreamRole fileRole) { openNamed(fileName, fileRole, true); }
+
+void InStream::openReadOnly(const FileName& fileName, StreamRole fileRole) { openNamed(fileName, fileRole, false); }
+
+void InStream::openStandardInput(const FileName& shownName, StreamRole fileRole) {
+    name = shownName;
+    role = fileRole;
+    platform::FileHandle handle = platform::standardInput();
+    startReading(handle);
+    size = platform::lengthOf(handle);
+    nextChar();
+}
+
+void InStream::openMemory(const FileName& fileName, StreamRole fileRole, const unsigned char* bytes,
+                          std::size_t count) {
     name = fileName;
     role = fileRole;
-    platform::textOpenMemory(file, bytes, count);
-    opened = true;
+    startReading(platform::NoFile);
+    next_ = bytes;
+    limit_ = bytes + count;
+    exhausted_ = true;
     size = static_cast<std::int64_t>(count);
-    setAtEnd(false);
     nextChar();
 }
 
 void InStream::close() {
-    if (opened) platform::textClose(file);
+    if (opened && handle_ != platform::NoFile) platform::closeFile(handle_);
+    handle_ = platform::NoFile;
     opened = false;
+}
+
+bool InStream::refill() {
+    if (exhausted_) return false;
+    std::ptrdiff_t n = platform::readBlock(handle_, buffer_, sizeof buffer_);
+    if (n > 0) {
+        next_ = buffer_;
+        limit_ = buffer_ + n;
+        return true;
+    }
+    exhausted_ = true;
+    readFailed_ = n < 0;
+    return false;
 }
 
 void InStream::streamFail(Verdict code, std::string_view message) {
     if (role == OutputRole) finishCheck(code, message);
     ShortString comment(message);
-    comment.append(" (").append(textOf(name)).append(")");
+    comment.append(" (").append(name.view()).append(")");
     finishCheck(Fail, comment.view());
 }
 
 unsigned char InStream::endChar() {
     if (allowReadAtEnd) return EndMarker;
-    streamFail(Fail, ReadPastEnd);
+    streamFail(Fail, libraryTexts().readPastEnd);
 }
 
 void InStream::endOfFile() {
-    if (file.readFailed) streamFail(Fail, ReadFailed);
+    if (readFailed_) streamFail(Fail, libraryTexts().readFailed);
     setAtEnd(true);
 }
 
@@ -191,16 +231,16 @@ const unsigned char* skipMembers(const CharSet& set, const unsigned char* p, con
 }  // namespace
 
 void InStream::skipChars(const CharSet& set) {
+    // A closed stream has nothing left to pass over: its cur stays.
+    if (!opened) return;
     while (!atEnd() && set.contains(cur)) {
-        if (opened) {
-            // Every member already in the buffer is passed over in one sweep;
-            // the last of them becomes cur, so nextChar moves past it as it
-            // would have, one character at a time.
-            const unsigned char* stop = skipMembers(set, file.next, file.limit);
-            if (stop != file.next) {
-                cur = stop[-1];
-                file.next = stop;
-            }
+        // Every member already in the buffer is passed over in one sweep;
+        // the last of them becomes cur, so nextChar moves past it as it
+        // would have, one character at a time.
+        const unsigned char* stop = skipMembers(set, next_, limit_);
+        if (stop != next_) {
+            cur = stop[-1];
+            next_ = stop;
         }
         nextChar();
     }

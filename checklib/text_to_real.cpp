@@ -1,21 +1,24 @@
 // Text to extended real: one scan that checks the syntax and notes where the
 // digits and the exponent are, then the conversion's fixed sequence of
-// extended operations. Every operation goes through the platform's
-// arithmetic, so each rounds to nearest at 64-bit precision wherever this
-// file is compiled.
+// extended operations. Every operation goes through the extended arithmetic
+// (arithmetic/extended.h), so each rounds to nearest at 64-bit precision
+// wherever this file is compiled.
 #include <cstddef>
 #include <cstdint>
 
 #include "checklib/checklib.h"
+#include "checklib/extended_real.h"
 
 namespace {
+
+using arithmetic::Extended;
 
 // The extended values nearest to 10^(8 * 2^i), i = 0..9, as {significand,
 // sign and exponent} (exponent biased by 16383): the exact integer 10^n
 // rounded to 64 significant bits, ties to even. Written by
 // tools/gen_powers_of_ten.py with exact integer arithmetic; the ten bytes,
 // lowest first, follow each entry. 10^8 and 10^16 are exact.
-constexpr Real PowersOfTen[10] = {
+constexpr Extended PowersOfTen[10] = {
     {0xBEBC200000000000, 0x4019},  // 10^8: 00 00 00 00 00 20 BC BE 19 40, exact
     {0x8E1BC9BF04000000, 0x4034},  // 10^16: 00 00 00 04 BF C9 1B 8E 34 40, exact
     {0x9DC5ADA82B70B59E, 0x4069},  // 10^32: 9E B5 70 2B A8 AD C5 9D 69 40, rounded up
@@ -27,7 +30,7 @@ constexpr Real PowersOfTen[10] = {
     {0x9E8B3B5DC53D5DE5, 0x5A92},  // 10^2048: E5 5D 3D C5 5D 3B 8B 9E 92 5A, rounded up
     {0xC46052028A20979B, 0x7525},  // 10^4096: 9B 97 20 8A 02 52 60 C4 25 75, rounded up
 };
-constexpr const Real& TenTo4096 = PowersOfTen[9];
+constexpr const Extended& TenTo4096 = PowersOfTen[9];
 
 // 10^0 to 10^7, exact as integers.
 constexpr std::uint32_t SmallPowersOfTen[8] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
@@ -131,11 +134,11 @@ std::uint16_t scan(std::string_view text, Number& number) {
 }
 
 // acc := acc * 10 + digit for each digit, each step rounded.
-Real accumulate(Real acc, std::string_view digits) {
-    const Real ten = platform::extendedFromInteger(10);
+Extended accumulate(Extended acc, std::string_view digits) {
+    const Extended ten = arithmetic::extendedFromInteger(10);
     for (char c : digits) {
-        acc = platform::extendedMultiply(acc, ten);
-        acc = platform::extendedAdd(acc, platform::extendedFromInteger(static_cast<std::uint32_t>(c - '0')));
+        acc = arithmetic::extendedMultiply(acc, ten);
+        acc = arithmetic::extendedAdd(acc, arithmetic::extendedFromInteger(static_cast<std::uint32_t>(c - '0')));
     }
     return acc;
 }
@@ -145,16 +148,16 @@ Real accumulate(Real acc, std::string_view digits) {
 Conversion textToReal(std::string_view text) {
     // The flags are cleared at the start and at the end of every conversion,
     // a failed one included, and the caller's settings come back.
-    platform::extendedBegin();
+    arithmetic::extendedBegin();
     Number number;
     if (std::uint16_t position = scan(text, number); position != 0) {
-        platform::extendedEnd();
+        arithmetic::extendedEnd();
         return Conversion{Real{}, position};
     }
 
     // The digits of the integer part and then of the fraction. Exact while
     // acc stays below 2^64; beyond, every digit still takes part.
-    Real acc{};
+    Extended acc{};
     acc = accumulate(acc, number.integerDigits);
     acc = accumulate(acc, number.fractionDigits);
 
@@ -162,25 +165,25 @@ Conversion textToReal(std::string_view text) {
     // step by 10^4096 it is within 4096, and m / 8 has only bits 0 to 9.
     std::int64_t k = number.exponent - static_cast<std::int64_t>(number.fractionDigits.size());
     if (k > 4096) {
-        acc = platform::extendedMultiply(acc, TenTo4096);
+        acc = arithmetic::extendedMultiply(acc, TenTo4096);
         k -= 4096;
     } else if (k < -4096) {
-        acc = platform::extendedDivide(acc, TenTo4096);
+        acc = arithmetic::extendedDivide(acc, TenTo4096);
         k += 4096;
     }
     if (k != 0) {
         std::uint32_t m = static_cast<std::uint32_t>(k > 0 ? k : -k);
-        Real power = platform::extendedFromInteger(SmallPowersOfTen[m % 8]);
+        Extended power = arithmetic::extendedFromInteger(SmallPowersOfTen[m % 8]);
         for (int i = 0; i < 10; ++i) {
-            if ((m / 8 >> i & 1) != 0) power = platform::extendedMultiply(power, PowersOfTen[i]);
+            if ((m / 8 >> i & 1) != 0) power = arithmetic::extendedMultiply(power, PowersOfTen[i]);
         }
-        acc = k > 0 ? platform::extendedMultiply(acc, power) : platform::extendedDivide(acc, power);
+        acc = k > 0 ? arithmetic::extendedMultiply(acc, power) : arithmetic::extendedDivide(acc, power);
     }
 
-    if (number.negative) acc = platform::extendedNegate(acc);  // -0 stays negative zero
+    if (number.negative) acc = arithmetic::extendedNegate(acc);  // -0 stays negative zero
 
     // Overflow (or an invalid operation) fails; underflow to a denormal or
     // to zero does not. All characters were taken.
-    if (platform::extendedEnd()) return Conversion{Real{}, static_cast<std::uint16_t>(text.size() + 1)};
-    return Conversion{acc, 0};
+    if (arithmetic::extendedEnd()) return Conversion{Real{}, static_cast<std::uint16_t>(text.size() + 1)};
+    return Conversion{realOf(acc), 0};
 }

@@ -31,35 +31,32 @@ HANDLE openExisting(const Name& name, DWORD access) {
 
 }  // namespace
 
-bool textOpen(TextFile& file, const Name& name) {
+FileHandle openForReading(const Name& name) {
     HANDLE handle = openExisting(name, GENERIC_READ);
     // A directory fails here: it opens only with FILE_FLAG_BACKUP_SEMANTICS.
-    if (handle == INVALID_HANDLE_VALUE) return false;
-    textStartReading(file, reinterpret_cast<std::intptr_t>(handle));
-    return true;
+    if (handle == INVALID_HANDLE_VALUE) return NoFile;
+    return reinterpret_cast<FileHandle>(handle);
 }
 
-bool textRefill(TextFile& file) {
-    if (file.exhausted) return false;
+FileHandle standardInput() { return reinterpret_cast<FileHandle>(GetStdHandle(STD_INPUT_HANDLE)); }
+
+std::ptrdiff_t readBlock(FileHandle file, unsigned char* into, std::size_t capacity) {
+    DWORD piece = capacity < 0x40000000 ? static_cast<DWORD>(capacity) : 0x40000000;
     DWORD got = 0;
-    if (ReadFile(reinterpret_cast<HANDLE>(file.handle), file.buffer, sizeof file.buffer, &got, nullptr)) {
-        if (got > 0) {
-            file.next = file.buffer;
-            file.limit = file.buffer + got;
-            return true;
-        }
-        file.exhausted = true;
-        return false;
-    }
+    if (ReadFile(reinterpret_cast<HANDLE>(file), into, piece, &got, nullptr)) return got;
     // A pipe whose writer has gone has come to its end; anything else failed.
-    file.exhausted = true;
-    file.readFailed = GetLastError() != ERROR_BROKEN_PIPE;
-    return false;
+    return GetLastError() == ERROR_BROKEN_PIPE ? 0 : -1;
 }
 
-void textClose(TextFile& file) {
-    if (file.handle != -1) CloseHandle(reinterpret_cast<HANDLE>(file.handle));
-    file.handle = -1;
+std::int64_t lengthOf(FileHandle file) {
+    HANDLE handle = reinterpret_cast<HANDLE>(file);
+    LARGE_INTEGER size;
+    if (GetFileType(handle) != FILE_TYPE_DISK || !GetFileSizeEx(handle, &size)) return -1;
+    return static_cast<std::int64_t>(size.QuadPart);
+}
+
+void closeFile(FileHandle file) {
+    if (file != NoFile) CloseHandle(reinterpret_cast<HANDLE>(file));
 }
 
 bool fileLengthReadWrite(const Name& name, std::int64_t& length) {

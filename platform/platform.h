@@ -12,9 +12,8 @@ namespace platform {
 // ---------------------------------------------------------------------------
 // Start-up and exit
 
-// Records the command line, installs the break handlers, sets the x87
-// control word (64-bit precision, round to nearest, exceptions masked) where
-// there is one, and takes the console's initial state. Called once, first.
+// Records the command line, installs the break handlers and takes the
+// console's initial state. Called once, first.
 void initialise(int argc, char** argv);
 
 // Ends the process with the low 8 bits of code. Never returns.
@@ -77,58 +76,28 @@ void waitMilliseconds(unsigned milliseconds);
 // ---------------------------------------------------------------------------
 // Files
 
-// Bytes read from the system at a time by a text file.
-constexpr std::size_t TextBufferSize = 128 * 1024;
+// An open file of the system, or NoFile.
+using FileHandle = std::intptr_t;
+constexpr FileHandle NoFile = -1;
 
-// A file open for reading, with its read buffer. [next, limit) holds the
-// bytes read from the system and not yet taken.
-struct TextFile {
-    std::intptr_t handle = -1;
-    const unsigned char* next = nullptr;
-    const unsigned char* limit = nullptr;
-    bool exhausted = false;   // no further block will come: physical end or a failed read
-    bool readFailed = false;  // a block read failed (not the end of the file)
-    unsigned char buffer[TextBufferSize];
-};
+// Opens an existing file for reading only, never creating it; NoFile when
+// that fails (a directory fails).
+FileHandle openForReading(const Name& name);
 
-// Opens an existing file read-only; false when that fails (a directory fails).
-bool textOpen(TextFile& file, const Name& name);
+// The process's standard input, to be read like a file (a pipe, a file or a
+// terminal; it is never seeked).
+FileHandle standardInput();
 
-// Starts a text file on a handle the system has opened: the buffer empty,
-// the first block still to come. For the systems' textOpen.
-inline void textStartReading(TextFile& file, std::intptr_t handle) {
-    file.handle = handle;
-    file.next = file.limit = file.buffer;
-    file.exhausted = false;
-    file.readFailed = false;
-}
+// Reads the next bytes, at most capacity: their count, 0 at the end of the
+// file, -1 when the read failed.
+std::ptrdiff_t readBlock(FileHandle file, unsigned char* into, std::size_t capacity);
 
-// Opens a text file on bytes in memory that outlive it: all of them are in
-// its buffer from the start, and no block follows.
-inline void textOpenMemory(TextFile& file, const unsigned char* bytes, std::size_t size) {
-    file.handle = -1;
-    file.next = bytes;
-    file.limit = bytes + size;
-    file.exhausted = true;
-    file.readFailed = false;
-}
-
-// Fetches the next block into the buffer; false when none comes (the end of
-// the file, or a failed read, which also sets readFailed).
-bool textRefill(TextFile& file);
-
-// The end test: true at the physical end, after a failed block read, or when
-// the next byte is 26 (which is not consumed, so the test stays true).
-inline bool textAtEnd(TextFile& file) {
-    if (file.next == file.limit && !textRefill(file)) return true;
-    return *file.next == 26;
-}
-
-// Takes the next byte; only after textAtEnd has said false.
-inline unsigned char textReadByte(TextFile& file) { return *file.next++; }
+// The length of the open file in bytes as the system records it; -1 when it
+// has none (a pipe, a terminal).
+std::int64_t lengthOf(FileHandle file);
 
 // Closes the file; nothing is reported.
-void textClose(TextFile& file);
+void closeFile(FileHandle file);
 
 // Opens an existing file for reading and writing (never creating it), asks
 // its length and closes it again. False when the open fails.
@@ -138,61 +107,4 @@ bool fileLengthReadWrite(const Name& name, std::int64_t& length);
 // closes it. False when any step failed, the close included.
 bool writeNewFile(const Name& name, const char* bytes, std::size_t length);
 
-// ---------------------------------------------------------------------------
-// Extended real arithmetic: the 80-bit extended format (sign bit, 15-bit
-// exponent biased by 16383, 64-bit significand with an explicit integer
-// bit), every operation rounded to nearest with ties to even at 64-bit
-// precision, denormals kept, overflow giving infinity.
-
-// An extended real in its memory layout: significand in bytes 0-7, sign and
-// exponent in bytes 8-9, each little-endian.
-struct Extended {
-    std::uint64_t significand = 0;
-    std::uint16_t signExponent = 0;
-};
-
-// The ten bytes, lowest first, and back.
-void extendedToBytes(Extended value, unsigned char bytes[10]);
-Extended extendedFromBytes(const unsigned char bytes[10]);
-
-// Sets the processor's arithmetic for the whole run, once at start-up: on
-// the x87 unit 64-bit precision, round to nearest, all exceptions masked.
-void arithmeticInitialise();
-
-// An arithmetic session: extendedBegin saves the caller's floating-point
-// settings, selects 64-bit precision, round to nearest and masked exceptions,
-// and clears the flags; extendedEnd tells whether an overflow or an invalid
-// operation happened since, clears the flags and restores the settings.
-void extendedBegin();
-bool extendedEnd();
-
-Extended extendedFromInteger(std::uint32_t value);  // exact
-Extended extendedAdd(Extended a, Extended b);
-Extended extendedSubtract(Extended a, Extended b);
-Extended extendedMultiply(Extended a, Extended b);
-Extended extendedDivide(Extended a, Extended b);
-Extended extendedNegate(Extended a);     // flips the sign bit, exact
-Extended extendedMagnitude(Extended a);  // clears the sign bit, exact
-bool extendedLess(Extended a, Extended b);  // a < b; false when unordered
-
 }  // namespace platform
-
-// The same arithmetic in software, from 64-bit integers only, giving the x87
-// unit's results bit for bit. It is always built: it is the arithmetic
-// wherever the x87 unit is missing, and elsewhere tests hold the two against
-// each other. Its flags are its own: extendedBegin clears them, extendedEnd
-// reports and clears them, and there are no settings to save.
-namespace platform::software {
-
-void extendedBegin();
-bool extendedEnd();
-Extended extendedFromInteger(std::uint32_t value);
-Extended extendedAdd(Extended a, Extended b);
-Extended extendedSubtract(Extended a, Extended b);
-Extended extendedMultiply(Extended a, Extended b);
-Extended extendedDivide(Extended a, Extended b);
-Extended extendedNegate(Extended a);
-Extended extendedMagnitude(Extended a);
-bool extendedLess(Extended a, Extended b);
-
-}  // namespace platform::software

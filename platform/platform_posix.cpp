@@ -126,7 +126,6 @@ void initialise(int argc, char** argv) {
     savedArgv = argv;
     installHandler(SIGINT, onInterrupt);
     installHandler(SIGQUIT, onBreak);
-    arithmeticInitialise();
 
     consoleIsTerminal = isatty(2) == 1;
     const char* noColour = getenv("NO_COLOR");
@@ -235,38 +234,36 @@ void waitMilliseconds(unsigned milliseconds) {
 // ---------------------------------------------------------------------------
 // Files
 
-bool textOpen(TextFile& file, const Name& name) {
+FileHandle openForReading(const Name& name) {
     const char* path = systemPath(name);
     int fd = path == nullptr ? -1 : openRetrying(path, O_RDONLY);
-    if (fd < 0) return false;
+    if (fd < 0) return NoFile;
     struct stat info;
     if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
         closeOnce(fd);
-        return false;
+        return NoFile;
     }
-    textStartReading(file, fd);
-    return true;
+    return fd;
 }
 
-bool textRefill(TextFile& file) {
-    if (file.exhausted) return false;
+FileHandle standardInput() { return 0; }
+
+std::ptrdiff_t readBlock(FileHandle file, unsigned char* into, std::size_t capacity) {
     for (;;) {
-        ssize_t n = read(static_cast<int>(file.handle), file.buffer, sizeof file.buffer);
-        if (n > 0) {
-            file.next = file.buffer;
-            file.limit = file.buffer + n;
-            return true;
-        }
-        if (n < 0 && errno == EINTR) continue;
-        file.exhausted = true;
-        file.readFailed = n < 0;
-        return false;
+        ssize_t n = read(static_cast<int>(file), into, capacity);
+        if (n >= 0) return n;
+        if (errno != EINTR) return -1;
     }
 }
 
-void textClose(TextFile& file) {
-    if (file.handle >= 0) closeOnce(static_cast<int>(file.handle));
-    file.handle = -1;
+std::int64_t lengthOf(FileHandle file) {
+    struct stat info;
+    if (fstat(static_cast<int>(file), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+    return static_cast<std::int64_t>(info.st_size);
+}
+
+void closeFile(FileHandle file) {
+    if (file != NoFile) closeOnce(static_cast<int>(file));
 }
 
 bool fileLengthReadWrite(const Name& name, std::int64_t& length) {

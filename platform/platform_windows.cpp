@@ -12,7 +12,6 @@ void initialise(int, char**) {
     // A drive that is not ready fails the file operation instead of asking
     // the user to retry.
     SetErrorMode(SEM_FAILCRITICALERRORS);
-    arithmeticInitialise();
     commandLineStart();
     consoleStart();
 }

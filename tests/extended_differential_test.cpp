@@ -19,7 +19,7 @@
 #include <utility>
 
 #include "checklib/checklib.h"
-#include "platform/platform.h"
+#include "arithmetic/extended.h"
 
 #ifndef CHECKER_DIFFERENTIAL_OPERATIONS
 #define CHECKER_DIFFERENTIAL_OPERATIONS 10000000
@@ -30,7 +30,7 @@
 
 namespace {
 
-using platform::Extended;
+using arithmetic::Extended;
 
 // One arithmetic, as a table of its operations.
 struct Arithmetic {
@@ -46,15 +46,15 @@ struct Arithmetic {
     bool (*less)(Extended, Extended);
 };
 
-const Arithmetic X87{platform::extendedBegin,    platform::extendedEnd,      platform::extendedFromInteger,
-                     platform::extendedAdd,      platform::extendedSubtract, platform::extendedMultiply,
-                     platform::extendedDivide,   platform::extendedNegate,   platform::extendedMagnitude,
-                     platform::extendedLess};
-const Arithmetic Software{platform::software::extendedBegin,    platform::software::extendedEnd,
-                          platform::software::extendedFromInteger, platform::software::extendedAdd,
-                          platform::software::extendedSubtract, platform::software::extendedMultiply,
-                          platform::software::extendedDivide,   platform::software::extendedNegate,
-                          platform::software::extendedMagnitude, platform::software::extendedLess};
+const Arithmetic X87{arithmetic::extendedBegin,    arithmetic::extendedEnd,      arithmetic::extendedFromInteger,
+                     arithmetic::extendedAdd,      arithmetic::extendedSubtract, arithmetic::extendedMultiply,
+                     arithmetic::extendedDivide,   arithmetic::extendedNegate,   arithmetic::extendedMagnitude,
+                     arithmetic::extendedLess};
+const Arithmetic Software{arithmetic::software::extendedBegin,    arithmetic::software::extendedEnd,
+                          arithmetic::software::extendedFromInteger, arithmetic::software::extendedAdd,
+                          arithmetic::software::extendedSubtract, arithmetic::software::extendedMultiply,
+                          arithmetic::software::extendedDivide,   arithmetic::software::extendedNegate,
+                          arithmetic::software::extendedMagnitude, arithmetic::software::extendedLess};
 
 std::uint64_t fromEnvironment(const char* name, std::uint64_t otherwise) {
     const char* text = std::getenv(name);
@@ -149,7 +149,7 @@ public:
             case 8:  // powers of ten, as the conversion uses them
                 return powersOfTen_[below(PowerCount)];
             case 9:  // small integers, as digits accumulate
-                return platform::extendedFromInteger(static_cast<std::uint32_t>(bits() >> below(64)));
+                return arithmetic::extendedFromInteger(static_cast<std::uint32_t>(bits() >> below(64)));
             case 10:  // numbers near 1
                 return encode(negative, Bias - 70 + below(140), significand());
             case 11:  // uniform canonical bit patterns, infinities and NaNs included
@@ -267,8 +267,8 @@ private:
 };
 
 Extended powerOfTen(int n) {
-    Conversion conversion = textToReal("1e" + std::to_string(n));
-    return conversion.value;
+    Real value = textToReal("1e" + std::to_string(n)).value;
+    return {value.significand, value.signExponent};
 }
 
 void fillPowersOfTen(Operands& operands) {
@@ -443,14 +443,15 @@ TEST(ExtendedDifferential, WholeConversionsMatchTheX87Unit) {
     for (std::uint64_t i = 0; i < conversions; ++i) {
         NumberText number = numberText(operands);
         Conversion library = textToReal(number.text);
+        const Extended libraryValue{library.value.significand, library.value.signExponent};
         Result x87 = convert(X87, powers, number.negative, number.digits, number.k);
         Result software = convert(Software, powers, number.negative, number.digits, number.k);
         // The steps here are the library's: the same bytes, failing exactly
         // when overflow or invalid was flagged.
         bool libraryFailed = library.errorPosition != 0;
-        if (libraryFailed != x87.flagged || (!libraryFailed && !same(library.value, x87.value))) {
+        if (libraryFailed != x87.flagged || (!libraryFailed && !same(libraryValue, x87.value))) {
             mismatches.report("steps differ from textToReal for " + number.text + ": textToReal " +
-                              (libraryFailed ? "fails" : shown(library.value)) + ", steps " + shown(x87.value) +
+                              (libraryFailed ? "fails" : shown(libraryValue)) + ", steps " + shown(x87.value) +
                               (x87.flagged ? " flagged" : ""));
         }
         if (!same(x87.value, software.value) || x87.flagged != software.flagged) {

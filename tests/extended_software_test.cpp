@@ -7,12 +7,12 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/platform.h"
+#include "arithmetic/extended.h"
 
 namespace {
 
-using platform::Extended;
-namespace software = platform::software;
+using arithmetic::Extended;
+namespace software = arithmetic::software;
 
 std::string shown(Extended x) {
     char text[32];

@@ -22,9 +22,9 @@ ChildResult finish(Verdict code, const std::string& comment, const std::string& 
         [&] {
             static std::string bytes;
             bytes = rest;
-            outputStream.openMemory(platform::nameOf("out.txt"), OutputRole,
+            outputStream.openMemory(fileNameOf("out.txt"), OutputRole,
                                     reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-            if (!resultFile.empty()) resultFileName = platform::nameOf(resultFile.c_str());
+            if (!resultFile.empty()) resultFileName = fileNameOf(resultFile.c_str());
             finishCheck(code, comment);
         },
         onTerminal);
@@ -163,14 +163,16 @@ TEST(FinishCheck, ConsoleLineIsCutAt255Bytes) {
 TEST(FinishCheck, ControlBytesInComments) {
     // 7 and 8 reach the terminal, line ends too; other control bytes and
     // ESC show as screen glyphs, so no escape sequence can get through; the
-    // result file keeps the bytes.
+    // result file keeps the bytes but for the line ends, which become blanks
+    // so that the record keeps its three lines.
     std::string comment = std::string("a\x07" "b\x08" "c\r\nd\x1b[31m\x01\x00\x7f", 16);
     ChildResult r = finish(WrongAnswer, comment);
     EXPECT_EQ(r.console, "WA Неверный ответ a\x07" "b\x08" "c\r\nd←[31m☺ ⌂ \r\n");
 
     TempDir dir;
     finish(WrongAnswer, comment, "", dir.file("r"));
-    EXPECT_EQ(readFileBytes(dir.file("r")), record("1", Wa, comment));
+    EXPECT_EQ(readFileBytes(dir.file("r")),
+              record("1", Wa, std::string("a\x07" "b\x08" "c  d\x1b[31m\x01\x00\x7f", 16)));
 }
 
 TEST(FinishCheck, ColoursOnATerminal) {
@@ -212,7 +214,7 @@ TEST(FinishCheck, FailedReadOfTheOutputFile) {
     // Reading /proc/self/mem from its start fails: the output file cannot be
     // read whole, so it gets no verdict but Fail.
     ChildResult r = runInChild(Program, [] {
-        outputStream.open(platform::nameOf("/proc/self/mem"), OutputRole);
+        outputStream.open(fileNameOf("/proc/self/mem"), OutputRole);
         finishCheck(Ok, "");
     });
     EXPECT_EQ(r.console, "ОШИБКА Ошибка чтения файла \r\n");
@@ -243,7 +245,7 @@ TEST(FinishCheck, Breaks) {
     resultFile = dir.file("r");
     ChildResult filed = runInChild(Program, [] {
         std::raise(SIGQUIT);
-        resultFileName = platform::nameOf(resultFile.c_str());
+        resultFileName = fileNameOf(resultFile.c_str());
         finishCheck(WrongAnswer, "kept");
     });
     EXPECT_EQ(filed.exitCode, 0);

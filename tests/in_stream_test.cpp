@@ -44,17 +44,17 @@ TEST(InStream, DeliversTheBytesUpToTheEndOrTheFirstByte26) {
     for (const Delivery& d : Deliveries) {
         SCOPED_TRACE(d.edge);
         InStream memory;
-        memory.openMemory(platform::nameOf("m"), OutputRole, bytesOf(d.file), d.file.size());
+        memory.openMemory(fileNameOf("m"), OutputRole, bytesOf(d.file), d.file.size());
         EXPECT_EQ(drain(memory), d.delivered);
 
         std::string path = dir.file("f");
         writeFileBytes(path, d.file);
         InStream& file = answerStream;
-        file.open(platform::nameOf(path.c_str()), AnswerRole);
+        file.open(fileNameOf(path.c_str()), AnswerRole);
         EXPECT_TRUE(file.opened);
         EXPECT_EQ(file.size, static_cast<std::int64_t>(d.file.size()));  // every byte, 26 and after
         EXPECT_EQ(drain(file), d.delivered);
-        EXPECT_TRUE(platform::textAtEnd(file.file));  // a byte 26 is not consumed
+        if (d.file.find(EndMarker) != std::string::npos) EXPECT_EQ(*file.buffered(), EndMarker);  // a byte 26 is not consumed
         file.close();
         EXPECT_FALSE(file.opened);
         file.close();  // a second close touches nothing
@@ -65,11 +65,11 @@ TEST(InStream, LargeFilesAcrossManyBuffers) {
     // Blanks over several buffers, then a character, then a byte 26 and more.
     TempDir dir;
     std::string path = dir.file("big");
-    std::string bytes = std::string(3 * platform::TextBufferSize + 17, ' ') + "x" +
-                        std::string(platform::TextBufferSize, '\n') + "y\x1a" "z";
+    std::string bytes = std::string(3 * InStream::BufferSize + 17, ' ') + "x" +
+                        std::string(InStream::BufferSize, '\n') + "y\x1a" "z";
     writeFileBytes(path, bytes);
     InStream& s = outputStream;
-    s.open(platform::nameOf(path.c_str()), OutputRole);
+    s.open(fileNameOf(path.c_str()), OutputRole);
     EXPECT_FALSE(s.atEndAfterBlanks());
     EXPECT_EQ(s.cur, 'x');
     s.nextChar();
@@ -99,7 +99,7 @@ TEST(InStream, SkippingCharacters) {
     for (const Skip& k : skips) {
         SCOPED_TRACE(k.edge);
         InStream s;
-        s.openMemory(platform::nameOf("m"), InputRole, bytesOf(k.file), k.file.size());
+        s.openMemory(fileNameOf("m"), InputRole, bytesOf(k.file), k.file.size());
         s.skipChars(k.set);
         EXPECT_EQ(s.atEnd(), k.atEnd);
         if (!k.atEnd) {
@@ -142,15 +142,15 @@ void expectLongRunsStop(const LongRun& k, std::size_t first, std::size_t last, b
         if (fromFile) {
             std::string path = dir.file("run");
             writeFileBytes(path, bytes);
-            s.open(platform::nameOf(path.c_str()), InputRole);
+            s.open(fileNameOf(path.c_str()), InputRole);
         } else {
-            s.openMemory(platform::nameOf("m"), InputRole, bytesOf(bytes), bytes.size());
+            s.openMemory(fileNameOf("m"), InputRole, bytesOf(bytes), bytes.size());
         }
         s.skipChars(k.set);
         if (k.stop == static_cast<char>(EndMarker)) {
             ASSERT_TRUE(s.atEnd());
-            ASSERT_NE(s.file.next, s.file.limit);
-            ASSERT_EQ(*s.file.next, EndMarker);  // not consumed
+            ASSERT_NE(s.buffered(), s.bufferedEnd());
+            ASSERT_EQ(*s.buffered(), EndMarker);  // not consumed
         } else {
             ASSERT_FALSE(s.atEnd());
             ASSERT_EQ(s.cur, static_cast<unsigned char>(k.stop));
@@ -170,14 +170,14 @@ TEST(InStream, LongRunsStopAtEveryPosition) {
 TEST(InStream, LongRunsStopOnEitherSideOfABufferBoundary) {
     for (const LongRun& k : LongRuns) {
         SCOPED_TRACE(k.edge);
-        expectLongRunsStop(k, platform::TextBufferSize - 140, platform::TextBufferSize + 140, true);
+        expectLongRunsStop(k, InStream::BufferSize - 140, InStream::BufferSize + 140, true);
     }
 }
 
 TEST(InStream, AtTheEndWhenReadingPastItIsAllowed) {
     std::string bytes = "a";
     InStream s;
-    s.openMemory(platform::nameOf("m"), OutputRole, bytesOf(bytes), bytes.size());
+    s.openMemory(fileNameOf("m"), OutputRole, bytesOf(bytes), bytes.size());
     allowReadAtEnd = true;
     EXPECT_EQ(s.nextChar(), 'a');
     for (int i = 0; i < 3; ++i) {
@@ -206,7 +206,7 @@ TEST(InStream, ErrorsAreRoutedByRole) {
         expectEnd(
             [role] {
                 InStream& s = role == OutputRole ? outputStream : answerStream;
-                s.openMemory(platform::nameOf("ab.txt"), role, bytesOf(ab), ab.size());
+                s.openMemory(fileNameOf("ab.txt"), role, bytesOf(ab), ab.size());
                 s.nextChar();
                 s.nextChar();
                 s.nextChar();
@@ -216,7 +216,7 @@ TEST(InStream, ErrorsAreRoutedByRole) {
         expectEnd(
             [role] {
                 InStream& s = answerStream;
-                s.openMemory(platform::nameOf("ab.txt"), role, bytesOf(ab), ab.size());
+                s.openMemory(fileNameOf("ab.txt"), role, bytesOf(ab), ab.size());
                 s.streamFail(PresentationError, "bad");
             },
             role == OutputRole ? "PE Неверный формат вывода bad" : "ОШИБКА bad (ab.txt)", role == OutputRole ? 2 : 5);
@@ -226,7 +226,7 @@ TEST(InStream, ErrorsAreRoutedByRole) {
 TEST(InStream, CommentWithTheNameIsCutAt255Bytes) {
     static const std::string name(250, 'n');
     ChildResult r = runInChild(Program, [] {
-        answerStream.openMemory(platform::nameOf(name.c_str()), AnswerRole, nullptr, 0);
+        answerStream.openMemory(fileNameOf(name.c_str()), AnswerRole, nullptr, 0);
         answerStream.streamFail(PresentationError, "bad");
     });
     // "bad (" and 250 bytes of the name fill the comment's 255: no closing
@@ -240,13 +240,13 @@ TEST(InStream, MissingFilesByRole) {
     for (const std::string& name : {dir.file("none"), dir.path()}) {  // missing, and a directory
         SCOPED_TRACE(name);
         for (InStream* s : {&inputStream, &answerStream}) {
-            s->open(platform::nameOf(name.c_str()), s == &inputStream ? InputRole : AnswerRole);
+            s->open(fileNameOf(name.c_str()), s == &inputStream ? InputRole : AnswerRole);
             EXPECT_TRUE(s->atEnd());
             EXPECT_FALSE(s->opened);
             EXPECT_EQ(s->size, 0);
             s->close();
         }
-        expectEnd([&] { outputStream.open(platform::nameOf(name.c_str()), OutputRole); },
+        expectEnd([&] { outputStream.open(fileNameOf(name.c_str()), OutputRole); },
                   "PE Неверный формат вывода Отсутствует файл " + name, 2);
     }
 }
@@ -255,7 +255,7 @@ TEST(InStream, EmptyOutputFileOpensAtItsEnd) {
     TempDir dir;
     std::string path = dir.file("empty");
     writeFileBytes(path, "");
-    outputStream.open(platform::nameOf(path.c_str()), OutputRole);
+    outputStream.open(fileNameOf(path.c_str()), OutputRole);
     EXPECT_TRUE(outputStream.opened);
     EXPECT_TRUE(outputStream.atEnd());
     EXPECT_EQ(outputStream.size, 0);
@@ -276,7 +276,7 @@ TEST(InStream, FileThatCannotBeWrittenFailsInEveryRole) {
                 if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
                     return;
                 InStream& s = role == OutputRole ? outputStream : answerStream;
-                s.open(platform::nameOf(path.c_str()), role);
+                s.open(fileNameOf(path.c_str()), role);
             },
             "ОШИБКА Ошибка открытия файла " + path, 5);
     }
@@ -284,12 +284,12 @@ TEST(InStream, FileThatCannotBeWrittenFailsInEveryRole) {
 
 TEST(InStream, FailedReadIsReported) {
     // Reading /proc/self/mem from its start fails with an I/O error.
-    expectEnd([] { answerStream.open(platform::nameOf("/proc/self/mem"), AnswerRole); },
+    expectEnd([] { answerStream.open(fileNameOf("/proc/self/mem"), AnswerRole); },
               "ОШИБКА Ошибка чтения файла (/proc/self/mem)", 5);
 }
 
 TEST(InStream, DevicesAndPipesAreReadLikeFiles) {
-    inputStream.open(platform::nameOf("/dev/null"), InputRole);
+    inputStream.open(fileNameOf("/dev/null"), InputRole);
     EXPECT_TRUE(inputStream.opened);
     EXPECT_TRUE(inputStream.atEnd());
     inputStream.close();
@@ -299,7 +299,7 @@ TEST(InStream, DevicesAndPipesAreReadLikeFiles) {
     ASSERT_EQ(write(ends[1], " 7 \x1a", 4), 4);
     close(ends[1]);
     std::string name = "/dev/fd/" + std::to_string(ends[0]);
-    outputStream.open(platform::nameOf(name.c_str()), OutputRole);
+    outputStream.open(fileNameOf(name.c_str()), OutputRole);
     EXPECT_FALSE(outputStream.atEndAfterBlanks());
     EXPECT_EQ(outputStream.nextChar(), '7');
     EXPECT_TRUE(outputStream.atEndAfterBlanks());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "checklib/checklib.h"
+#include "platform/platform.h"
 #include "support/child.h"
 
 namespace {

@@ -32,7 +32,7 @@ std::string strtoldBytes(const std::string& text) {
     if (end != text.c_str() + text.size()) return "unparsed";
     unsigned char bytes[10];
     std::memcpy(bytes, &value, 10);
-    return hexBytes(platform::extendedFromBytes(bytes));
+    return hexBytes(realFromBytes(bytes));
 }
 
 // Restores the start-up settings whatever a test left behind.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "checklib/checklib.h"
+#include "platform/platform.h"
 #include "checklib/cp866_text.h"
 #include "support/child.h"
 #include "support/real_bytes.h"
@@ -21,7 +22,7 @@ struct MemoryStream {
     std::string bytes;
     InStream stream;
     MemoryStream(std::string content, StreamRole role = OutputRole) : bytes(std::move(content)) {
-        stream.openMemory(platform::nameOf("mem.txt"), role,
+        stream.openMemory(fileNameOf("mem.txt"), role,
                           reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     }
 };
@@ -158,7 +159,7 @@ TEST(TokenFailures, VerdictAndCommentByRole) {
         ChildResult result = runInChild({"checker"}, [&] {
             InStream& stream = c.role == OutputRole ? outputStream : c.role == AnswerRole ? answerStream : inputStream;
             const char* name = c.role == OutputRole ? "out.txt" : c.role == AnswerRole ? "ans.txt" : "in.txt";
-            stream.openMemory(platform::nameOf(name), c.role,
+            stream.openMemory(fileNameOf(name), c.role,
                               reinterpret_cast<const unsigned char*>(c.input.data()), c.input.size());
             if (c.call == Call::ReadReal) {
                 stream.readReal();

@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <random>
 
-#include "platform/wide_arithmetic.h"
+#include "arithmetic/wide_arithmetic.h"
 
 namespace {
 
-using namespace platform::wide;
+using namespace arithmetic::wide;
 
 constexpr std::uint64_t Ones = ~std::uint64_t{0};
 

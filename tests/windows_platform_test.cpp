@@ -17,6 +17,15 @@
 
 namespace {
 
+// Every byte of an open file, read block by block.
+std::string readAll(platform::FileHandle handle) {
+    std::string got;
+    unsigned char block[4096];
+    for (std::ptrdiff_t n; (n = platform::readBlock(handle, block, sizeof block)) > 0;)
+        got.append(reinterpret_cast<const char*>(block), static_cast<std::size_t>(n));
+    return got;
+}
+
 void show(const char* text) { platform::consoleWrite(text, std::strlen(text)); }
 
 // Runs the child with the whole command line given (program name included)
@@ -72,10 +81,9 @@ TEST(WindowsCommandLine, ArgumentsKeepTheirUtf16FormForOpening) {
         std::wstring text(native);
         if (text.size() < 10 || text.substr(text.size() - 10) != L"\u0434\u0430\u043D\u043D\u044B\u0435.txt")
             platform::exitProcess(2);
-        static platform::TextFile file;
-        if (!platform::textOpen(file, a)) platform::exitProcess(3);
-        std::string got;
-        while (!platform::textAtEnd(file)) got += static_cast<char>(platform::textReadByte(file));
+        platform::FileHandle file = platform::openForReading(a);
+        if (file == platform::NoFile) platform::exitProcess(3);
+        std::string got = readAll(file);
         platform::consoleWrite(got.data(), got.size());
         platform::exitProcess(0);
     });
@@ -155,7 +163,7 @@ TEST(WindowsConsole, BreakKeys) {
     std::string result = dir.file("result");
     r = runInChild({"chk"}, [&] {
         platform::breakKey(CTRL_BREAK_EVENT);
-        resultFileName = platform::nameOf(result.c_str());
+        resultFileName = fileNameOf(result.c_str());
         finishCheck(WrongAnswer, "note");
     });
     EXPECT_EQ(r.console, "");
@@ -185,35 +193,33 @@ TEST(WindowsConsole, BreakKeys) {
 // ---------------------------------------------------------------------------
 // Files
 
-std::string readAll(platform::TextFile& file) {
-    std::string got;
-    while (!platform::textAtEnd(file)) got += static_cast<char>(platform::textReadByte(file));
-    return got;
-}
-
-platform::TextFile file;  // 64 KiB of buffer: static, as the library keeps it
+platform::FileHandle file = platform::NoFile;
 
 TEST(WindowsFiles, TextOpenAndRead) {
     TempDir dir;
-    std::string big(3 * platform::TextBufferSize + 17, 'x');
-    big[platform::TextBufferSize] = '\r';
-    writeFileBytes(dir.file("big"), big + std::string("\x1a" "after"));
+    std::string big(3 * 65536 + 17, 'x');
+    big[65536] = '\r';
+    big += "\x1a" "after";  // a byte 26 is the library's business, not the file's
+    writeFileBytes(dir.file("big"), big);
     writeFileBytes(dir.file("empty"), "");
     CreateDirectoryW(wideOf866(dir.file("folder")).c_str(), nullptr);
 
-    ASSERT_TRUE(platform::textOpen(file, platform::nameOf(dir.file("big").c_str())));
-    EXPECT_EQ(readAll(file), big);  // across blocks, up to the byte 26
-    EXPECT_TRUE(platform::textAtEnd(file));
-    EXPECT_FALSE(file.readFailed);
-    platform::textClose(file);
+    file = platform::openForReading(platform::nameOf(dir.file("big").c_str()));
+    ASSERT_NE(file, platform::NoFile);
+    EXPECT_EQ(platform::lengthOf(file), static_cast<std::int64_t>(big.size()));
+    EXPECT_EQ(readAll(file), big);  // across blocks, every byte
+    unsigned char block[16];
+    EXPECT_EQ(platform::readBlock(file, block, sizeof block), 0);  // the end stays the end
+    platform::closeFile(file);
 
-    ASSERT_TRUE(platform::textOpen(file, platform::nameOf(dir.file("empty").c_str())));
-    EXPECT_TRUE(platform::textAtEnd(file));
-    platform::textClose(file);
+    file = platform::openForReading(platform::nameOf(dir.file("empty").c_str()));
+    ASSERT_NE(file, platform::NoFile);
+    EXPECT_EQ(readAll(file), "");
+    platform::closeFile(file);
 
-    EXPECT_FALSE(platform::textOpen(file, platform::nameOf(dir.file("missing").c_str())));
-    EXPECT_FALSE(platform::textOpen(file, platform::nameOf(dir.file("folder").c_str())));
-    EXPECT_FALSE(platform::textOpen(file, platform::nameOf(dir.file("nowhere\\x").c_str())));
+    EXPECT_EQ(platform::openForReading(platform::nameOf(dir.file("missing").c_str())), platform::NoFile);
+    EXPECT_EQ(platform::openForReading(platform::nameOf(dir.file("folder").c_str())), platform::NoFile);
+    EXPECT_EQ(platform::openForReading(platform::nameOf(dir.file("nowhere\\x").c_str())), platform::NoFile);
 }
 
 TEST(WindowsFiles, FilesOpenWhileOthersHoldThem) {
@@ -224,13 +230,14 @@ TEST(WindowsFiles, FilesOpenWhileOthersHoldThem) {
     HANDLE writer = CreateFileW(wideOf866(name).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                 OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(writer, INVALID_HANDLE_VALUE);
-    ASSERT_TRUE(platform::textOpen(file, platform::nameOf(name.c_str())));
+    file = platform::openForReading(platform::nameOf(name.c_str()));
+    ASSERT_NE(file, platform::NoFile);
     // The length is asked while the text file is open, as a stream does.
     std::int64_t length = -1;
     EXPECT_TRUE(platform::fileLengthReadWrite(platform::nameOf(name.c_str()), length));
     EXPECT_EQ(length, 5);
     EXPECT_EQ(readAll(file), "12345");
-    platform::textClose(file);
+    platform::closeFile(file);
     CloseHandle(writer);
 }
 
@@ -266,9 +273,10 @@ TEST(WindowsFiles, ReadOnlyAttributeFailsTheLengthOpenAndTheResultFile) {
     writeFileBytes(name, "1.5");
     SKIP_UNLESS_READ_ONLY(wideOf866(name));
     platform::Name n = platform::nameOf(name.c_str());
-    ASSERT_TRUE(platform::textOpen(file, n));  // reading is allowed
+    file = platform::openForReading(n);
+    ASSERT_NE(file, platform::NoFile);  // reading is allowed
     EXPECT_EQ(readAll(file), "1.5");
-    platform::textClose(file);
+    platform::closeFile(file);
     std::int64_t length = -1;
     EXPECT_FALSE(platform::fileLengthReadWrite(n, length));
     EXPECT_FALSE(platform::writeNewFile(n, "x", 1));

@@ -16,10 +16,10 @@
 #include <bit>
 #include <utility>
 
-#include "platform/platform.h"
-#include "platform/wide_arithmetic.h"
+#include "arithmetic/extended.h"
+#include "arithmetic/wide_arithmetic.h"
 
-namespace platform::software {
+namespace arithmetic::software {
 
 using wide::Wide;
 
@@ -286,4 +286,4 @@ bool extendedLess(Extended aBits, Extended bBits) {
     return a.negative ? !less : less;
 }
 
-}  // namespace platform::software
+}  // namespace arithmetic::software

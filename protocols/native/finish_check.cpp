@@ -1,9 +1,12 @@
-// The one way out: the verdict on the console or in the result file, and the
-// exit code.
+// The one way out in the native protocol: the verdict on the console or in
+// the result file, and the exit code.
 #include "checklib/checklib.h"
 #include "checklib/cp866_text.h"
+#include "checklib/platform_name.h"
+#include "checklib/run_state.h"
+#include "platform/platform.h"
 
-platform::Name resultFileName;
+FileName resultFileName;
 
 namespace {
 
@@ -23,22 +26,6 @@ constexpr auto ExtraOutput = cp866("Лишняя информация в вых�
 constexpr auto InvalidCode = cp866("Неверный код результата проверки");
 constexpr auto ResultFileFailed = cp866("Невозможно создать файл с результатом проверки ");
 
-// The signed decimal text of a number: minimal digits, a minus sign when
-// negative.
-ShortString decimal(int value) {
-    char digits[12];
-    int count = 0;
-    unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
-    do {
-        digits[count++] = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    ShortString text;
-    if (value < 0) text.append('-');
-    while (count > 0) text.append(digits[--count]);
-    return text;
-}
-
 // The working values of one finishCheck call, shared by its two steps
 // showVerdictText and raiseFailure.
 struct Finish {
@@ -56,7 +43,7 @@ struct Finish {
 
     void raiseFailure(std::string_view text) {
         ShortString failure(text);  // text may be comment itself
-        resultFileName = platform::Name{};
+        resultFileName = FileName{};
         code = Fail;
         comment = failure;
         showVerdictText(LightRed, FailText);
@@ -75,13 +62,14 @@ struct Finish {
             for (char c : text) record[length++] = c;
         };
         put(".Result Number = ");
-        put(decimal(code).view());
+        put(integerToText(code).view());
         put("\r\n.Result Description = ");
         put(description.view());
         put("\r\n.Check Comments = ");
-        put(comment.view());
+        // A line end in the comment would add a line to the record.
+        for (char c : comment.view()) record[length++] = c == '\r' || c == '\n' ? ' ' : c;
         put("\r\n");
-        return platform::writeNewFile(resultFileName, record, length);
+        return platform::writeNewFile(platformName(resultFileName), record, length);
     }
 };
 
@@ -115,7 +103,7 @@ void finishCheck(Verdict code, std::string_view comment) {
             break;
         default: {
             ShortString text("PC");
-            if (run.code != PartialCredit) text.append(decimal(run.code - 6).view());
+            if (run.code != PartialCredit) text.append(integerToText(run.code - 6).view());
             text.append(PartialCreditTail);
             run.showVerdictText(Yellow, text.view());
             break;
@@ -124,7 +112,7 @@ void finishCheck(Verdict code, std::string_view comment) {
 
     if (resultFileName.length != 0 && !run.writeResultFile()) {
         ShortString failure(ResultFileFailed);
-        failure.append({resultFileName.bytes, resultFileName.length});
+        failure.append(resultFileName.view());
         run.raiseFailure(failure.view());
     }
 
@@ -134,10 +122,10 @@ void finishCheck(Verdict code, std::string_view comment) {
         run.showVerdictText(LightGrey, line.view());
     }
 
-    if (run.code == Fail) platform::exitProcess(Fail);
+    if (run.code == Fail) endProcess(Fail);
 
     inputStream.close();
     outputStream.close();
     answerStream.close();
-    platform::exitProcess(resultFileName.length == 0 ? static_cast<std::uint8_t>(run.code) : 0);
+    endProcess(resultFileName.length == 0 ? static_cast<std::uint8_t>(run.code) : 0);
 }

@@ -9,7 +9,7 @@
 #include <bit>
 #include <cstdint>
 
-namespace platform::wide {
+namespace arithmetic::wide {
 
 struct Wide {
     std::uint64_t high = 0;
@@ -119,4 +119,4 @@ inline QuotientRemainder divide(std::uint64_t high, std::uint64_t low, std::uint
 }
 #endif
 
-}  // namespace platform::wide
+}  // namespace arithmetic::wide

@@ -1,10 +1,10 @@
 // The extended arithmetic where there is no x87 unit: the software version.
-#include "platform/platform.h"
+#include "arithmetic/extended.h"
 
-namespace platform {
+namespace arithmetic {
 
 // The software arithmetic keeps no processor state to set up.
-void arithmeticInitialise() {}
+void initialise() {}
 
 void extendedBegin() { software::extendedBegin(); }
 bool extendedEnd() { return software::extendedEnd(); }
@@ -17,4 +17,4 @@ Extended extendedNegate(Extended a) { return software::extendedNegate(a); }
 Extended extendedMagnitude(Extended a) { return software::extendedMagnitude(a); }
 bool extendedLess(Extended a, Extended b) { return software::extendedLess(a, b); }
 
-}  // namespace platform
+}  // namespace arithmetic

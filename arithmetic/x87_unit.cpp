@@ -17,15 +17,15 @@
 #include <cstddef>
 #include <limits>
 
-#include "platform/platform.h"
+#include "arithmetic/extended.h"
 
 static_assert(std::numeric_limits<long double>::digits == 64,
-              "extended_x87.cpp needs long double to be the x87 80-bit format");
-static_assert(offsetof(platform::Extended, significand) == 0 &&
-                  offsetof(platform::Extended, signExponent) == 8,
+              "x87_unit.cpp needs long double to be the x87 80-bit format");
+static_assert(offsetof(arithmetic::Extended, significand) == 0 &&
+                  offsetof(arithmetic::Extended, signExponent) == 8,
               "Extended must have the x87 memory layout: fldt and fstpt use it as it is");
 
-namespace platform {
+namespace arithmetic {
 
 namespace {
 
@@ -55,7 +55,7 @@ std::uint16_t withExtendedNearestMasked(std::uint16_t control) {
 
 }  // namespace
 
-void arithmeticInitialise() {
+void initialise() {
     asm volatile("fnclex");
     writeControl(withExtendedNearestMasked(readControl()));
 }
@@ -131,4 +131,4 @@ bool extendedLess(Extended a, Extended b) {
     return less;
 }
 
-}  // namespace platform
+}  // namespace arithmetic

@@ -1,0 +1,30 @@
+// What the library's start-up and ways out share across the protocols.
+//
+// Internal to the library: not part of checklib.h.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "checklib/checklib.h"
+
+// The platform's initialisation and the real arithmetic's, first of all.
+void startPlatform(int argc, char** argv);
+
+// The command line's arguments after the program's name, as the platform
+// splits them (at most MaxArguments; the rest are dropped), for start-up.
+constexpr std::size_t MaxArguments = 1024;
+struct Arguments {
+    std::size_t count = 0;
+    std::string_view at[MaxArguments];
+    FileName names[MaxArguments];
+};
+const Arguments& commandArguments();
+
+// The outOf of the last finishPartialCredit call; 0 when the checker passed
+// a partial-credit code to finishCheck itself.
+extern int partialCreditOutOf;
+
+// Flushes what the checker wrote through the C and C++ streams and ends the
+// process with the low 8 bits of code.
+[[noreturn]] void endProcess(int code);

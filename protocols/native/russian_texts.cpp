@@ -1,0 +1,30 @@
+// The library's texts in the native protocol: Russian, code page 866.
+#include "checklib/cp866_text.h"
+#include "checklib/library_texts.h"
+
+namespace {
+
+constexpr auto MissingFile = cp866("Отсутствует файл ");
+constexpr auto OpenFailed = cp866("Ошибка открытия файла ");
+constexpr auto ReadPastEnd = cp866("Чтение после конца файла");
+constexpr auto ReadFailed = cp866("Ошибка чтения файла");
+constexpr auto TokenTooLong = cp866("Слишком длинная строка во входном файле");
+constexpr auto RealAtEnd = cp866("Неожиданный конец файла, ожидалось вещественное число");
+constexpr auto InsteadOf = cp866("Вместо \"");
+constexpr auto RealExpected = cp866("\" ожидалось вещественное число");
+constexpr auto IntegerAtEnd = cp866("Неожиданный конец файла, ожидалось целое число");
+constexpr auto IntegerExpected = cp866("\" ожидалось целое число");
+constexpr auto NumberOutOfRange = cp866("Число ");
+constexpr auto RangeFrom = cp866(" вне промежутка от ");
+constexpr auto RangeTo = cp866(" до ");
+constexpr auto LineAtEnd = cp866("Неожиданный конец файла, ожидалась строка");
+constexpr auto InvalidPoints = cp866("Неверное число баллов ");
+
+constexpr LibraryTexts Russian{
+    MissingFile,  OpenFailed,      ReadPastEnd, ReadFailed, TokenTooLong, RealAtEnd, InsteadOf, RealExpected,
+    IntegerAtEnd, IntegerExpected, {NumberOutOfRange, RangeFrom, RangeTo},  LineAtEnd, InvalidPoints,
+};
+
+}  // namespace
+
+const LibraryTexts& libraryTexts() { return Russian; }
