@@ -54,7 +54,9 @@ TEST(InStream, DeliversTheBytesUpToTheEndOrTheFirstByte26) {
         EXPECT_TRUE(file.opened);
         EXPECT_EQ(file.size, static_cast<std::int64_t>(d.file.size()));  // every byte, 26 and after
         EXPECT_EQ(drain(file), d.delivered);
-        if (d.file.find(EndMarker) != std::string::npos) EXPECT_EQ(*file.buffered(), EndMarker);  // a byte 26 is not consumed
+        if (d.file.find(EndMarker) != std::string::npos) {
+            EXPECT_EQ(*file.buffered(), EndMarker);  // a byte 26 is not consumed
+        }
         file.close();
         EXPECT_FALSE(file.opened);
         file.close();  // a second close touches nothing
