@@ -321,7 +321,9 @@ public:
 
     // The bytes after cur that are already read and not yet taken, up to
     // the end of the buffer, for a checker that scans long runs itself; a 26
-    // among them is where the stream ends. Empty on a closed stream.
+    // among them is where the stream ends. Empty on a closed stream. While
+    // the stream is open and not at its end, cur is the byte just before
+    // them, so [buffered() - 1, bufferedEnd()) is cur and what follows it.
     const unsigned char* buffered() const { return opened ? next_ : limit_; }
     const unsigned char* bufferedEnd() const { return limit_; }
 

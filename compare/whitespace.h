@@ -1,0 +1,20 @@
+// Whitespace as compare sees it: space, tab, line feed, vertical tab, form
+// feed and carriage return separate tokens; every other byte belongs to
+// one.
+#pragma once
+
+#include <cstdint>
+
+#include "checklib/checklib.h"
+
+constexpr CharSet Whitespace{' ', '\t', '\n', '\v', '\f', '\r'};
+
+inline bool isWhitespace(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// Passes over the whitespace from cur on, adding the line feeds passed to
+// lineFeeds; the first other byte stays current, or the stream ends.
+void skipWhitespace(InStream& stream, std::uint64_t& lineFeeds);
+
+// The first byte from p to end that is not whitespace, adding the line
+// feeds before it to lineFeeds.
+const unsigned char* whitespaceEnd(const unsigned char* p, const unsigned char* end, std::uint64_t& lineFeeds);
