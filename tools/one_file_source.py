@@ -42,7 +42,7 @@ class OneFile:
     def add(self, path):
         self.read.append(path)
         relative = path.relative_to(self.root).as_posix()
-        self.lines.append(f"// ---- {relative}\n")
+        self.lines.append(f"// ==== {relative}\n")
         for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(keepends=True), 1):
             if PRAGMA_ONCE.match(line):
                 continue
@@ -56,7 +56,7 @@ class OneFile:
             if header not in self.inlined:
                 self.inlined.add(header)
                 self.add(header)
-                self.lines.append(f"// ---- {relative}, continued\n")
+                self.lines.append(f"// ==== {relative}, continued\n")
 
 
 def main():
