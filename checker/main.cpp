@@ -1,7 +1,8 @@
-// The answer checker: one real number from the contestant against the jury's.
-#include "checker/answer_check.h"
+// The main of every checker program: the protocol's start-up with the
+// body's options, then the body.
+#include "checker/body.h"
 
 int main(int argc, char** argv) {
-    startChecking(argc, argv);
-    checkAnswer();
+    startChecking(argc, argv, bodyOptions);
+    runBody();
 }

@@ -1,0 +1,87 @@
+// The way out for CMS: the score as standard output's one line, the message
+// for the contestant as standard error's first line, exit code 0. A failure
+// is exit code 1 with its reason on standard error, which CMS takes for an
+// evaluation failure, never a score.
+#include <cstdint>
+
+#include "checklib/checklib.h"
+#include "checklib/run_state.h"
+#include "protocols/utf8_judge/settlement.h"
+
+// CMS takes no result file name.
+FileName resultFileName;
+
+namespace {
+
+constexpr int ScoredExit = 0;
+constexpr int FailureExit = 1;
+
+// The score points / outOf as a decimal: "1.0" and "0.0" at the ends, else
+// nine digits after the point rounded half up, trailing zeros dropped
+// ("0.5", "0.333333333", "0.666666667").
+JudgeText scoreText(int points, int outOf) {
+    constexpr std::uint64_t Scale = 1000000000;
+    std::uint64_t scaled = (2 * Scale * static_cast<std::uint64_t>(points) + static_cast<std::uint64_t>(outOf)) /
+                           (2 * static_cast<std::uint64_t>(outOf));
+    std::uint64_t fraction = scaled % Scale;
+    char digits[9];
+    for (int i = 8; i >= 0; --i, fraction /= 10) digits[i] = static_cast<char>('0' + fraction % 10);
+    std::size_t kept = 9;
+    while (kept > 1 && digits[kept - 1] == '0') --kept;
+    JudgeText text;
+    text.append(integerToText(static_cast<std::int64_t>(scaled / Scale)).view()).append(".").append({digits, kept});
+    return text;
+}
+
+// The message CMS shows in the contestant's language.
+std::string_view messageOf(const Settlement& settlement) {
+    switch (settlement.outcome) {
+        case Outcome::Accepted:
+            return "translate:success";
+        case Outcome::PartialCredit:
+            if (settlement.points == settlement.outOf) return "translate:success";
+            if (settlement.points != 0) return "translate:partial";
+            break;
+        default:
+            break;
+    }
+    return "translate:wrong";
+}
+
+}  // namespace
+
+void finishCheck(Verdict code, std::string_view comment) {
+    Settlement settlement = settleVerdict(code, comment);
+    // A score needs its maximum, which only finishPartialCredit records.
+    if (settlement.outcome == Outcome::PartialCredit && settlement.outOf == 0) {
+        settlement.outcome = Outcome::Failure;
+        settlement.reason = commentOf("partial credit of ", settlement.points,
+                                      " points without a maximum: finishPartialCredit gives one");
+    }
+    JudgeText line = verdictLine(settlement);
+    line.append("\n");
+    if (settlement.outcome == Outcome::Failure) {
+        writeToStandardError(line);
+        endProcess(FailureExit);
+    }
+
+    int points = 0, outOf = 1;
+    if (settlement.outcome == Outcome::Accepted) {
+        points = 1;
+    } else if (settlement.outcome == Outcome::PartialCredit) {
+        points = settlement.points;
+        outOf = settlement.outOf;
+    }
+    writeToStandardOutput(scoreText(points, outOf).append("\n"));
+    // The message line is CMS's own; the reason, when there is one, follows
+    // on a line of its own for the staff.
+    JudgeText message;
+    message.append(messageOf(settlement)).append("\n");
+    if (settlement.reason.length != 0) message.append(line.view());
+    writeToStandardError(message);
+
+    inputStream.close();
+    outputStream.close();
+    answerStream.close();
+    endProcess(ScoredExit);
+}

@@ -1,0 +1,28 @@
+// CMS start-up: `<input> <jury answer> <contestant output> [anything]`, the
+// native order with the last two swapped. What follows the three names
+// (CMS may add the task type) means nothing here, and no options are read.
+#include <cstdio>
+
+#include "checklib/checklib.h"
+#include "checklib/run_state.h"
+#include "protocols/utf8_judge/usage_text.h"
+
+namespace {
+
+constexpr std::string_view Synopsis = " <input> <jury answer> <contestant output> [anything]";
+
+// Standard output's buffer, given before anything is written, so that the
+// C library allocates none.
+char standardOutputBuffer[4096];
+
+}  // namespace
+
+void startChecking(int argc, char** argv, OptionReader) {
+    startPlatform(argc, argv);
+    std::setvbuf(stdout, standardOutputBuffer, _IOFBF, sizeof standardOutputBuffer);
+    const Arguments& arguments = commandArguments();
+    if (arguments.count < 3) finishCheck(Fail, usageText(Synopsis).view());
+    inputStream.openReadOnly(arguments.names[0], InputRole);
+    outputStream.openReadOnly(arguments.names[2], OutputRole);
+    answerStream.openReadOnly(arguments.names[1], AnswerRole);
+}

@@ -1,0 +1,20 @@
+// ejudge start-up: `<input> <output> <answer> [more...]`, the native order;
+// what follows the three names is not looked at, and no options are read.
+#include "checklib/checklib.h"
+#include "checklib/run_state.h"
+#include "protocols/utf8_judge/usage_text.h"
+
+namespace {
+
+constexpr std::string_view Synopsis = " <input> <output> <answer> [more]";
+
+}  // namespace
+
+void startChecking(int argc, char** argv, OptionReader) {
+    startPlatform(argc, argv);
+    const Arguments& arguments = commandArguments();
+    if (arguments.count < 3) finishCheck(Fail, usageText(Synopsis).view());
+    inputStream.openReadOnly(arguments.names[0], InputRole);
+    outputStream.openReadOnly(arguments.names[1], OutputRole);
+    answerStream.openReadOnly(arguments.names[2], AnswerRole);
+}

@@ -1,0 +1,11 @@
+// The feedback dir that ICPC-style judges name on the command line, shared
+// by the protocol's start-up and its way out.
+//
+// Internal to the ICPC protocol.
+#pragma once
+
+#include "checklib/checklib.h"
+
+// As the command line gave it, normally ending with a path separator;
+// empty until start-up has found it.
+extern FileName feedbackDirectory;

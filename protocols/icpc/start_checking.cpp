@@ -1,0 +1,39 @@
+// ICPC start-up: `<input> <answer> <feedback dir> [arguments...] < team
+// output`. The arguments after the three names are the checker's options;
+// the team's output is standard input, read as it comes (a file or a pipe).
+#include "checklib/checklib.h"
+#include "checklib/run_state.h"
+#include "protocols/icpc/feedback_directory.h"
+#include "protocols/utf8_judge/usage_text.h"
+
+FileName feedbackDirectory;
+
+namespace {
+
+constexpr std::string_view Synopsis = " <input> <answer> <feedback dir> [arguments] < team output";
+
+}  // namespace
+
+void startChecking(int argc, char** argv, OptionReader options) {
+    startPlatform(argc, argv);
+    const Arguments& arguments = commandArguments();
+    if (arguments.count < 3) finishCheck(Fail, usageText(Synopsis).view());
+    feedbackDirectory = arguments.names[2];
+
+    // The judge hands each flag of the problem's configuration over as it
+    // stands. The empty arguments that some judges add are gone already:
+    // the command line's split yields none. An argument that no option
+    // takes is a failure that names it, since a misspelt flag would
+    // otherwise change the check without a word.
+    std::size_t next = 3;
+    while (next < arguments.count) {
+        std::size_t left = arguments.count - next;
+        std::size_t taken = options == nullptr ? 0 : options(left, arguments.at + next);
+        if (taken == 0) finishCheck(Fail, commentOf("unknown argument \"", arguments.at[next], "\"").view());
+        next += taken < left ? taken : left;
+    }
+
+    inputStream.openReadOnly(arguments.names[0], InputRole);
+    outputStream.openStandardInput(fileNameOf("standard input"), OutputRole);
+    answerStream.openReadOnly(arguments.names[1], AnswerRole);
+}

@@ -1,0 +1,24 @@
+// The library's texts for the judges that read UTF-8: English, ASCII.
+#include "checklib/library_texts.h"
+
+namespace {
+
+constexpr LibraryTexts English{
+    "missing file ",
+    "cannot open file ",
+    "read past the end of the file",
+    "file read error",
+    "token or line longer than 255 bytes",
+    "unexpected end of file, a real number expected",
+    "found \"",
+    "\" instead of a real number",
+    "unexpected end of file, an integer expected",
+    "\" instead of an integer",
+    {"number ", " is outside the range from ", " to "},
+    "unexpected end of file, a line expected",
+    "invalid points ",
+};
+
+}  // namespace
+
+const LibraryTexts& libraryTexts() { return English; }

@@ -1,0 +1,73 @@
+// The settlement of a verdict for the judges that read UTF-8, and its line.
+#include "protocols/utf8_judge/settlement.h"
+
+#include "checklib/run_state.h"
+
+namespace {
+
+constexpr std::string_view ExtraOutput = "extra output";
+constexpr std::string_view InvalidCode = "invalid verdict code ";
+
+std::string_view nameOf(Outcome outcome) {
+    switch (outcome) {
+        case Outcome::Accepted:
+            return "accepted";
+        case Outcome::WrongAnswer:
+            return "wrong answer";
+        case Outcome::PresentationError:
+            return "presentation error";
+        case Outcome::PartialCredit:
+            return "partial credit";
+        case Outcome::Failure:
+            break;
+    }
+    return "checker failure";
+}
+
+}  // namespace
+
+Settlement settleVerdict(Verdict code, std::string_view comment) {
+    Settlement settlement;
+    settlement.reason = ShortString(comment);
+    switch (code) {
+        case Ok:
+            if (outputStream.atEndAfterBlanks()) {
+                settlement.outcome = Outcome::Accepted;
+            } else {
+                settlement.outcome = Outcome::PresentationError;
+                settlement.reason = ShortString(ExtraOutput);
+            }
+            break;
+        case WrongAnswer:
+            settlement.outcome = Outcome::WrongAnswer;
+            break;
+        case PresentationError:
+            settlement.outcome = Outcome::PresentationError;
+            break;
+        case 3:
+        case 4:
+            settlement.outcome = Outcome::Failure;
+            settlement.reason = commentOf(InvalidCode, code);
+            break;
+        case Fail:
+            settlement.outcome = Outcome::Failure;
+            break;
+        default:
+            settlement.outcome = Outcome::PartialCredit;
+            settlement.points = code - PartialCredit;
+            settlement.outOf = partialCreditOutOf;
+            break;
+    }
+    return settlement;
+}
+
+JudgeText verdictLine(const Settlement& settlement) {
+    JudgeText line;
+    line.append(nameOf(settlement.outcome));
+    if (settlement.outcome == Outcome::PartialCredit) {
+        line.append(", points ").append(integerToText(settlement.points).view());
+        if (settlement.outOf != 0) line.append(" of ").append(integerToText(settlement.outOf).view());
+    }
+    if (settlement.reason.length != 0) line.append(": ").appendSafe(settlement.reason.view());
+    return line;
+}

@@ -1,0 +1,35 @@
+// How a verdict code settles for the judges that read UTF-8, and the line
+// they show for it. Each of those protocols maps the outcome to its own
+// exit code and places the line where its judge reads it.
+//
+// Internal to the protocols.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "checklib/checklib.h"
+#include "protocols/utf8_judge/judge_text.h"
+
+enum class Outcome : std::uint8_t { Accepted, WrongAnswer, PresentationError, PartialCredit, Failure };
+
+struct Settlement {
+    Outcome outcome = Outcome::Failure;
+    int points = 0;      // partial credit: code - 6
+    int outOf = 0;       // partial credit: finishPartialCredit's outOf; 0 when the
+                         // checker passed the code to finishCheck itself
+    ShortString reason;  // the comment, or the library's reason for a verdict it changed
+};
+
+// Settles the code and comment given to finishCheck: an Ok with more than
+// blanks left in the contestant's output (read on for that) becomes a
+// presentation error, "extra output"; the invalid codes 3 and 4 a failure,
+// "invalid verdict code 3"; 6 to 127 and the negative codes partial credit.
+Settlement settleVerdict(Verdict code, std::string_view comment);
+
+// The one line that tells the verdict, without a line end: its name, then
+// ": " and the reason made safe when there is one, as in
+//     presentation error: found "1,5" instead of a real number
+// Names: accepted, wrong answer, presentation error, checker failure, and
+// "partial credit, points 2 of 5" (without " of 5" when outOf is 0).
+JudgeText verdictLine(const Settlement& settlement);

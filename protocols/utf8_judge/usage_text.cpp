@@ -1,0 +1,12 @@
+// The usage text, naming the program as it was called.
+#include "protocols/utf8_judge/usage_text.h"
+
+#include "platform/platform.h"
+
+ShortString usageText(std::string_view synopsis) {
+    platform::Name path = platform::programPath();
+    std::string_view name(path.bytes, path.length);
+    std::size_t separator = name.find_last_of("/\\");
+    if (separator != std::string_view::npos) name.remove_prefix(separator + 1);
+    return commentOf("usage: ", name, synopsis);
+}

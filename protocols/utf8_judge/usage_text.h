@@ -1,0 +1,13 @@
+// The usage failure of the judges that read UTF-8.
+//
+// Internal to the protocols.
+#pragma once
+
+#include <string_view>
+
+#include "checklib/checklib.h"
+
+// "usage: ", the program's file name (what follows its last slash or
+// backslash) and the synopsis, as in
+//     usage: checker-cms <input> <jury answer> <contestant output> [anything]
+ShortString usageText(std::string_view synopsis);

@@ -1,0 +1,600 @@
+// The front ends as their judges run them: checker-icpc, checker-cms and
+// checker-ejudge in a child process, with each judge's argument order and
+// file names, standard input from a file or a pipe, read-only jury files,
+// and the verdict read where that judge reads it (exit code, judge message
+// file, standard output and error). The verdict probe (verdict_probe.cpp),
+// built as the same four programs, shows each protocol's mapping of the
+// verdicts that the answer check never gives, and how options reach a body.
+//
+// CHECKER_PROGRAMS names the folder of the programs, CHECKER_PROGRAM_SUFFIX
+// is added to their names (".exe"), CHECKER_RUNNER, when set, is a command
+// put in front of them (an emulator), its words separated by blanks, and
+// CHECKER_LINE_END=crlf expects the line ends of Windows' C streams on
+// standard output and standard error.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/child.h"
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Running a program as a judge does
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value == nullptr ? "" : value;
+}
+
+std::vector<std::string> words(const std::string& text) {
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    for (std::string w; in >> w;) result.push_back(w);
+    return result;
+}
+
+// The program's file, CHECKER_PROGRAMS/<name><CHECKER_PROGRAM_SUFFIX>, as a full path (the
+// program runs in a folder of its own).
+std::string programFile(const std::string& name) {
+    std::filesystem::path folder = std::filesystem::absolute(environment("CHECKER_PROGRAMS"));
+    return (folder / (name + environment("CHECKER_PROGRAM_SUFFIX"))).string();
+}
+
+// The name that the usage text shows.
+std::string shownName(const std::string& name) { return name + environment("CHECKER_PROGRAM_SUFFIX"); }
+
+// Standard output and error as written: line feeds, or CR LF on Windows.
+std::string lines(const std::string& text) {
+    if (environment("CHECKER_LINE_END") != "crlf") return text;
+    std::string crlf;
+    for (char c : text) {
+        if (c == '\n') crlf += '\r';
+        crlf += c;
+    }
+    return crlf;
+}
+
+// Whether runs as another user are possible: only root may change user.
+bool isRoot() { return geteuid() == 0; }
+constexpr uid_t Nobody = 65534;
+
+enum class Input { None, File, Pipe };  // None: /dev/null
+
+struct Call {
+    Call(std::string program, std::vector<std::string> arguments, std::string directory, Input input = Input::None,
+         std::string inputBytes = "")
+        : program(std::move(program)),
+          arguments(std::move(arguments)),
+          directory(std::move(directory)),
+          input(input),
+          inputBytes(std::move(inputBytes)) {}
+
+    std::string program;  // a name for programFile
+    std::vector<std::string> arguments;
+    std::string directory;  // the working directory
+    Input input;
+    std::string inputBytes;
+    std::vector<std::string> environment;  // NAME=value, added
+    bool unprivileged = false;             // as nobody when root, else as the caller
+};
+
+struct ProgramRun {
+    int exitCode = -1;
+    std::string output;  // standard output
+    std::string error;   // standard error
+};
+
+ProgramRun run(const Call& call) {
+    TempDir capture;
+    std::string program = programFile(call.program);
+    if (access(program.c_str(), F_OK) != 0) {
+        ADD_FAILURE() << "no program " << program;
+        return {};
+    }
+    if (call.unprivileged) {
+        // A copy that nobody may run, wherever the build lies.
+        chmod(capture.path().c_str(), 0755);
+        std::string copy = capture.file(shownName(call.program));
+        std::filesystem::copy_file(program, copy);
+        chmod(copy.c_str(), 0755);
+        program = copy;
+    }
+    std::vector<std::string> command;
+    if (call.unprivileged && isRoot()) {
+        command = {"setpriv", "--reuid=" + std::to_string(Nobody), "--regid=" + std::to_string(Nobody),
+                   "--clear-groups"};
+    }
+    for (const std::string& w : words(environment("CHECKER_RUNNER"))) command.push_back(w);
+    command.push_back(program);
+    command.insert(command.end(), call.arguments.begin(), call.arguments.end());
+
+    std::string errPath = capture.file("stderr"), outPath = capture.file("stdout"), inPath = capture.file("stdin");
+    if (call.input == Input::File) {
+        writeFileBytes(inPath, call.inputBytes);
+        chmod(inPath.c_str(), 0444);
+    }
+    int pipeEnds[2] = {-1, -1};
+    if (call.input == Input::Pipe && pipe(pipeEnds) != 0) std::abort();
+
+    pid_t pid = fork();
+    if (pid == 0) {
+        int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        int in = call.input == Input::Pipe ? pipeEnds[0]
+                                           : open(call.input == Input::File ? inPath.c_str() : "/dev/null", O_RDONLY);
+        if (err < 0 || out < 0 || in < 0 || chdir(call.directory.c_str()) != 0) _exit(120);
+        if (call.input == Input::Pipe) close(pipeEnds[1]);
+        dup2(in, 0);
+        dup2(out, 1);
+        dup2(err, 2);
+        for (const std::string& setting : call.environment) putenv(const_cast<char*>(setting.c_str()));
+        std::vector<char*> argv;
+        for (std::string& c : command) argv.push_back(c.data());
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        _exit(121);
+    }
+    if (call.input == Input::Pipe) {
+        // The writer is a process of its own, so that a large input never
+        // waits on a reader that has stopped.
+        close(pipeEnds[0]);
+        pid_t writer = fork();
+        if (writer == 0) {
+            signal(SIGPIPE, SIG_IGN);
+            const char* p = call.inputBytes.data();
+            std::size_t left = call.inputBytes.size();
+            while (left > 0) {
+                ssize_t n = write(pipeEnds[1], p, left);
+                if (n <= 0) break;
+                p += n;
+                left -= static_cast<std::size_t>(n);
+            }
+            _exit(0);
+        }
+        close(pipeEnds[1]);
+        waitpid(writer, nullptr, 0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ProgramRun result;
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
+    result.output = readFileBytes(outPath);
+    result.error = readFileBytes(errPath);
+    return result;
+}
+
+// The names in a folder, sorted.
+std::vector<std::string> filesIn(const std::string& directory) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Replaces each "{answer}" in the text with the path.
+std::string withAnswer(std::string text, const std::string& path) {
+    for (std::size_t at; (at = text.find("{answer}")) != std::string::npos;) text.replace(at, 8, path);
+    return text;
+}
+
+// A folder that others may enter, with read-only files in it as the jury's.
+void openToOthers(const std::string& path) { chmod(path.c_str(), 0755); }
+void writeReadOnly(const std::string& path, const std::string& bytes) {
+    writeFileBytes(path, bytes);
+    chmod(path.c_str(), 0444);
+}
+
+constexpr const char* Missing = nullptr;
+
+// A token with what no judge text may carry: an escape sequence, a line
+// feed's neighbours (vertical tab, form feed), U+00A0 (C2 A0), an overlong
+// slash (C0 AF), a surrogate (ED A0 80), a stray continuation byte, a
+// backslash; and what passes: é (C3 A9), € (E2 82 AC), 😀 (F0 9F 98 80).
+const std::string Unsafe = "a\x1b[31m\x0b\x0c\xc2\xa0\xc0\xaf\xed\xa0\x80\x80\\\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80";
+const std::string UnsafeShown = R"(a\x1B[31m\x0B\x0C\xC2\xA0\xC0\xAF\xED\xA0\x80\x80\\é€😀)";
+
+const std::string LongBlanks(300000, ' ');  // more than the read buffer and a pipe's
+
+// ---------------------------------------------------------------------------
+// ICPC: `<input> <answer> <feedback dir> [arguments...] < team output`
+
+struct IcpcRun {
+    ProgramRun run;
+    std::string message;  // judgemessage.txt
+    std::vector<std::string> feedback;  // the files in the feedback dir
+};
+
+// Lays out a problem's test data in dir (data/secret/1.in and 1.ans, an
+// empty feedback/) and runs the program as the judge does.
+IcpcRun runIcpc(const std::string& program, const TempDir& dir, const std::string& teamOutput, const char* answer,
+                const std::vector<std::string>& flags, Input input) {
+    std::filesystem::create_directories(dir.file("data/secret"));
+    std::filesystem::create_directories(dir.file("feedback"));
+    writeFileBytes(dir.file("data/secret/1.in"), "1 2\n");
+    if (answer != Missing) writeFileBytes(dir.file("data/secret/1.ans"), answer);
+    Call call{program, {dir.file("data/secret/1.in"), dir.file("data/secret/1.ans"), dir.file("feedback/")},
+              dir.path(), input, teamOutput};
+    call.arguments.insert(call.arguments.end(), flags.begin(), flags.end());
+    IcpcRun result{run(call), readFileBytes(dir.file("feedback/judgemessage.txt")), filesIn(dir.file("feedback"))};
+    return result;
+}
+
+struct IcpcCase {
+    const char* edge;
+    std::string teamOutput;
+    const char* answer;  // the jury's answer, or Missing
+    std::vector<std::string> flags;
+    int exitCode;
+    std::string message;  // "{answer}" stands for the answer file's path
+};
+
+const IcpcCase IcpcCases[] = {
+    {"accepted", "5\n", "5\n", {}, 42, "accepted\n"},
+    {"just below the tolerance", "1.0000009\n", "1\n", {}, 42, "accepted\n"},
+    {"the tolerance itself is too far", "0.000001\n", "0\n", {}, 43, "wrong answer\n"},
+    {"malformed output", "1,5\n", "1.5\n", {}, 43, "presentation error: found \"1,5\" instead of a real number\n"},
+    {"extra output", "5 5\n", "5\n", {}, 43, "presentation error: extra output\n"},
+    {"empty output", "", "5\n", {}, 43, "presentation error: unexpected end of file, a real number expected\n"},
+    {"blanks past the read buffer", "5" + LongBlanks + "\n", "5\n", {}, 42, "accepted\n"},
+    {"extra output past the read buffer", "5" + LongBlanks + "6", "5\n", {}, 43, "presentation error: extra output\n"},
+    {"bytes a judge may not show", Unsafe, "5\n", {}, 43,
+     "presentation error: found \"" + UnsafeShown + "\" instead of a real number\n"},
+    {"empty arguments after the files", "5\n", "5\n", {"", ""}, 42, "accepted\n"},
+    {"missing answer", "5\n", Missing, {}, 1,
+     "checker failure: unexpected end of file, a real number expected ({answer})\n"},
+    {"malformed answer", "5\n", "five\n", {}, 1, "checker failure: found \"five\" instead of a real number ({answer})\n"},
+    {"a flag: this check takes none", "5\n", "5\n", {"case_sensitive"}, 1,
+     "checker failure: unknown argument \"case_sensitive\"\n"},
+    {"a flag after empty arguments", "5\n", "5\n", {"", "float_tolerance", "1e-6"}, 1,
+     "checker failure: unknown argument \"float_tolerance\"\n"},
+};
+
+TEST(Icpc, Verdicts) {
+    for (const IcpcCase& c : IcpcCases) {
+        for (Input input : {Input::File, Input::Pipe}) {
+            SCOPED_TRACE(std::string(c.edge) + (input == Input::File ? ", from a file" : ", through a pipe"));
+            TempDir dir;
+            IcpcRun r = runIcpc("checker-icpc", dir, c.teamOutput, c.answer, c.flags, input);
+            EXPECT_EQ(r.run.exitCode, c.exitCode);
+            EXPECT_EQ(r.message, withAnswer(c.message, dir.file("data/secret/1.ans")));
+            EXPECT_EQ(r.feedback, std::vector<std::string>{"judgemessage.txt"});  // no score.txt
+            EXPECT_EQ(r.run.output, "");
+            EXPECT_EQ(r.run.error, "");
+        }
+    }
+}
+
+TEST(Icpc, FailuresWithoutAFeedbackDir) {
+    TempDir dir;
+    writeFileBytes(dir.file("1.in"), "");
+    writeFileBytes(dir.file("1.ans"), "5\n");
+    // Too few arguments: no feedback dir is known, so the usage goes to
+    // standard error.
+    ProgramRun usage = run({"checker-icpc", {dir.file("1.in"), dir.file("1.ans")}, dir.path(), Input::File, "5\n"});
+    EXPECT_EQ(usage.exitCode, 1);
+    EXPECT_EQ(usage.error, "checker failure: usage: " + shownName("checker-icpc") +
+                               " <input> <answer> <feedback dir> [arguments] < team output\n");
+    EXPECT_EQ(usage.output, "");
+    // A feedback dir that does not exist: the verdict and the failure.
+    ProgramRun missing = run({"checker-icpc", {dir.file("1.in"), dir.file("1.ans"), dir.file("none/")}, dir.path(),
+                       Input::File, "5\n"});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.error, "accepted\nchecker failure: cannot write " + dir.file("none/judgemessage.txt") + "\n");
+    EXPECT_EQ(missing.output, "");
+}
+
+TEST(Icpc, FeedbackDirWithoutItsSeparator) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.file("feedback"));
+    writeFileBytes(dir.file("1.in"), "");
+    writeFileBytes(dir.file("1.ans"), "5\n");
+    ProgramRun r = run({"checker-icpc", {dir.file("1.in"), dir.file("1.ans"), dir.file("feedback")}, dir.path(),
+                 Input::Pipe, "5\n"});
+    EXPECT_EQ(r.exitCode, 42);
+    EXPECT_EQ(readFileBytes(dir.file("feedback/judgemessage.txt")), "accepted\n");
+}
+
+TEST(Icpc, ReadOnlyFilesAsAnUnprivilegedUser) {
+    if (!isRoot()) std::cout << "not root: run as this user, whom the read-only files stop as well\n";
+    TempDir dir;
+    openToOthers(dir.path());
+    writeReadOnly(dir.file("1.in"), "1 2\n");
+    writeReadOnly(dir.file("1.ans"), "5\n");
+    std::filesystem::create_directory(dir.file("feedback"));
+    if (isRoot()) chown(dir.file("feedback").c_str(), Nobody, Nobody);
+    Call call{"checker-icpc", {dir.file("1.in"), dir.file("1.ans"), dir.file("feedback/")}, dir.path(), Input::File,
+              "5\n"};
+    call.unprivileged = true;
+    ProgramRun r = run(call);
+    EXPECT_EQ(r.exitCode, 42);
+    EXPECT_EQ(r.error, "");
+    EXPECT_EQ(readFileBytes(dir.file("feedback/judgemessage.txt")), "accepted\n");
+
+    // A feedback dir that the checker may not write in.
+    std::filesystem::create_directory(dir.file("locked"));
+    chmod(dir.file("locked").c_str(), 0555);
+    call.arguments[2] = dir.file("locked/");
+    ProgramRun locked = run(call);
+    EXPECT_EQ(locked.exitCode, 1);
+    EXPECT_EQ(locked.error, "accepted\nchecker failure: cannot write " + dir.file("locked/judgemessage.txt") + "\n");
+}
+
+// The probe's verdicts and options through the ICPC program.
+struct IcpcProbe {
+    const char* edge;
+    const char* teamOutput;  // the probe's command
+    std::vector<std::string> flags;
+    int exitCode;
+    const char* message;
+};
+
+const IcpcProbe IcpcProbes[] = {
+    {"options after the files, empty ones dropped", "ok", {"", "loud", "", "echo", "\xff"}, 42,
+     "accepted: loud echo=\\xFF\n"},
+    {"no options", "ok", {}, 42, "accepted: no options\n"},
+    {"a presentation error is a wrong answer", "presentation", {}, 43, "presentation error: no options\n"},
+    {"partial credit is a wrong answer with its points", "partial 2 5", {}, 43,
+     "partial credit, points 2 of 5: no options\n"},
+    {"partial credit given as a code", "code 9", {}, 43, "partial credit, points 3: no options\n"},
+    {"a negative code", "code -1", {}, 43, "partial credit, points -7: no options\n"},
+    {"points beyond their maximum", "partial 6 5", {}, 1, "checker failure: invalid points 6 / 5\n"},
+    {"the invalid code 3", "code 3", {}, 1, "checker failure: invalid verdict code 3\n"},
+    {"the invalid code 4", "code 4", {}, 1, "checker failure: invalid verdict code 4\n"},
+    {"a failure of the body", "fail", {}, 1, "checker failure: no options\n"},
+    {"an argument no option takes", "ok", {"loud", "quiet"}, 1, "checker failure: unknown argument \"quiet\"\n"},
+    {"an option's reader fails", "ok", {"echo"}, 1, "checker failure: echo needs a word\n"},
+};
+
+TEST(Icpc, VerdictProbe) {
+    for (const IcpcProbe& c : IcpcProbes) {
+        SCOPED_TRACE(c.edge);
+        TempDir dir;
+        IcpcRun r = runIcpc("verdict-probe-icpc", dir, c.teamOutput, "", c.flags, Input::Pipe);
+        EXPECT_EQ(r.run.exitCode, c.exitCode);
+        EXPECT_EQ(r.message, c.message);
+        EXPECT_EQ(r.run.error, "");
+    }
+}
+
+// ---------------------------------------------------------------------------
+// CMS: `input.txt correct_output.txt user_output.txt [batch|outputonly]`
+
+ProgramRun runCms(const std::string& program, const TempDir& dir, const char* userOutput, const char* answer,
+           const std::vector<std::string>& more = {}) {
+    writeFileBytes(dir.file("input.txt"), "1 2\n");
+    if (answer != Missing) writeFileBytes(dir.file("correct_output.txt"), answer);
+    if (userOutput != Missing) writeFileBytes(dir.file("user_output.txt"), userOutput);
+    Call call{program, {"input.txt", "correct_output.txt", "user_output.txt"}, dir.path()};
+    call.arguments.insert(call.arguments.end(), more.begin(), more.end());
+    return run(call);
+}
+
+struct CmsCase {
+    const char* edge;
+    const char* userOutput;  // or Missing
+    const char* answer;      // or Missing
+    int exitCode;
+    const char* score;    // standard output
+    std::string message;  // standard error: CMS's first line, then the reason
+};
+
+const CmsCase CmsCases[] = {
+    {"accepted", "5\n", "5\n", 0, "1.0\n", "translate:success\n"},
+    {"wrong answer", "6\n", "5\n", 0, "0.0\n", "translate:wrong\n"},
+    {"malformed output", "1,5\n", "1.5\n", 0, "0.0\n",
+     "translate:wrong\npresentation error: found \"1,5\" instead of a real number\n"},
+    {"extra output", "5 5\n", "5\n", 0, "0.0\n", "translate:wrong\npresentation error: extra output\n"},
+    {"empty output", "", "5\n", 0, "0.0\n",
+     "translate:wrong\npresentation error: unexpected end of file, a real number expected\n"},
+    {"missing output", Missing, "5\n", 0, "0.0\n", "translate:wrong\npresentation error: missing file user_output.txt\n"},
+    {"bytes CMS refuses in a message", Unsafe.c_str(), "5\n", 0, "0.0\n",
+     "translate:wrong\npresentation error: found \"" + UnsafeShown + "\" instead of a real number\n"},
+    {"missing answer", "5\n", Missing, 1, "",
+     "checker failure: unexpected end of file, a real number expected (correct_output.txt)\n"},
+    {"malformed answer", "5\n", "five\n", 1, "",
+     "checker failure: found \"five\" instead of a real number (correct_output.txt)\n"},
+};
+
+TEST(Cms, Verdicts) {
+    for (const CmsCase& c : CmsCases) {
+        for (const std::vector<std::string>& more : {std::vector<std::string>{}, {"batch"}}) {
+            SCOPED_TRACE(std::string(c.edge) + (more.empty() ? "" : ", with the task type"));
+            TempDir dir;
+            ProgramRun r = runCms("checker-cms", dir, c.userOutput, c.answer, more);
+            EXPECT_EQ(r.exitCode, c.exitCode);
+            EXPECT_EQ(r.output, lines(c.score));
+            EXPECT_EQ(r.error, lines(c.message));
+        }
+    }
+}
+
+TEST(Cms, TooFewArguments) {
+    TempDir dir;
+    ProgramRun r = run({"checker-cms", {"input.txt", "correct_output.txt"}, dir.path()});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.output, "");
+    EXPECT_EQ(r.error, lines("checker failure: usage: " + shownName("checker-cms") +
+                             " <input> <jury answer> <contestant output> [anything]\n"));
+}
+
+TEST(Cms, ReadOnlyFilesAsAnUnprivilegedUser) {
+    if (!isRoot()) std::cout << "not root: run as this user, whom the read-only files stop as well\n";
+    TempDir dir;
+    openToOthers(dir.path());
+    writeReadOnly(dir.file("input.txt"), "1 2\n");
+    writeReadOnly(dir.file("correct_output.txt"), "5\n");
+    writeReadOnly(dir.file("user_output.txt"), "5\n");
+    Call call{"checker-cms", {"input.txt", "correct_output.txt", "user_output.txt", "batch"}, dir.path()};
+    call.unprivileged = true;
+    ProgramRun r = run(call);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.output, lines("1.0\n"));
+    EXPECT_EQ(r.error, lines("translate:success\n"));
+}
+
+struct CmsProbe {
+    const char* edge;
+    const char* userOutput;  // the probe's command
+    int exitCode;
+    const char* score;
+    const char* message;
+};
+
+const CmsProbe CmsProbes[] = {
+    {"partial credit", "partial 2 5", 0, "0.4\n", "translate:partial\npartial credit, points 2 of 5: no options\n"},
+    {"a third, to nine digits", "partial 1 3", 0, "0.333333333\n",
+     "translate:partial\npartial credit, points 1 of 3: no options\n"},
+    {"two thirds, rounded up", "partial 2 3", 0, "0.666666667\n",
+     "translate:partial\npartial credit, points 2 of 3: no options\n"},
+    {"no points", "partial 0 4", 0, "0.0\n", "translate:wrong\npartial credit, points 0 of 4: no options\n"},
+    {"every point", "partial 121 121", 0, "1.0\n",
+     "translate:success\npartial credit, points 121 of 121: no options\n"},
+    {"accepted with a comment", "ok", 0, "1.0\n", "translate:success\naccepted: no options\n"},
+    {"partial credit given as a code has no maximum", "code 9", 1, "",
+     "checker failure: partial credit of 3 points without a maximum: finishPartialCredit gives one\n"},
+    {"points beyond their maximum", "partial 6 5", 1, "", "checker failure: invalid points 6 / 5\n"},
+    {"the invalid code 3", "code 3", 1, "", "checker failure: invalid verdict code 3\n"},
+    {"a failure of the body", "fail", 1, "", "checker failure: no options\n"},
+};
+
+TEST(Cms, VerdictProbe) {
+    for (const CmsProbe& c : CmsProbes) {
+        SCOPED_TRACE(c.edge);
+        TempDir dir;
+        // CMS hands over no options: the task type is not one.
+        ProgramRun r = runCms("verdict-probe-cms", dir, c.userOutput, "", {"loud"});
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        EXPECT_EQ(r.output, lines(c.score));
+        EXPECT_EQ(r.error, lines(c.message));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// ejudge: `<input> <output> <answer> [more...]`, EJUDGE=1
+
+ProgramRun runEjudge(const std::string& program, const TempDir& dir, const char* output, const char* answer,
+              const std::vector<std::string>& more = {}) {
+    writeFileBytes(dir.file("001.dat"), "1 2\n");
+    if (output != Missing) writeFileBytes(dir.file("output"), output);
+    if (answer != Missing) writeFileBytes(dir.file("001.ans"), answer);
+    Call call{program, {"001.dat", "output", "001.ans"}, dir.path()};
+    call.arguments.insert(call.arguments.end(), more.begin(), more.end());
+    call.environment = {"EJUDGE=1"};
+    return run(call);
+}
+
+struct EjudgeCase {
+    const char* edge;
+    const char* output;  // or Missing
+    const char* answer;  // or Missing
+    int exitCode;
+    std::string text;  // standard error
+};
+
+const EjudgeCase EjudgeCases[] = {
+    {"accepted", "5\n", "5\n", 0, "accepted\n"},
+    {"wrong answer", "6\n", "5\n", 5, "wrong answer\n"},
+    {"malformed output", "1,5\n", "1.5\n", 4, "presentation error: found \"1,5\" instead of a real number\n"},
+    {"extra output", "5 5\n", "5\n", 4, "presentation error: extra output\n"},
+    {"empty output", "", "5\n", 4, "presentation error: unexpected end of file, a real number expected\n"},
+    {"missing output", Missing, "5\n", 4, "presentation error: missing file output\n"},
+    {"bytes a judge may not show", Unsafe.c_str(), "5\n", 4,
+     "presentation error: found \"" + UnsafeShown + "\" instead of a real number\n"},
+    {"missing answer", "5\n", Missing, 6, "checker failure: unexpected end of file, a real number expected (001.ans)\n"},
+    {"malformed answer", "5\n", "five\n", 6, "checker failure: found \"five\" instead of a real number (001.ans)\n"},
+};
+
+TEST(Ejudge, Verdicts) {
+    for (const EjudgeCase& c : EjudgeCases) {
+        for (const std::vector<std::string>& more : {std::vector<std::string>{}, {"001.dat", "more"}}) {
+            SCOPED_TRACE(std::string(c.edge) + (more.empty() ? "" : ", with more arguments"));
+            TempDir dir;
+            ProgramRun r = runEjudge("checker-ejudge", dir, c.output, c.answer, more);
+            EXPECT_EQ(r.exitCode, c.exitCode);
+            EXPECT_EQ(r.error, lines(c.text));
+            EXPECT_EQ(r.output, "");
+        }
+    }
+}
+
+TEST(Ejudge, MissingAnswerArgumentIsAFailure) {
+    TempDir dir;
+    writeFileBytes(dir.file("output"), "5\n");
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"001.dat", "output"}, {}}) {
+        SCOPED_TRACE(arguments.size());
+        ProgramRun r = run({"checker-ejudge", arguments, dir.path()});
+        EXPECT_EQ(r.exitCode, 6);
+        EXPECT_EQ(r.error,
+                  lines("checker failure: usage: " + shownName("checker-ejudge") + " <input> <output> <answer> [more]\n"));
+        EXPECT_EQ(r.output, "");
+    }
+}
+
+TEST(Ejudge, ReadOnlyFilesAsAnUnprivilegedUser) {
+    if (!isRoot()) std::cout << "not root: run as this user, whom the read-only files stop as well\n";
+    TempDir dir;
+    openToOthers(dir.path());
+    writeReadOnly(dir.file("001.dat"), "1 2\n");
+    writeReadOnly(dir.file("output"), "5\n");
+    writeReadOnly(dir.file("001.ans"), "5\n");
+    Call call{"checker-ejudge", {"001.dat", "output", "001.ans"}, dir.path()};
+    call.unprivileged = true;
+    ProgramRun r = run(call);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.error, lines("accepted\n"));
+}
+
+struct EjudgeProbe {
+    const char* edge;
+    const char* output;  // the probe's command
+    int exitCode;
+    const char* text;
+};
+
+const EjudgeProbe EjudgeProbes[] = {
+    {"partial credit", "partial 2 5", 7, "partial credit, points 2 of 5: no options\n"},
+    {"partial credit given as a code", "code 9", 7, "partial credit, points 3: no options\n"},
+    {"the native failure code is a failure here too", "fail", 6, "checker failure: no options\n"},
+    {"the invalid code 4", "code 4", 6, "checker failure: invalid verdict code 4\n"},
+    {"wrong answer", "wrong", 5, "wrong answer: no options\n"},
+    {"presentation error", "presentation", 4, "presentation error: no options\n"},
+};
+
+TEST(Ejudge, VerdictProbe) {
+    for (const EjudgeProbe& c : EjudgeProbes) {
+        SCOPED_TRACE(c.edge);
+        TempDir dir;
+        // ejudge hands over no options: what follows the names is not one.
+        ProgramRun r = runEjudge("verdict-probe-ejudge", dir, c.output, "", {"loud"});
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        EXPECT_EQ(r.error, lines(c.text));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The native program of the same body: options before the file names.
+
+TEST(Native, OptionsComeBeforeTheFiles) {
+    TempDir dir;
+    writeFileBytes(dir.file("out.txt"), "ok\n");
+    ProgramRun r = run({"verdict-probe", {"loud", "echo", "hi", "in.txt", "out.txt", "ans.txt"}, dir.path()});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.error, "ok loud echo=hi \r\n");
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+# The front ends' tests: the verdict probe, a test body built as the four
+# programs of every body; the tables of front_end_test.cpp against the
+# built programs; and, where the one-file sources are made, the programs
+# built from them as a judge builds them, with every table (the native
+# end-to-end suite included) run against those too.
+
+add_library(verdict_probe STATIC verdict_probe.cpp)
+target_include_directories(verdict_probe PUBLIC ${PROJECT_SOURCE_DIR})
+checker_programs(NAME verdict-probe BODY verdict_probe SINGLE_DIR ${CMAKE_CURRENT_BINARY_DIR}/single)
+
+# The table program runs on the build machine, like the end-to-end suite;
+# cross builds are driven by the native one (scripts/stage-*).
+if(CMAKE_CROSSCOMPILING OR WIN32)
+  return()
+endif()
+
+add_executable(front_end_test front_end_test.cpp)
+target_link_libraries(front_end_test PRIVATE test_support gtest_main)
+add_test(NAME front_end_test COMMAND front_end_test)
+set_tests_properties(front_end_test PROPERTIES ENVIRONMENT "CHECKER_PROGRAMS=$<TARGET_FILE_DIR:checker-icpc>")
+
+# Each one-file source compiled alone as judges compile a checker: CMS and
+# problemtools link statically, DOMjudge takes -Wall; no warning may come.
+if(CHECKER_ONE_FILE_SOURCES AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  set(one_file_programs ${CMAKE_CURRENT_BINARY_DIR}/one-file-programs)
+  file(MAKE_DIRECTORY ${one_file_programs})
+  set(static_flag)
+  if(CHECKER_LINKS_STATIC)
+    set(static_flag -static)
+  endif()
+  foreach(program checker checker-icpc checker-cms checker-ejudge
+                  verdict-probe verdict-probe-icpc verdict-probe-cms verdict-probe-ejudge)
+    if(program MATCHES "^verdict-probe")
+      set(source ${CMAKE_CURRENT_BINARY_DIR}/single/${program}.cpp)
+    else()
+      set(source ${CMAKE_BINARY_DIR}/single/${program}.cpp)
+    endif()
+    add_test(NAME one_file_build_${program}
+      COMMAND ${CMAKE_CXX_COMPILER} -std=gnu++20 -O2 ${static_flag} -Wall -Wextra -Werror
+              ${source} -o ${one_file_programs}/${program})
+    set_tests_properties(one_file_build_${program} PROPERTIES FIXTURES_SETUP one_file_programs)
+  endforeach()
+  # problemtools builds an ICPC validator as the newer language.
+  add_test(NAME one_file_build_checker-icpc_gnu++23
+    COMMAND ${CMAKE_CXX_COMPILER} -std=gnu++23 -O2 ${static_flag} -Wall -Wextra -Werror
+            ${CMAKE_BINARY_DIR}/single/checker-icpc.cpp -o ${one_file_programs}/checker-icpc-gnu++23)
+
+  add_test(NAME front_end_one_file_test COMMAND front_end_test)
+  set_tests_properties(front_end_one_file_test PROPERTIES
+    ENVIRONMENT "CHECKER_PROGRAMS=${one_file_programs}"
+    FIXTURES_REQUIRED one_file_programs)
+  add_test(NAME end_to_end_one_file_test COMMAND end_to_end_test)
+  set_tests_properties(end_to_end_one_file_test PROPERTIES
+    ENVIRONMENT "CHECKER=${one_file_programs}/checker"
+    FIXTURES_REQUIRED one_file_programs)
+endif()

@@ -1,0 +1,54 @@
+// A checker body for the front ends' tests: the contestant's output names
+// the verdict to give, so that each protocol's mapping of every verdict,
+// and its way of handing over options, is seen through the real programs.
+//
+//     ok | wrong | presentation | fail    finishCheck with that verdict
+//     code N                             finishCheck(N), N in -128..127
+//     partial P Q                        finishPartialCredit(P, Q)
+//
+// Options: `loud` (one argument) and `echo <word>` (two). The comment lists
+// those read in order, as "loud echo=word", or is "no options".
+#include "checker/body.h"
+
+namespace {
+
+ShortString optionsSeen;
+
+std::size_t readOption(std::size_t count, const std::string_view* arguments) {
+    std::size_t taken = 0;
+    ShortString option;
+    if (arguments[0] == "loud") {
+        option = ShortString("loud");
+        taken = 1;
+    } else if (arguments[0] == "echo") {
+        if (count < 2) finishCheck(Fail, "echo needs a word");
+        option = commentOf("echo=", arguments[1]);
+        taken = 2;
+    }
+    if (taken != 0) {
+        if (optionsSeen.length != 0) optionsSeen.append(' ');
+        optionsSeen.append(option.view());
+    }
+    return taken;
+}
+
+}  // namespace
+
+const OptionReader bodyOptions = readOption;
+
+void runBody() {
+    ShortString command = outputStream.readToken(Blanks, Blanks);
+    std::string_view comment = optionsSeen.length != 0 ? optionsSeen.view() : "no options";
+    std::string_view name = command.view();
+    if (name == "ok") finishCheck(Ok, comment);
+    if (name == "wrong") finishCheck(WrongAnswer, comment);
+    if (name == "presentation") finishCheck(PresentationError, comment);
+    if (name == "fail") finishCheck(Fail, comment);
+    if (name == "code") finishCheck(static_cast<Verdict>(outputStream.readInteger(-128, 127)), comment);
+    if (name == "partial") {
+        int points = static_cast<int>(outputStream.readInteger(-1000, 1000));
+        int outOf = static_cast<int>(outputStream.readInteger(-1000, 1000));
+        finishPartialCredit(points, outOf, comment);
+    }
+    finishCheck(Fail, commentOf("unknown command \"", command, "\"").view());
+}
