@@ -20,3 +20,7 @@ if(CHECKER_ARITHMETIC STREQUAL "x87")
   # The conversion's own tests, vectors included, over the software arithmetic.
   checker_software_conversion_test(text_to_real_software_test text_to_real_test.cpp)
 endif()
+checker_unit_test(number_text_test number_text_test.cpp)
+checker_unit_test(reals_test reals_test.cpp)
+checker_unit_test(integers_and_lines_test integers_and_lines_test.cpp)
+checker_unit_test(partial_credit_test partial_credit_test.cpp)
