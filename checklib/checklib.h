@@ -54,7 +54,8 @@ constexpr Verdict PartialCredit = 6;
 constexpr std::size_t ShortStringCapacity = 255;
 
 // A byte string of 0 to 255 bytes that carries its length. Appending past
-// 255 bytes keeps the first 255.
+// 255 bytes keeps the first 255. It converts to std::string_view (so it can
+// be passed as a comment), a view that is valid while the ShortString lives.
 struct ShortString {
     std::uint8_t length = 0;
     char bytes[ShortStringCapacity];
@@ -64,6 +65,7 @@ struct ShortString {
     ShortString& append(std::string_view text);
     ShortString& append(char c);
     std::string_view view() const { return {bytes, length}; }
+    operator std::string_view() const { return view(); }
 };
 
 // ---------------------------------------------------------------------------
