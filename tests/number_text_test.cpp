@@ -165,6 +165,15 @@ TEST(CommentOf, PartsInOrder) {
     EXPECT_EQ(str(commentOf(NegativeZero, ' ', Infinity, ' ', TenTo4932)), "-0 inf 1e+4932");
 }
 
+// bool, enumerations and floating-point values are refused when compiled,
+// rather than turned into a byte as a char would be.
+template <typename Part>
+constexpr bool TakenAsAPart = requires(ShortString& text, Part part) { checklib_detail::appendPart(text, part); };
+enum class Colour { Red };
+static_assert(TakenAsAPart<int> && TakenAsAPart<char> && TakenAsAPart<Real> && TakenAsAPart<const char*>);
+static_assert(!TakenAsAPart<bool> && !TakenAsAPart<double> && !TakenAsAPart<float> && !TakenAsAPart<long double>);
+static_assert(!TakenAsAPart<Colour> && !TakenAsAPart<Verdict*>);
+
 TEST(CommentOf, CutAt255Bytes) {
     const std::string long254(254, 'a');
     EXPECT_EQ(str(commentOf(long254, 'b')), long254 + "b");             // exactly 255
