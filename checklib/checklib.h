@@ -435,9 +435,11 @@ std::int64_t fileSizeOf(const FileName& fileName);
 // Start-up
 
 // A checker's own options (such as a tolerance) on its command line: given
-// the arguments left, from the first on, it returns how many of them form
-// one option of this checker, or 0 when the first is none. It may end the
-// run with Fail for a malformed option.
+// the arguments left, from the first on (count of them, at least 4), it
+// returns how many of them form one option of this checker, or 0 when the
+// first is none, which ends the options. It is asked again after each option
+// while more than three arguments are left, so that the file names are never
+// taken for one. It may end the run with Fail for a malformed option.
 using OptionReader = std::size_t (*)(std::size_t count, const std::string_view* arguments);
 
 // The documented start: the platform's initialisation (break handling, the
