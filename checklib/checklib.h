@@ -27,7 +27,18 @@
 // UTF-8, and the result file as they are. Exit codes without a result file:
 // 0 Ok, 1 WrongAnswer, 2 PresentationError, 5 Fail, 6 and up partial
 // credit (6 + points); with a result file that was written: 0.
+//
+// Building (C++20 or later; docs/writing-a-checker.md has the whole guide):
+//
+//     find_package(checklib CONFIG REQUIRED)           # CMake
+//     checklib_add_checker(my_checker main.cpp)        # static on Linux
+//
+//     g++ -std=c++20 -O2 main.cpp $(pkg-config --cflags --libs checklib) -o my_checker
 #pragma once
+
+#if __cplusplus < 202002L && (!defined(_MSVC_LANG) || _MSVC_LANG < 202002L)
+#error "checklib.h needs C++20 or later: compile with -std=c++20 (the CMake targets ask for it themselves)"
+#endif
 
 #include <concepts>
 #include <cstddef>
@@ -39,8 +50,10 @@
 // ---------------------------------------------------------------------------
 // Verdicts
 
-// A signed 8-bit verdict code. 3 and 4 are invalid and become Fail; 7 to 127
-// and every negative code are partial credit with the number code - 6.
+// A signed 8-bit verdict code, for finishCheck. 3 and 4 are invalid and
+// become Fail; 6 is partial credit without a number, 7 to 127 and every
+// negative code partial credit with the number code - 6 (finishPartialCredit
+// gives partial credit by points and checks them).
 using Verdict = std::int8_t;
 constexpr Verdict Ok = 0;
 constexpr Verdict WrongAnswer = 1;
@@ -53,8 +66,9 @@ constexpr Verdict PartialCredit = 6;
 
 constexpr std::size_t ShortStringCapacity = 255;
 
-// A byte string of 0 to 255 bytes that carries its length. Appending past
-// 255 bytes keeps the first 255.
+// A byte string of 0 to 255 bytes that carries its length (bytes is not
+// zero-terminated). Appending past 255 bytes keeps the first 255. It converts to std::string_view (so it can
+// be passed as a comment), a view that is valid while the ShortString lives.
 struct ShortString {
     std::uint8_t length = 0;
     char bytes[ShortStringCapacity];
@@ -64,6 +78,7 @@ struct ShortString {
     ShortString& append(std::string_view text);
     ShortString& append(char c);
     std::string_view view() const { return {bytes, length}; }
+    operator std::string_view() const { return view(); }
 };
 
 // ---------------------------------------------------------------------------
@@ -128,16 +143,22 @@ Real realDistance(Real a, Real b);
 bool realLess(Real a, Real b);
 
 // Whether got lies within the tolerance of expected: |got - expected| <=
-// absolute, or |got - expected| <= relative * |expected|. The difference
-// and the product are each one extended operation rounded to nearest; an
-// infinite difference is never within. Pass zero for a tolerance not used.
+// absolute, or |got - expected| <= relative * |expected| (relative to the
+// expected value only). The difference and the product are each one extended
+// operation rounded to nearest, so a decimal boundary is decided by the
+// values as read (1.000001 read lies more than 1e-6 read above 1, 2.000001
+// less than it above 2); an infinite or NaN difference is never within. Pass
+// zero for a tolerance not used (a zero tolerance still holds an equal value).
 bool realWithin(Real got, Real expected, Real absolute, Real relative);
 
 // The decimal text of the real with the given number of significant digits
 // (1 to 21; others are taken as the nearest of them), correctly rounded from
-// the exact binary value, ties to even: plain notation for decimal exponents
-// from -5 to digits - 1 ("0.001", "123.5"), otherwise "1.5e+100" and
-// "-2e-4951"; trailing zeros dropped; "-0", "inf", "-inf", "nan". The same
+// the exact binary value, ties to even: plain notation when the rounded
+// value's decimal exponent lies from -5 to digits - 1 ("0.00001", "123.5",
+// "10000000000000000" at 17 digits), otherwise scientific with the exponent's
+// sign and no leading zeros ("1e-6", "1.5e+100", "-2e-4951"); trailing zeros
+// dropped; "-0", "inf", "-inf", "nan". 21 digits tell any two reals apart;
+// 17 keep a comment short (0.1 read from text shows as "0.1"). The same
 // bytes on every machine.
 ShortString realToText(Real value, int significantDigits = 17);
 
@@ -148,8 +169,11 @@ ShortString integerToText(std::int64_t value);
 // Building comments
 
 // A comment made of its parts in order, cut at 255 bytes: texts
-// (std::string_view, ShortString, string literals), integers (in decimal)
-// and Reals (realToText with 17 digits); a char is one byte.
+// (std::string_view, std::string, ShortString, string literals, a non-null
+// const char*), integers of any type (in decimal, as integerToText writes
+// them; int8_t and uint8_t too) and Reals (realToText with 17 digits); a char
+// is one byte. bool, enumerations and floating-point values do not compile
+// (their text would differ between machines or mean nothing).
 //
 //     finishCheck(WrongAnswer, commentOf("line ", line, ": expected ", expected, ", found ", got));
 template <typename... Parts>
@@ -172,10 +196,13 @@ ShortString commentOf(const Parts&... parts);
 [[noreturn]] void finishCheck(Verdict code, std::string_view comment);
 
 // Partial credit: points out of outOf, where 0 <= points <= outOf and
-// 1 <= outOf <= 121 (anything else is a Fail naming the numbers). Native
-// protocol: the verdict code 6 + points ("PC" and the points; 0 points shows
-// no number); CMS: the score points / outOf; ICPC: a wrong answer (43) with
-// the points in the judge message; ejudge: exit code 7.
+// 1 <= outOf <= 121; anything else is a Fail, "Неверное число баллов
+// <points> / <outOf>". Unlike an Ok, what is left in the contestant's output
+// is not looked at. Native protocol: finishCheck with the verdict code
+// 6 + points ("PC" and the points, 0 points showing no number, then
+// " Частично верный ответ"), so the exit code is 6 + points without a result
+// file; CMS: the score points / outOf; ICPC: a wrong answer (43) with the
+// points in the judge message; ejudge: exit code 7.
 [[noreturn]] void finishPartialCredit(int points, int outOf, std::string_view comment);
 
 // The name of the result file; empty means that the verdict goes to the
@@ -254,28 +281,39 @@ public:
 
     // --- Reading
 
-    // Skips blanks and reads one real number delimited by blanks or the end
-    // (textToReal's syntax). At the end: PresentationError, "Неожиданный
-    // конец файла, ожидалось вещественное число"; a malformed number:
-    // PresentationError, "Вместо "<token>" ожидалось вещественное число".
+    // Every failure of a reader below is routed by the role (see
+    // StreamRole): the verdict named there for the output file, Fail with
+    // the file's name for the others.
+
+    // Skips blanks and reads one real number: the token up to the next blank
+    // or the end (which stays current), in textToReal's syntax. At the end:
+    // PresentationError, "Неожиданный конец файла, ожидалось вещественное
+    // число"; a malformed number: PresentationError, "Вместо "<token>"
+    // ожидалось вещественное число"; a token longer than MaxTokenLength:
+    // PresentationError, "Слишком длинная строка во входном файле".
     Real readReal();
 
-    // Skips blanks and reads one integer: an optional + or -, then decimal
-    // digits, delimited by blanks or the end, exactly (64-bit). At the end:
+    // Skips blanks and reads one integer exactly (64-bit): the token up to
+    // the next blank or the end (which stays current) must be an optional +
+    // or - and then decimal digits, leading zeros allowed. At the end:
     // PresentationError, "Неожиданный конец файла, ожидалось целое число";
     // not an integer or beyond 64 bits: "Вместо "<token>" ожидалось целое
     // число"; outside minimum..maximum: "Число <token> вне промежутка от
-    // <minimum> до <maximum>". All routed by the role.
+    // <minimum> до <maximum>", the token as written; a token longer than
+    // MaxTokenLength: "Слишком длинная строка во входном файле".
     std::int64_t readInteger(std::int64_t minimum = INT64_MIN, std::int64_t maximum = INT64_MAX);
 
     // Passes over characters of skip, then collects characters up to one of
-    // stop or the end, which stays current. More than MaxTokenLength
-    // characters: PresentationError, "Слишком длинная строка во входном файле".
+    // stop or the end, which stays current; at the end it is empty. More
+    // than MaxTokenLength characters: PresentationError, "Слишком длинная
+    // строка во входном файле". readToken(Blanks, Blanks) reads one word.
     ShortString readToken(const CharSet& skip, const CharSet& stop);
 
     // Reads the rest of the current line: its characters up to a line feed,
-    // which is passed over, or up to the end; a carriage return before the
-    // line feed is dropped. At the end already: PresentationError,
+    // which is passed over, or up to the end. A carriage return that ends
+    // the line (before the line feed or the end) is dropped and not counted;
+    // any other is a character of the line. Blanks are kept. At the end
+    // already (after the last line feed, say): PresentationError,
     // "Неожиданный конец файла, ожидалась строка"; more than MaxTokenLength
     // characters: "Слишком длинная строка во входном файле".
     ShortString readLine();
@@ -313,7 +351,7 @@ public:
     }
 
     // Passes over characters of the set; the first one outside it stays
-    // current. A closed stream passes over nothing.
+    // current. A closed stream passes over nothing and keeps its cur.
     void skipChars(const CharSet& set);
 
     // cur becomes EndMarker when flag is true, a space when false.
@@ -399,9 +437,11 @@ std::int64_t fileSizeOf(const FileName& fileName);
 // Start-up
 
 // A checker's own options (such as a tolerance) on its command line: given
-// the arguments left, from the first on, it returns how many of them form
-// one option of this checker, or 0 when the first is none. It may end the
-// run with Fail for a malformed option.
+// the arguments left, from the first on (count of them, at least 4), it
+// returns how many of them form one option of this checker, or 0 when the
+// first is none, which ends the options. It is asked again after each option
+// while more than three arguments are left, so that the file names are never
+// taken for one. It may end the run with Fail for a malformed option.
 using OptionReader = std::size_t (*)(std::size_t count, const std::string_view* arguments);
 
 // The documented start: the platform's initialisation (break handling, the
@@ -412,10 +452,13 @@ using OptionReader = std::size_t (*)(std::size_t count, const std::string_view* 
 // Fail and the usage text. A checker without options passes none.
 void startChecking(int argc, char** argv, OptionReader options = nullptr);
 
-// The native start-up alone, after the platform's initialisation: checks
-// that there are three or four arguments (else Fail with the usage text),
-// takes the fourth as the result file name and opens inputStream,
-// outputStream and answerStream from the first three, in that order.
+// The native start-up alone, kept for checkers written before the start
+// above: checks that there are three or four arguments (else Fail with the
+// usage text), takes the fourth as the result file name and opens
+// inputStream, outputStream and answerStream from the first three, in that
+// order. It needs the platform's initialisation, which only the start above
+// does; without it the command line looks empty (the usage Fail). New
+// checkers call startChecking(argc, argv).
 void startChecking();
 
 // ---------------------------------------------------------------------------
@@ -428,6 +471,10 @@ inline void appendPart(ShortString& text, const ShortString& part) { text.append
 inline void appendPart(ShortString& text, const char* part) { text.append(std::string_view(part)); }
 inline void appendPart(ShortString& text, char part) { text.append(part); }
 inline void appendPart(ShortString& text, Real part) { text.append(realToText(part).view()); }
+void appendPart(ShortString& text, bool part) = delete;
+template <typename Refused>
+    requires(std::is_floating_point_v<Refused> || std::is_enum_v<Refused>)
+void appendPart(ShortString& text, Refused part) = delete;
 ShortString unsignedToText(std::uint64_t value);
 template <std::integral Integer>
     requires(!std::same_as<Integer, char> && !std::same_as<Integer, bool>)

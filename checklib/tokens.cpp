@@ -12,8 +12,6 @@ ShortString insteadOf(const ShortString& token, std::string_view expected) {
     return comment;
 }
 
-constexpr CharSet LineEnd{'\n'};
-
 }  // namespace
 
 ShortString InStream::readToken(const CharSet& skip, const CharSet& stop) {
@@ -28,9 +26,16 @@ ShortString InStream::readToken(const CharSet& skip, const CharSet& stop) {
 
 ShortString InStream::readLine() {
     if (atEnd()) streamFail(PresentationError, libraryTexts().lineAtEnd);
-    ShortString line = readToken(CharSet{}, LineEnd);
+    ShortString line;
+    while (!atEnd() && cur != '\n') {
+        unsigned char c = nextChar();
+        // A carriage return that ends the line is no character of it, so it
+        // does not count towards the limit either.
+        if (c == '\r' && (atEnd() || cur == '\n')) break;
+        if (line.length == MaxTokenLength) streamFail(PresentationError, libraryTexts().tokenTooLong);
+        line.bytes[line.length++] = static_cast<char>(c);
+    }
     if (!atEnd()) nextChar();  // the line feed
-    if (line.length > 0 && line.bytes[line.length - 1] == '\r') --line.length;
     return line;
 }
 

@@ -1,0 +1,45 @@
+# checklib_add_checker(<name> [PROTOCOL native|icpc|cms|ejudge] <source>...)
+#
+# Makes the executable <name> of a checker from its sources, linked with the
+# checking library of the protocol (native by default: checklib::checklib;
+# otherwise checklib::<protocol>). The same call works in the library's own
+# build and after find_package(checklib).
+#
+# A judge starts a checker once per test, so its start-up counts: on Linux
+# the checker is linked statically, which needs no dynamic loader and about
+# halves the start-up time. Not with the sanitizers, whose runtimes are shared
+# libraries (CHECKER_SANITIZE in the library's build, or -fsanitize in
+# CMAKE_CXX_FLAGS), nor when CHECKLIB_LINK_STATIC is OFF.
+include_guard(GLOBAL)
+include(CheckLinkerFlag)
+
+option(CHECKLIB_LINK_STATIC "Link checkers made by checklib_add_checker statically on Linux" ON)
+
+function(checklib_add_checker name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "PROTOCOL" "")
+  if(NOT arg_PROTOCOL)
+    set(arg_PROTOCOL native)
+  endif()
+  if(arg_PROTOCOL STREQUAL "native")
+    set(library checklib::checklib)
+  else()
+    set(library checklib::${arg_PROTOCOL})
+  endif()
+  if(NOT TARGET ${library})
+    message(FATAL_ERROR "checklib_add_checker(${name}): no library ${library} for PROTOCOL ${arg_PROTOCOL}")
+  endif()
+  if(NOT arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "checklib_add_checker(${name}): no sources")
+  endif()
+
+  add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${library})
+
+  if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CHECKLIB_LINK_STATIC AND NOT CHECKER_SANITIZE
+     AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+    check_linker_flag(CXX -static CHECKLIB_LINKER_TAKES_STATIC)
+    if(CHECKLIB_LINKER_TAKES_STATIC)
+      target_link_options(${name} PRIVATE -static)
+    endif()
+  endif()
+endfunction()

@@ -1,0 +1,19 @@
+// Runs a program as a judge does, on real files, and collects what it left
+// behind: its exit code and every byte of its standard error and standard
+// output. POSIX only.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct ProgramRun {
+    int exitCode = -1;    // the exit status, or 1000 + signal number when killed
+    std::string console;  // standard error
+    std::string output;   // standard output
+};
+
+// Starts program (a path from the current directory) with the arguments in
+// directory, standard input from /dev/null and standard output and standard
+// error to files, and waits.
+ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      const std::string& directory);
