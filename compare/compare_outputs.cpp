@@ -3,6 +3,7 @@
 // its bytes go to the float scanner on the way when a tolerance is set.
 #include "compare/compare_outputs.h"
 
+#include <bit>
 #include <cstring>
 
 #include "compare/decimal_scanner.h"
@@ -30,11 +31,50 @@ struct Piece {
     std::size_t size;
 };
 
+// The bytes that end a token: whitespace, and the 26 where a stream ends.
+constexpr struct TokenEnds {
+    bool at[256] = {};
+    constexpr TokenEnds() {
+        for (unsigned c : {' ', '\t', '\n', '\v', '\f', '\r'}) at[c] = true;
+        at[EndMarker] = true;
+    }
+} TokenEnd;
+
+#if defined(__GNUC__)
+typedef unsigned char Bytes16 __attribute__((vector_size(16)));
+
+// The first of 16 bytes at p that ends a token, or 16.
+[[gnu::always_inline]] inline int firstTokenEnd(const unsigned char* p) {
+    Bytes16 bytes;
+    std::memcpy(&bytes, p, sizeof bytes);
+    // Whitespace is the blank and 9 to 13; a 26 ends the stream.
+    Bytes16 ends = reinterpret_cast<Bytes16>((bytes == ' ') | ((bytes - '\t') < 5) | (bytes == EndMarker));
+    std::uint64_t words[2];
+    std::memcpy(words, &ends, sizeof words);
+    if constexpr (std::endian::native == std::endian::little) {
+        if (words[0] != 0) return std::countr_zero(words[0]) / 8;
+        if (words[1] != 0) return 8 + std::countr_zero(words[1]) / 8;
+    } else {
+        if (words[0] != 0) return std::countl_zero(words[0]) / 8;
+        if (words[1] != 0) return 8 + std::countl_zero(words[1]) / 8;
+    }
+    return 16;
+}
+#endif
+
 Piece pieceOf(const InStream& stream) {
     const unsigned char* start = stream.buffered() - 1;  // cur
     const unsigned char* end = stream.bufferedEnd();
     const unsigned char* p = start + 1;
-    while (p != end && !isWhitespace(*p) && *p != EndMarker) ++p;
+#if defined(__GNUC__)
+    // Tokens are mostly short: 16 bytes at a time while the buffer has them.
+    while (end - p >= 16) {
+        int stop = firstTokenEnd(p);
+        p += stop;
+        if (stop < 16) return {start, static_cast<std::size_t>(p - start)};
+    }
+#endif
+    while (p != end && !TokenEnd.at[*p]) ++p;
     return {start, static_cast<std::size_t>(p - start)};
 }
 
@@ -44,7 +84,15 @@ unsigned char folded(unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cas
 
 bool sameBytes(const unsigned char* a, const unsigned char* b, std::size_t count) {
     if (compareOptions.caseSensitive) return std::memcmp(a, b, count) == 0;
-    for (std::size_t i = 0; i < count; ++i) {
+    std::size_t i = 0;
+    // Eight bytes at a time while they are the same; a difference is looked
+    // at byte by byte, where case may still make two bytes equal.
+    for (std::uint64_t x, y; i + 8 <= count; i += 8) {
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        if (x != y) break;
+    }
+    for (; i < count; ++i) {
         if (a[i] != b[i] && folded(a[i]) != folded(b[i])) return false;
     }
     return true;
@@ -52,7 +100,7 @@ bool sameBytes(const unsigned char* a, const unsigned char* b, std::size_t count
 
 // Takes count bytes of the piece into the side's token and passes them.
 void take(Side& side, const Piece& piece, std::size_t count, bool scan) {
-    side.token.add(piece.start, count);
+    side.token.add(piece.start, count, piece.start + count == side.stream.bufferedEnd());
     if (scan) side.number.feed({reinterpret_cast<const char*>(piece.start), count});
     side.stream.passBuffered(count - 1);
 }
@@ -61,7 +109,7 @@ ShortString where(const Side& team, const Side& answer) {
     return commentOf("line ", team.line(), " (answer line ", answer.line(), "): ");
 }
 
-[[noreturn]] void tokensDiffer(const Side& team, const Side& answer) {
+[[noreturn]] void tokensDiffer(Side& team, Side& answer) {
     ShortString text = where(team, answer);
     text.append("expected ");
     appendToken(text, answer.token);
@@ -70,7 +118,7 @@ ShortString where(const Side& team, const Side& answer) {
     finishCheck(WrongAnswer, text.view());
 }
 
-[[noreturn]] void floatsDiffer(const Side& team, const Side& answer, compare::Decision decision) {
+[[noreturn]] void floatsDiffer(Side& team, Side& answer, compare::Decision decision) {
     ShortString text = where(team, answer);
     if (decision == compare::Decision::Undecidable) {
         text.append("too many digits to decide ");
@@ -87,15 +135,9 @@ ShortString where(const Side& team, const Side& answer) {
     finishCheck(WrongAnswer, text.view());
 }
 
-// Compares the two current tokens, both of which have begun.
-void compareTokens(Side& team, Side& answer) {
-    const bool scan = compareOptions.hasTolerance();
-    team.token.clear();
-    answer.token.clear();
-    if (scan) {
-        team.number.start();
-        answer.number.start();
-    }
+// Compares the two current tokens in the pieces that the buffers hold,
+// byte for byte in step, and tells whether they are the same.
+bool compareInPieces(Side& team, Side& answer, bool scan) {
     bool equal = true;
     bool teamOn = true, answerOn = true;
     do {
@@ -112,6 +154,30 @@ void compareTokens(Side& team, Side& answer) {
             answerOn = inToken(answer.stream);
         }
     } while (teamOn || answerOn);
+    return equal;
+}
+
+// Compares the two current tokens, both of which have begun.
+void compareTokens(Side& team, Side& answer) {
+    const bool scan = compareOptions.hasTolerance();
+    team.token.clear();
+    answer.token.clear();
+    if (scan) {
+        team.number.start();
+        answer.number.start();
+    }
+    Piece t = pieceOf(team.stream);
+    Piece a = pieceOf(answer.stream);
+    bool equal = true;
+    if (t.start + t.size != team.stream.bufferedEnd() && a.start + a.size != answer.stream.bufferedEnd()) {
+        // Both tokens lie whole in their buffers, as nearly all do.
+        equal = t.size == a.size && sameBytes(t.start, a.start, t.size);
+        take(team, t, t.size, scan);
+        take(answer, a, a.size, scan);
+    } else {
+        equal = compareInPieces(team, answer, scan);
+    }
+
 
     // Tokens equal as text are equal as floats too.
     if (equal) return;
@@ -145,9 +211,10 @@ void compareWhitespace(Side& team, Side& answer) {
     if (!teamSpace && !answerSpace) return;
     ShortString text = where(team, answer);
     text.append("whitespace differs: expected ");
+    // The first byte where the two differ, or nothing at an end.
     TokenStart expected, got;
-    if (answerSpace) expected.add(&answer.stream.cur, 1);
-    if (teamSpace) got.add(&team.stream.cur, 1);
+    if (!answer.stream.atEnd()) expected.add(&answer.stream.cur, 1, true);
+    if (!team.stream.atEnd()) got.add(&team.stream.cur, 1, true);
     appendToken(text, expected);
     text.append(", got ");
     appendToken(text, got);
@@ -177,7 +244,7 @@ void compareOutputs() {
             Side& more = teamEnds ? answer : team;
             more.token.clear();
             Piece piece = pieceOf(more.stream);
-            more.token.add(piece.start, piece.size);
+            more.token.add(piece.start, piece.size, false);
             ShortString text = teamEnds ? commentOf("output ends after ", tokens, " tokens at line ", team.line(),
                                                     "; answer line ", answer.line(), " goes on with ")
                                         : commentOf("trailing output at line ", team.line(), " after ", tokens,

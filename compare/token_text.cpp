@@ -1,6 +1,7 @@
 #include "compare/token_text.h"
 
-void appendToken(ShortString& text, const TokenStart& token) {
+void appendToken(ShortString& text, TokenStart& token) {
+    token.keep();
     constexpr char Hex[] = "0123456789ABCDEF";
     text.append('"');
     for (std::size_t i = 0; i < token.kept; ++i) {

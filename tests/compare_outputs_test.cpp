@@ -13,14 +13,14 @@
 
 namespace {
 
-struct Run {
+struct Outcome {
     int exitCode;
     std::string console;
 };
 
 // Runs compare in a child on the two texts written to files, with the
 // options as a command line would give them.
-Run compare(const std::string& team, const std::string& answer, const std::vector<std::string>& options = {}) {
+Outcome compare(const std::string& team, const std::string& answer, const std::vector<std::string>& options = {}) {
     TempDir dir;
     static std::string teamFile, answerFile;
     teamFile = dir.file("out.txt");
@@ -115,9 +115,11 @@ std::string consoleLine(int exitCode, const std::string& comment) {
 TEST(Compare, Cases) {
     for (const Case& c : Cases) {
         SCOPED_TRACE(c.edge);
-        Run r = compare(c.team, c.answer, c.options);
+        Outcome r = compare(c.team, c.answer, c.options);
         EXPECT_EQ(r.exitCode, c.exitCode) << r.console;
-        if (c.comment != nullptr) EXPECT_EQ(r.console, consoleLine(c.exitCode, c.comment));
+        if (c.comment != nullptr) {
+            EXPECT_EQ(r.console, consoleLine(c.exitCode, c.comment));
+        }
     }
 }
 
@@ -128,7 +130,7 @@ TEST(Compare, TokensLongerThanAnyBuffer) {
     EXPECT_EQ(compare(big + "\n", "  " + big).exitCode, Accepted);
     std::string last = big;
     last.back() = 'r';
-    Run differs = compare(last, big);
+    Outcome differs = compare(last, big);
     EXPECT_EQ(differs.exitCode, Wrong);
     EXPECT_EQ(differs.console,
               consoleLine(Wrong, "line 1 (answer line 1): expected \"qqqqqqqqqqqqqqqqqqqqqqqq\"..., got "
@@ -143,7 +145,7 @@ TEST(Compare, TokensLongerThanAnyBuffer) {
 
 TEST(Compare, ManyBlankLinesAfterTheLastToken) {
     std::string blanks = "7" + std::string(3 << 20, '\n') + "8";
-    Run r = compare(blanks, "7\n9");
+    Outcome r = compare(blanks, "7\n9");
     EXPECT_EQ(r.exitCode, Wrong);
     EXPECT_EQ(r.console, consoleLine(Wrong, "line 3145729 (answer line 2): expected \"9\", got \"8\""));
 }

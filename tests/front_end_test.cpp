@@ -597,4 +597,115 @@ TEST(Native, OptionsComeBeforeTheFiles) {
     EXPECT_EQ(r.error, "ok loud echo=hi \r\n");
 }
 
+// ---------------------------------------------------------------------------
+// compare on every judge: the same verdicts, where each judge reads them.
+
+// What a judge sees of one compare verdict.
+enum class Outcome { Accepted, Wrong, Format, Failure };
+
+struct CompareCase {
+    const char* edge;
+    const char* team;
+    const char* answer;
+    bool tolerance;  // float_tolerance 1e-6, by the judge's arguments or built in
+    Outcome outcome;
+};
+
+const CompareCase CompareCases[] = {
+    {"the same tokens", "yes 42\n", "YES  42", false, Outcome::Accepted},
+    {"a token differs", "yes 41\n", "yes 42\n", false, Outcome::Wrong},
+    {"fewer team tokens", "yes\n", "yes 42\n", false, Outcome::Format},
+    {"trailing team output", "yes 42 43\n", "yes 42\n", false, Outcome::Format},
+    {"within the tolerance", "1.0000005 2\n", "1 2.000000002\n", true, Outcome::Accepted},
+    {"outside the tolerance", "1.1\n", "1\n", true, Outcome::Wrong},
+    {"a word where a float is due", "one\n", "1\n", true, Outcome::Format},
+};
+
+// The exit code each judge's program gives an outcome.
+int compareExitCode(const std::string& protocol, Outcome outcome) {
+    int index = static_cast<int>(outcome);
+    if (protocol == "icpc") return std::vector<int>{42, 43, 43, 1}[index];
+    if (protocol == "ejudge") return std::vector<int>{0, 5, 4, 6}[index];
+    if (protocol == "cms") return outcome == Outcome::Failure ? 1 : 0;
+    return std::vector<int>{0, 1, 2, 5}[index];
+}
+
+TEST(Compare, EveryJudge) {
+    for (const CompareCase& c : CompareCases) {
+        SCOPED_TRACE(c.edge);
+        std::vector<std::string> tolerance;
+        if (c.tolerance) tolerance = {"float_tolerance", "1e-6"};
+        {
+            // Native: the options before the file names.
+            TempDir dir;
+            writeFileBytes(dir.file("out.txt"), c.team);
+            writeFileBytes(dir.file("ans.txt"), c.answer);
+            Call call{"compare", tolerance, dir.path()};
+            for (const char* name : {"in.txt", "out.txt", "ans.txt"}) call.arguments.push_back(name);
+            ProgramRun r = run(call);
+            EXPECT_EQ(r.exitCode, compareExitCode("native", c.outcome)) << r.error;
+        }
+        for (Input input : {Input::File, Input::Pipe}) {
+            // ICPC: the options after the files, with the empty arguments DOMjudge makes.
+            TempDir dir;
+            std::vector<std::string> flags{""};
+            flags.insert(flags.end(), tolerance.begin(), tolerance.end());
+            flags.push_back("");
+            IcpcRun r = runIcpc("compare-icpc", dir, c.team, c.answer, flags, input);
+            EXPECT_EQ(r.run.exitCode, compareExitCode("icpc", c.outcome)) << r.message;
+            EXPECT_EQ(r.run.output, "");
+            EXPECT_EQ(r.feedback, std::vector<std::string>{"judgemessage.txt"});
+        }
+        if (!c.tolerance) {
+            // CMS and ejudge pass no options: these programs have none built in.
+            TempDir cmsDir;
+            ProgramRun cms = runCms("compare-cms", cmsDir, c.team, c.answer);
+            EXPECT_EQ(cms.exitCode, compareExitCode("cms", c.outcome));
+            EXPECT_EQ(cms.output, lines(c.outcome == Outcome::Accepted ? "1.0\n" : "0.0\n"));
+            TempDir ejudgeDir;
+            ProgramRun ejudge = runEjudge("compare-ejudge", ejudgeDir, c.team, c.answer);
+            EXPECT_EQ(ejudge.exitCode, compareExitCode("ejudge", c.outcome)) << ejudge.error;
+        }
+    }
+}
+
+TEST(Compare, WrongOptionsAreFailures) {
+    struct WrongOptions {
+        std::vector<std::string> flags;
+        const char* named;  // what the judge message must name
+    } cases[] = {
+        {{"float_tolerance"}, "float_tolerance"},                   // no value
+        {{"float_tolerance", "-1"}, "float_tolerance"},             // a negative value
+        {{"float_tolerance", "0x1p3"}, "float_tolerance"},          // not a float by the grammar
+        {{"bogus_flag"}, "bogus_flag"},                             // unknown
+        {{"float_absolute_tolerance", "1", "float_tolerance", "1"}, "float_tolerance"},
+        {{"float_relative_tolerance", "1", "float_relative_tolerance", "2"}, "float_relative_tolerance"},
+    };
+    for (const WrongOptions& c : cases) {
+        SCOPED_TRACE(c.flags[0]);
+        TempDir dir;
+        IcpcRun r = runIcpc("compare-icpc", dir, "1\n", "1\n", c.flags, Input::File);
+        EXPECT_EQ(r.run.exitCode, 1);
+        EXPECT_EQ(r.message.rfind("checker failure: ", 0), 0u) << r.message;
+        EXPECT_NE(r.message.find(c.named), std::string::npos) << r.message;
+    }
+}
+
+// A program whose options were built in (COMPARE_OPTIONS), as for a judge
+// that passes none; made from the one-file sources where they are built.
+TEST(Compare, BuiltInOptions) {
+    if (environment("CHECKER_COMPARE_BUILT_IN").empty()) GTEST_SKIP() << "no program with built-in options here";
+    for (const CompareCase& c : CompareCases) {
+        if (!c.tolerance) continue;
+        SCOPED_TRACE(c.edge);
+        TempDir dir;
+        ProgramRun cms = runCms("compare-cms-tolerant", dir, c.team, c.answer);
+        EXPECT_EQ(cms.exitCode, compareExitCode("cms", c.outcome));
+        EXPECT_EQ(cms.output, lines(c.outcome == Outcome::Accepted ? "1.0\n" : "0.0\n"));
+        TempDir ejudgeDir;
+        ProgramRun ejudge = runEjudge("compare-ejudge-tolerant", ejudgeDir, c.team, c.answer);
+        EXPECT_EQ(ejudge.exitCode, compareExitCode("ejudge", c.outcome)) << ejudge.error;
+    }
+}
+
 }  // namespace

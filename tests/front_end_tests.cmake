@@ -29,6 +29,7 @@ if(CHECKER_ONE_FILE_SOURCES AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_S
     set(static_flag -static)
   endif()
   foreach(program checker checker-icpc checker-cms checker-ejudge
+                  compare compare-icpc compare-cms compare-ejudge
                   verdict-probe verdict-probe-icpc verdict-probe-cms verdict-probe-ejudge)
     if(program MATCHES "^verdict-probe")
       set(source ${CMAKE_CURRENT_BINARY_DIR}/single/${program}.cpp)
@@ -45,9 +46,19 @@ if(CHECKER_ONE_FILE_SOURCES AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_S
     COMMAND ${CMAKE_CXX_COMPILER} -std=gnu++23 -O2 ${static_flag} -Wall -Wextra -Werror
             ${CMAKE_BINARY_DIR}/single/checker-icpc.cpp -o ${one_file_programs}/checker-icpc-gnu++23)
 
+  # compare for judges that pass no options: the options built in by the
+  # define that the one-file source names.
+  foreach(protocol cms ejudge)
+    add_test(NAME one_file_build_compare-${protocol}-tolerant
+      COMMAND ${CMAKE_CXX_COMPILER} -std=gnu++20 -O2 ${static_flag} -Wall -Wextra -Werror
+              "-DCOMPARE_OPTIONS=\"float_tolerance 1e-6\"" ${CMAKE_BINARY_DIR}/single/compare-${protocol}.cpp
+              -o ${one_file_programs}/compare-${protocol}-tolerant)
+    set_tests_properties(one_file_build_compare-${protocol}-tolerant PROPERTIES FIXTURES_SETUP one_file_programs)
+  endforeach()
+
   add_test(NAME front_end_one_file_test COMMAND front_end_test)
   set_tests_properties(front_end_one_file_test PROPERTIES
-    ENVIRONMENT "CHECKER_PROGRAMS=${one_file_programs}"
+    ENVIRONMENT "CHECKER_PROGRAMS=${one_file_programs};CHECKER_COMPARE_BUILT_IN=1"
     FIXTURES_REQUIRED one_file_programs)
   add_test(NAME end_to_end_one_file_test COMMAND end_to_end_test)
   set_tests_properties(end_to_end_one_file_test PROPERTIES
