@@ -191,6 +191,8 @@ TEST(FloatCompare, DroppedDigitsDecideWhereTheirIntervalDoes) {
     // between 1 and 1 + 10^-19.
     const std::string s = "1.00000000000000000000001";
     const std::string twoPlus = "2.00000000000000000000001";  // strictly between 2 and 2 + 10^-19
+    const std::string longAbsolute = std::string("1.") + std::string(63, '1') + "e-7";
+    const std::string longRelative = std::string("1.") + std::string(63, '9') + "e-6";
     const Case cases[] = {
         {s, "1", "1e-6", "", Within, "the whole interval within"},
         {s, "1", "1e-19", "", Within, "below the open end"},
@@ -209,6 +211,9 @@ TEST(FloatCompare, DroppedDigitsDecideWhereTheirIntervalDoes) {
         {s, std::string("-") + s, "2", "", Outside, "both truncated, opposite signs, above 2 everywhere"},
         {s, "1", "1e-25", "1e-6", Within, "both tolerances, the relative decides"},
         {s, "1", "1e-25", "1e-25", Undecidable, "both tolerances inside the interval"},
+        {"1.000001", s, longAbsolute, longRelative, Within,
+         "64-digit tolerances on a truncated answer, the relative one larger: two terms per digit"},
+        {"1.000003", s, longAbsolute, longRelative, Outside, "and past them"},
         {"1e-99999999999999999999", twoPlus, "2.0000000000000000001", "", Within, "Tiny team value, truncated answer"},
         {"1e-99999999999999999999", twoPlus, "2", "", Outside, "Tiny team value, |a| above the tolerance"},
     };
