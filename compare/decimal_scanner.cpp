@@ -1,0 +1,240 @@
+// The float scanner: a state per grammar position, a tight loop over each
+// run of digits. The first ShortDigitCount digit places from the first
+// significant digit on accumulate in a 64-bit integer (times ten plus the
+// digit, the cheapest chain); the zeros after the last non-zero digit are
+// divided out at the end. Only a non-zero digit past those places moves the
+// digits to the storage. Beyond them zeros are only counted, so trailing
+// zeros never take storage, and a run of zeros is written out only once a
+// non-zero digit follows it.
+#include "compare/decimal_scanner.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace compare {
+
+namespace {
+
+// 10^0 to 10^19, exact in 64 bits.
+constexpr std::uint64_t PowersOfTen[20] = {
+    1u,
+    10u,
+    100u,
+    1000u,
+    10000u,
+    100000u,
+    1000000u,
+    10000000u,
+    100000000u,
+    1000000000u,
+    10000000000u,
+    100000000000u,
+    1000000000000u,
+    10000000000000u,
+    100000000000000u,
+    1000000000000000u,
+    10000000000000000u,
+    100000000000000000u,
+    1000000000000000000u,
+    10000000000000000000u,
+};
+
+}  // namespace
+
+DecimalScanner::DecimalScanner(unsigned char* storage, std::size_t capacity) : storage_(storage), capacity_(capacity) {
+    // The first ShortDigitCount places move to the storage at once.
+    if (capacity < MinimumDigitCapacity) std::abort();
+}
+
+void DecimalScanner::start() {
+    state_ = State::Start;
+    negative_ = false;
+    exponentNegative_ = false;
+    exponentOverflow_ = false;
+    spilled_ = false;
+    places_ = 0;
+    count_ = 0;
+    written_ = 0;
+    leading_ = 0;
+    keptNonZero_ = 0;
+    top_ = 0;
+    exponent_ = 0;
+}
+
+// The scan works on local copies of the state, so that the compiler keeps
+// them in registers (a store to the digit storage could alias any member),
+// and passes over a run of digits in one tight loop.
+void DecimalScanner::feed(std::string_view piece) {
+    const unsigned char* at = reinterpret_cast<const unsigned char*>(piece.data());
+    const unsigned char* end = at + piece.size();
+    State state = state_;
+    std::uint64_t places = places_, count = count_, leading = leading_;
+    std::int64_t top = top_;
+
+    // One significant digit (the first non-zero one or any after it).
+    auto significant = [&](unsigned digit) {
+        if (places < ShortDigitCount) {
+            leading = leading * 10 + digit;
+            ++places;
+            if (digit != 0) count = places;
+            return;
+        }
+        if (digit != 0) {
+            count_ = count;
+            leading_ = leading;
+            longDigit(digit, places);
+            count = places + 1;
+        }
+        ++places;
+    };
+
+    while (at != end) {
+        unsigned c = *at;
+        unsigned digit = c - '0';  // below 10 only for a digit
+        switch (state) {
+            case State::Start:
+            case State::Signed:
+                if (digit < 10) {
+                    state = State::Integer;
+                    continue;
+                }
+                if (state == State::Start && (c == '+' || c == '-')) {
+                    negative_ = c == '-';
+                    state = State::Signed;
+                } else {
+                    state = c == '.' ? State::BarePoint : State::Rejected;
+                }
+                break;
+            case State::Integer:
+                // From the first significant digit on, each digit moves the
+                // point one place to the right of d1.
+                for (; at != end && (digit = *at - '0') < 10; ++at) {
+                    if (places == 0 && digit == 0) continue;
+                    ++top;
+                    significant(digit);
+                }
+                if (at == end) continue;
+                c = *at;
+                state = c == '.' ? State::Point : c == 'e' || c == 'E' ? State::ExponentMark : State::Rejected;
+                break;
+            case State::BarePoint:
+            case State::Point:
+            case State::Fraction:
+                if (digit >= 10 && state == State::BarePoint) {
+                    state = State::Rejected;
+                    break;
+                }
+                // A zero before the first significant digit moves d1 one
+                // place further right of the point.
+                for (; at != end && (digit = *at - '0') < 10; ++at) {
+                    state = State::Fraction;
+                    if (places == 0 && digit == 0) {
+                        --top;
+                        continue;
+                    }
+                    significant(digit);
+                }
+                if (at == end) continue;
+                c = *at;
+                state = c == 'e' || c == 'E' ? State::ExponentMark : State::Rejected;
+                break;
+            case State::ExponentMark:
+                if (digit < 10) {
+                    state = State::ExponentDigits;
+                    continue;
+                }
+                if (c == '+' || c == '-') {
+                    exponentNegative_ = c == '-';
+                    state = State::ExponentSign;
+                } else {
+                    state = State::Rejected;
+                }
+                break;
+            case State::ExponentSign:
+            case State::ExponentDigits:
+                for (; at != end && (digit = *at - '0') < 10; ++at) {
+                    state = State::ExponentDigits;
+                    exponentDigit(digit);
+                }
+                if (at != end) state = State::Rejected;
+                continue;
+            case State::Rejected:
+                at = end;
+                continue;
+        }
+        ++at;
+    }
+    state_ = state;
+    places_ = places;
+    count_ = count;
+    leading_ = leading;
+    top_ = top;
+}
+
+// A non-zero digit at index place >= ShortDigitCount: the first
+// ShortDigitCount places move from the integer to the storage (once), then
+// the zeros before this digit and the digit itself are written as far as the
+// capacity reaches. count_ and leading_ are current.
+void DecimalScanner::longDigit(unsigned digit, std::uint64_t place) {
+    if (!spilled_) {
+        std::uint64_t value = leading_;
+        for (std::uint64_t i = ShortDigitCount; i > 0; --i) {
+            storage_[i - 1] = static_cast<unsigned char>(value % 10);
+            value /= 10;
+        }
+        written_ = ShortDigitCount;
+        keptNonZero_ = count_;
+        spilled_ = true;
+    }
+    std::uint64_t end = std::min<std::uint64_t>(place, capacity_);
+    if (written_ < end) {
+        std::memset(storage_ + written_, 0, end - written_);
+        written_ = end;
+    }
+    if (place < capacity_) {
+        storage_[place] = static_cast<unsigned char>(digit);
+        written_ = place + 1;
+        keptNonZero_ = place + 1;
+    }
+}
+
+void DecimalScanner::exponentDigit(unsigned digit) {
+    if (exponentOverflow_) return;
+    // exponent_ * 10 + digit <= ExponentLimit exactly when exponent_ <= (ExponentLimit - digit) / 10.
+    if (exponent_ > (static_cast<std::uint64_t>(ExponentLimit) - digit) / 10) {
+        exponentOverflow_ = true;
+        return;
+    }
+    exponent_ = exponent_ * 10 + digit;
+}
+
+bool DecimalScanner::finish() {
+    bool accepted = state_ == State::Integer || state_ == State::Point || state_ == State::Fraction ||
+                    state_ == State::ExponentDigits;
+    state_ = State::Rejected;
+    number_ = Decimal{};
+    if (!accepted) return false;
+    if (count_ == 0) return true;  // zero, whatever its sign and exponent
+    number_.negative = negative_;
+    number_.digitCount = count_;
+    if (exponentOverflow_) {
+        number_.scale = exponentNegative_ ? Scale::Tiny : Scale::Huge;
+    } else {
+        std::int64_t exponent = static_cast<std::int64_t>(exponent_);
+        number_.top = top_ + (exponentNegative_ ? -exponent : exponent);
+    }
+    if (!spilled_) {
+        // The integer holds the first min(places, 19) places, zeros after
+        // the last non-zero digit included.
+        number_.leading = leading_ / PowersOfTen[std::min(places_, ShortDigitCount) - count_];
+    } else {
+        number_.digits = storage_;
+        number_.keptCount = keptNonZero_;
+        number_.truncated = count_ > capacity_;
+        number_.keptPlaces = std::min<std::uint64_t>(count_, capacity_);
+    }
+    return true;
+}
+
+}  // namespace compare

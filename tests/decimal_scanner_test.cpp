@@ -1,0 +1,283 @@
+// The float scanner: the grammar, the exact decimal it records (digits,
+// exponent, Huge and Tiny, truncation past the capacity), independence
+// from how a token is split, and that short numbers leave the storage alone.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "compare/decimal_scanner.h"
+#include "support/decimal_text.h"
+
+namespace {
+
+using compare::Decimal;
+using compare::DecimalScanner;
+using compare::Scale;
+
+TEST(DecimalScanner, Grammar) {
+    struct Case {
+        const char* text;
+        bool isFloat;
+        const char* edge;
+    };
+    const Case cases[] = {
+        {"0", true, "one digit"},
+        {"-0", true, "negative zero"},
+        {"+1", true, "plus sign"},
+        {"1.", true, "digits and a point"},
+        {".5", true, "a point and digits"},
+        {"+.5e-3", true, "sign, bare point, signed exponent"},
+        {"1.e5", true, "exponent after a trailing point"},
+        {"1E-05", true, "capital E, exponent with a leading zero"},
+        {"00.00", true, "zeros only"},
+        {"12345678901234567890123456789012345.123456789012345678901234567890123", true,
+         "35 digits before and after the point"},
+        {"", false, "empty"},
+        {".", false, "a point alone"},
+        {"+", false, "a sign alone"},
+        {"-.", false, "sign and point"},
+        {".e5", false, "no digit before the exponent"},
+        {"1e", false, "exponent mark without digits"},
+        {"1e+", false, "exponent sign without digits"},
+        {"1e+-5", false, "two exponent signs"},
+        {"1e5.0", false, "a point in the exponent"},
+        {"1e5e5", false, "two exponents"},
+        {"e5", false, "exponent only"},
+        {"--1", false, "two signs"},
+        {"+-1", false, "two different signs"},
+        {"1.2.3", false, "two points"},
+        {"1,5", false, "decimal comma"},
+        {"0x1p3", false, "hexadecimal float"},
+        {"0x10", false, "hexadecimal integer"},
+        {"inf", false, "infinity"},
+        {"-Infinity", false, "infinity spelt out"},
+        {"nan", false, "not a number"},
+        {"1 ", false, "trailing blank"},
+        {" 1", false, "leading blank"},
+        {"1_000", false, "digit separator"},
+        {"1d5", false, "another exponent letter"},
+        {"\xd9\xa1", false, "a non-ASCII digit"},
+    };
+    for (const Case& c : cases) {
+        ScannedDecimal x(c.text);
+        EXPECT_EQ(x.isFloat, c.isFloat) << c.text << ": " << c.edge;
+    }
+}
+
+TEST(DecimalScanner, ExactValue) {
+    struct Case {
+        const char* text;
+        bool negative;
+        Scale scale;
+        std::uint64_t digitCount;
+        std::int64_t top;          // Normal only
+        std::uint64_t leading;     // short numbers only
+        const char* edge;
+    };
+    const Case cases[] = {
+        {"0", false, Scale::Normal, 0, 0, 0, "zero"},
+        {"-0.000e5", false, Scale::Normal, 0, 0, 0, "negative zero is zero"},
+        {"0e99999999999999999999999", false, Scale::Normal, 0, 0, 0, "zero with a huge exponent"},
+        {"-0e-99999999999999999999999", false, Scale::Normal, 0, 0, 0, "zero with a tiny exponent"},
+        {"000123.4500", false, Scale::Normal, 5, 3, 12345, "leading and trailing zeros dropped"},
+        {"0.00120", false, Scale::Normal, 2, -2, 12, "zeros after the point before the first digit"},
+        {"-1.5E-3", true, Scale::Normal, 2, -2, 15, "sign and exponent"},
+        {"1000000000000000000000", false, Scale::Normal, 1, 22, 1, "trailing zeros fold into the exponent"},
+        {"1e0000000000000000000000005", false, Scale::Normal, 1, 6, 1, "an exponent with many leading zeros"},
+        {"1e1000000000000000000", false, Scale::Normal, 1, 1000000000000000001, 1, "exponent exactly 10^18"},
+        {"1e-1000000000000000000", false, Scale::Normal, 1, -999999999999999999, 1, "exponent exactly -10^18"},
+        {"1e1000000000000000001", false, Scale::Huge, 1, 0, 0, "exponent 10^18 + 1"},
+        {"-2e-1000000000000000001", true, Scale::Tiny, 1, 0, 0, "exponent -(10^18 + 1)"},
+        {"5e99999999999999999999999999999", false, Scale::Huge, 1, 0, 0, "exponent of 29 digits"},
+        {"9999999999999999999", false, Scale::Normal, 19, 19, 9999999999999999999u, "the largest short significand"},
+        {"100000000000000000.1", false, Scale::Normal, 19, 18, 1000000000000000001u, "19 digits with 17 zeros inside"},
+        {".0000000000000000000000000000001", false, Scale::Normal, 1, -30, 1, "30 zeros after the point"},
+    };
+    for (const Case& c : cases) {
+        ScannedDecimal x(c.text);
+        ASSERT_TRUE(x.isFloat) << c.text;
+        const Decimal& v = x.value;
+        EXPECT_EQ(v.negative, c.negative) << c.text << ": " << c.edge;
+        EXPECT_EQ(v.scale, c.scale) << c.text << ": " << c.edge;
+        EXPECT_EQ(v.digitCount, c.digitCount) << c.text << ": " << c.edge;
+        if (c.scale == Scale::Normal) {
+            EXPECT_EQ(v.top, c.top) << c.text << ": " << c.edge;
+            EXPECT_EQ(v.leading, c.leading) << c.text << ": " << c.edge;
+        }
+        EXPECT_FALSE(v.truncated) << c.text;
+    }
+}
+
+// The kept digits of a long number as characters.
+std::string keptDigits(const Decimal& v) {
+    std::string s;
+    for (std::uint64_t i = 0; i < v.keptCount; ++i) s += static_cast<char>('0' + v.digits[i]);
+    return s;
+}
+
+TEST(DecimalScanner, LongNumbersAndTheCapacity) {
+    struct Case {
+        std::string text;
+        std::size_t capacity;
+        std::uint64_t digitCount;
+        std::int64_t top;
+        std::string kept;
+        bool truncated;
+        const char* edge;
+    };
+    const Case cases[] = {
+        {"12345678901234567891", 20, 20, 20, "12345678901234567891", false, "20 digits: the first long one"},
+        {"1.0000000000000000000000001", 20, 26, 1, "", true, "a non-zero digit past the capacity"},
+        {"1.0000000000000000000000000", 20, 1, 1, "", false, "zeros past the capacity are trailing"},
+        {"123456789012345678901", 20, 21, 21, "1234567890123456789", true,
+         "one digit too many; the kept zero at the end is dropped"},
+        {"-0.000123456789012345678901234", 40, 24, -3, "123456789012345678901234", false, "within a larger capacity"},
+        {"10000000000000000000000000000000000002e-40", 40, 38, -2, "10000000000000000000000000000000000002", false,
+         "a run of zeros written only when a digit follows"},
+    };
+    for (const Case& c : cases) {
+        ScannedDecimal x(c.text, c.capacity);
+        ASSERT_TRUE(x.isFloat) << c.text;
+        const Decimal& v = x.value;
+        EXPECT_EQ(v.digitCount, c.digitCount) << c.edge;
+        EXPECT_EQ(v.top, c.top) << c.edge;
+        EXPECT_EQ(v.truncated, c.truncated) << c.edge;
+        if (v.digitCount > compare::ShortDigitCount) {
+            std::string expected = c.kept.empty() ? "1" : c.kept;
+            EXPECT_EQ(keptDigits(v), expected) << c.edge;
+            EXPECT_EQ(v.keptPlaces, c.truncated ? c.capacity : c.digitCount) << c.edge;
+        }
+    }
+}
+
+TEST(DecimalScanner, MoreDigitsThanTheDigitCapacity) {
+    // 2^20 + 5 ones: the last five are dropped, and the value is known to lie
+    // above the kept ones.
+    std::string text(compare::DigitCapacity + 5, '1');
+    text += ".5e-7";
+    ScannedDecimal x(text);
+    ASSERT_TRUE(x.isFloat);
+    EXPECT_EQ(x.value.digitCount, compare::DigitCapacity + 6);
+    EXPECT_EQ(x.value.top, static_cast<std::int64_t>(compare::DigitCapacity) + 5 - 7);
+    EXPECT_TRUE(x.value.truncated);
+    EXPECT_EQ(x.value.keptPlaces, compare::DigitCapacity);
+    EXPECT_EQ(x.value.keptCount, compare::DigitCapacity);
+}
+
+bool sameDecimal(const Decimal& x, const Decimal& y) {
+    if (x.negative != y.negative || x.scale != y.scale || x.digitCount != y.digitCount || x.top != y.top ||
+        x.leading != y.leading || x.keptCount != y.keptCount || x.truncated != y.truncated ||
+        x.keptPlaces != y.keptPlaces) {
+        return false;
+    }
+    return x.keptCount == 0 || std::memcmp(x.digits, y.digits, x.keptCount) == 0;
+}
+
+// Feeds text in pieces cut at the given offsets (ascending).
+bool scanInPieces(DecimalScanner& scanner, const std::string& text, const std::vector<std::size_t>& cuts) {
+    scanner.start();
+    std::size_t from = 0;
+    for (std::size_t cut : cuts) {
+        scanner.feed(std::string_view(text).substr(from, cut - from));
+        from = cut;
+    }
+    scanner.feed(std::string_view(text).substr(from));
+    return scanner.finish();
+}
+
+TEST(DecimalScanner, SplitsDoNotMatter) {
+    const std::string texts[] = {
+        "-000123.4500e+0007",
+        "+.5e-3",
+        "1.",
+        "12345678901234567890123.000000000000000000001e-00000000000000000000000000000045",
+        "1e1000000000000000001",
+        "0.000000000000000000000000000000000000001234567890123456789012345678901234567890000",
+        "1.2.3",
+        "1e+",
+    };
+    const std::size_t capacity = 24;  // small, so that the long ones are truncated
+    for (const std::string& text : texts) {
+        ScannedDecimal whole(text, capacity);
+        std::vector<unsigned char> storage(capacity);
+        DecimalScanner scanner(storage.data(), capacity);
+        for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+            bool isFloat = scanInPieces(scanner, text, {cut});
+            ASSERT_EQ(isFloat, whole.isFloat) << text << " cut at " << cut;
+            if (isFloat) {
+                EXPECT_TRUE(sameDecimal(scanner.number(), whole.value)) << text << " cut at " << cut;
+            }
+        }
+        std::vector<std::size_t> everyByte;
+        for (std::size_t cut = 1; cut < text.size(); ++cut) everyByte.push_back(cut);
+        ASSERT_EQ(scanInPieces(scanner, text, everyByte), whole.isFloat) << text << " a byte at a time";
+        if (whole.isFloat) {
+            EXPECT_TRUE(sameDecimal(scanner.number(), whole.value)) << text << " a byte at a time";
+        }
+    }
+}
+
+TEST(DecimalScanner, MebibyteTokenInAnyPieces) {
+    // A 1 MiB token: digits with zeros runs and an exponent, whole, in
+    // 64 KiB pieces, a byte at a time and in random pieces.
+    std::mt19937_64 random(7);
+    std::string text = "-";
+    while (text.size() < (std::size_t{1} << 20) - 8) {
+        text += static_cast<char>('0' + random() % 10);
+        if (random() % 50 == 0) text.append(random() % 3000, '0');
+        if (text.size() == 500000) text += '.';
+    }
+    text += "e-123456";
+    ScannedDecimal whole(text);
+    ASSERT_TRUE(whole.isFloat);
+    ASSERT_GT(whole.value.digitCount, compare::ShortDigitCount);
+
+    ScannedDecimal other("0");  // a second storage of full capacity
+    std::vector<std::size_t> pieces, bytes, randomCuts;
+    for (std::size_t cut = 65536; cut < text.size(); cut += 65536) pieces.push_back(cut);
+    for (std::size_t cut = 1; cut < text.size(); ++cut) bytes.push_back(cut);
+    for (std::size_t cut = random() % 1000; cut < text.size(); cut += 1 + random() % 20000) randomCuts.push_back(cut);
+    for (const auto& cuts : {pieces, bytes, randomCuts}) {
+        ASSERT_TRUE(scanInPieces(other.scanner, text, cuts));
+        EXPECT_TRUE(sameDecimal(other.scanner.number(), whole.value)) << cuts.size() << " cuts";
+    }
+}
+
+TEST(DecimalScanner, ShortNumbersLeaveTheStorageAlone) {
+    // Only the places of digits that are kept are ever written: short
+    // significands stay in the integer, and trailing zeros are only counted.
+    const std::string texts[] = {
+        "123.456e7",
+        "-9999999999999999999",
+        std::string("1") + std::string(100000, '0'),
+        std::string("0.") + std::string(100000, '0') + "5",
+    };
+    for (const std::string& text : texts) {
+        std::vector<unsigned char> storage(1000, 0xAA);
+        DecimalScanner scanner(storage.data(), storage.size());
+        ASSERT_TRUE(scanInPieces(scanner, text, {}));
+        EXPECT_EQ(std::count(storage.begin(), storage.end(), 0xAA), 1000) << shortened(text);
+    }
+    // A 25-digit number touches its 25 places and nothing beyond.
+    std::vector<unsigned char> storage(1000, 0xAA);
+    DecimalScanner scanner(storage.data(), storage.size());
+    ASSERT_TRUE(scanInPieces(scanner, std::string("1234567890123456789012345") + std::string(500, '0'), {}));
+    EXPECT_EQ(std::count(storage.begin() + 25, storage.end(), 0xAA), 975);
+}
+
+TEST(DecimalScanner, StartForgetsThePreviousToken) {
+    std::vector<unsigned char> storage(64);
+    DecimalScanner scanner(storage.data(), storage.size());
+    ASSERT_TRUE(scanInPieces(scanner, "-12345678901234567890123e-5", {}));
+    ASSERT_FALSE(scanInPieces(scanner, "1e", {}));
+    ASSERT_TRUE(scanInPieces(scanner, "7", {}));
+    EXPECT_FALSE(scanner.number().negative);
+    EXPECT_EQ(scanner.number().digitCount, 1u);
+    EXPECT_EQ(scanner.number().top, 1);
+    EXPECT_EQ(scanner.number().leading, 7u);
+}
+
+}  // namespace
