@@ -57,6 +57,8 @@ struct Decimal {
     std::uint64_t keptPlaces = 0;
 
     bool isZero() const { return scale == Scale::Normal && digitCount == 0; }
+    // -1, 0 or 1: the sign of the value.
+    int sign() const { return isZero() ? 0 : negative ? -1 : 1; }
 };
 
 // Storage for the digits of one number of up to DigitCapacity significant

@@ -79,7 +79,6 @@ void putApproximateMagnitude(TextOut& out, const Decimal& x) {
     putScientific(out, m.digits(), count, m.top(), true, true);
 }
 
-int signOf(const Decimal& x) { return x.isZero() ? 0 : x.negative ? -1 : 1; }
 
 bool isBeyondRange(const Decimal& x) { return x.scale != Scale::Normal; }
 
@@ -144,7 +143,7 @@ int remainderSign(const Magnitude& s, int teamSign, const Magnitude& a, int answ
 void putRelative(TextOut& out, const Decimal& team, const Decimal& answer) {
     Magnitude s(team), a(answer);
     bool approximate = s.truncated() || a.truncated();
-    int teamSign = signOf(team), answerSign = signOf(answer);
+    int teamSign = team.sign(), answerSign = answer.sign();
     TermList distance;
     if (addDistance(distance, s, teamSign, a, answerSign, 0) == 0) {
         out.put(approximate ? "~0" : "0");
@@ -209,7 +208,7 @@ void putRelative(TextOut& out, const Decimal& team, const Decimal& answer) {
 
 std::size_t absoluteErrorText(const Decimal& team, const Decimal& answer, char* text, std::size_t capacity) {
     TextOut out(text, capacity);
-    int teamSign = signOf(team), answerSign = signOf(answer);
+    int teamSign = team.sign(), answerSign = answer.sign();
     if (team.scale == Scale::Huge || answer.scale == Scale::Huge) {
         bool bothSame = team.scale == answer.scale && teamSign == answerSign;
         out.put(bothSame ? "unknown" : "~inf");

@@ -130,15 +130,14 @@ Decision decisionOf(Truth t) {
     return t == Truth::True ? Decision::Within : t == Truth::False ? Decision::Outside : Decision::Undecidable;
 }
 
-int signOf(const Decimal& x) { return x.isZero() ? 0 : x.negative ? -1 : 1; }
 
 // The two numbers of an exact decision with a Normal answer and a team value
 // that is not Huge.
 struct Operands {
     explicit Operands(const Decimal& team, const Decimal& answer)
         : teamMagnitude(team), answerMagnitude(answer),
-          teamSign(team.scale == Scale::Normal ? signOf(team) : 0),
-          tinySign(team.scale == Scale::Tiny ? signOf(team) : 0), answerSign(signOf(answer)) {}
+          teamSign(team.scale == Scale::Normal ? team.sign() : 0),
+          tinySign(team.scale == Scale::Tiny ? team.sign() : 0), answerSign(answer.sign()) {}
 
     Magnitude teamMagnitude;
     Magnitude answerMagnitude;
@@ -240,7 +239,7 @@ Truth teamBelowAbsolute(const Decimal& team, const ToleranceValue& absolute, int
     if (!s.truncated()) {
         // |s - a| = |s| - |a| when a has the sign of s, |s| + |a| otherwise.
         int sign = corner(false);
-        if (sign == 0) return signOf(team) == answerSign ? Truth::True : Truth::False;
+        if (sign == 0) return team.sign() == answerSign ? Truth::True : Truth::False;
         return sign < 0 ? Truth::True : Truth::False;
     }
     if (corner(true) <= 0) return Truth::True;
@@ -252,7 +251,7 @@ Truth teamBelowAbsolute(const Decimal& team, const ToleranceValue& absolute, int
 // tolerances' relations to 0 and 1 settle, Unknown where the exponents'
 // sizes would have to be known.
 Decision answerBeyondRange(const Decimal& team, const Decimal& answer, const Tolerance& tolerance) {
-    int answerSign = signOf(answer), teamSign = signOf(team);
+    int answerSign = answer.sign(), teamSign = team.sign();
     bool teamHuge = team.scale == Scale::Huge, teamTiny = team.scale == Scale::Tiny;
     const ToleranceValue& absolute = tolerance.absolute;
     const ToleranceValue& relative = tolerance.relative;
