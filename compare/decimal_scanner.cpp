@@ -9,6 +9,7 @@
 #include "compare/decimal_scanner.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 
@@ -40,6 +41,80 @@ constexpr std::uint64_t PowersOfTen[20] = {
     10000000000000000000u,
 };
 
+// Eight digits at once, where the machine reads memory little-endian (the
+// first byte lowest): a run of digits is where a scan spends its time, and
+// this takes eight of them in a few instructions instead of eight rounds of
+// a loop.
+constexpr bool EightAtOnce = std::endian::native == std::endian::little;
+
+// The eight bytes at p, as an integer whose lowest byte is p[0].
+std::uint64_t eightBytes(const unsigned char* p) {
+    std::uint64_t bytes;
+    std::memcpy(&bytes, p, sizeof bytes);
+    return bytes;
+}
+
+// The value of eight digits, the first the most significant: pairs, then
+// quadruples, then the whole, each step one multiplication.
+std::uint64_t eightDigitsValue(std::uint64_t bytes) {
+    std::uint64_t digits = bytes - 0x3030303030303030;
+    digits = digits * 10 + (digits >> 8);
+    return (((digits & 0x000000FF000000FF) * (100 + (1000000ULL << 32))) +
+            (((digits >> 16) & 0x000000FF000000FF) * (1 + (10000ULL << 32)))) >>
+           32;
+}
+
+// The top bit of each of the eight bytes that is not a digit 0 to 9, exact
+// for the first of them: a byte below '0' borrows into its top bit when '0'
+// is taken away, one above '9' carries into it when 0x46 is added (or, from
+// 0xBA on, already has it after the subtraction).
+std::uint64_t nonDigits(std::uint64_t bytes) {
+    return ((bytes + 0x4646464646464646) | (bytes - 0x3030303030303030)) & 0x8080808080808080;
+}
+
+// The end of the run of digits from p.
+const unsigned char* digitRunEnd(const unsigned char* p, const unsigned char* end) {
+    if constexpr (EightAtOnce) {
+        for (; end - p >= 8; p += 8) {
+            if (std::uint64_t found = nonDigits(eightBytes(p))) return p + std::countr_zero(found) / 8;
+        }
+    }
+    while (p != end && static_cast<unsigned>(*p - '0') < 10) ++p;
+    return p;
+}
+
+// Appends the significant digits [run, runEnd) to the ones in leading:
+// places counts them all, count those up to the last non-zero one. False,
+// with nothing changed, when they would pass ShortDigitCount places. The
+// bytes [readable, readableEnd) may be read.
+bool addShortRun(const unsigned char* readable, const unsigned char* readableEnd, const unsigned char* run,
+                 const unsigned char* runEnd, std::uint64_t& leading, std::uint64_t& places, std::uint64_t& count) {
+    std::uint64_t length = static_cast<std::uint64_t>(runEnd - run);
+    if (places + length > ShortDigitCount) return false;
+    const unsigned char* lastNonZero = runEnd;
+    while (lastNonZero != run && lastNonZero[-1] == '0') --lastNonZero;
+    if (lastNonZero != run) count = places + static_cast<std::uint64_t>(lastNonZero - run);
+    places += length;
+    std::uint64_t value = leading;
+    if constexpr (EightAtOnce) {
+        for (; runEnd - run >= 8; run += 8) value = value * 100000000 + eightDigitsValue(eightBytes(run));
+        // The last rest digits as the highest of eight bytes, read where
+        // they lie with the bytes before them or after them, which the
+        // lowest bytes then replace with zeros.
+        std::ptrdiff_t rest = runEnd - run;
+        if (rest > 0 && (runEnd - readable >= 8 || readableEnd - run >= 8)) {
+            std::uint64_t front = (std::uint64_t{1} << 8 * (8 - rest)) - 1;
+            std::uint64_t bytes = runEnd - readable >= 8 ? eightBytes(runEnd - 8) : eightBytes(run) << 8 * (8 - rest);
+            bytes = (bytes & ~front) | (0x3030303030303030u & front);
+            leading = value * PowersOfTen[rest] + eightDigitsValue(bytes);
+            return true;
+        }
+    }
+    for (; run != runEnd; ++run) value = value * 10 + static_cast<unsigned>(*run - '0');
+    leading = value;
+    return true;
+}
+
 }  // namespace
 
 DecimalScanner::DecimalScanner(unsigned char* storage, std::size_t capacity) : storage_(storage), capacity_(capacity) {
@@ -65,9 +140,73 @@ void DecimalScanner::start() {
 // The scan works on local copies of the state, so that the compiler keeps
 // them in registers (a store to the digit storage could alias any member),
 // and passes over a run of digits in one tight loop.
+// A token that comes whole in one piece and has at most ShortDigitCount
+// significant digits, as nearly every float in an output does: one pass
+// with nothing but the number's own values to keep, setting the state the
+// general scan would have reached. False, with nothing changed, when the
+// piece needs the general scan (more digits, a form outside the grammar, a
+// sign or point alone).
+bool DecimalScanner::feedShort(const unsigned char* at, const unsigned char* end) {
+    const unsigned char* p = at;
+    bool negative = false;
+    if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    std::uint64_t places = 0, count = 0, leading = 0;
+    std::int64_t top = 0;
+
+    const unsigned char* zeros = p;
+    while (p != end && *p == '0') ++p;  // zeros before the first significant digit
+    bool digits = p != zeros;
+    const unsigned char* run = p;
+    p = digitRunEnd(p, end);
+    if (!addShortRun(at, end, run, p, leading, places, count)) return false;
+    top = p - run;
+    digits = digits || p != run;
+
+    State state = State::Integer;
+    if (p != end && *p == '.') {
+        ++p;
+        zeros = p;
+        if (places == 0) {
+            while (p != end && *p == '0') ++p;  // zeros before the first significant digit
+            top = zeros - p;
+        }
+        run = p;
+        p = digitRunEnd(p, end);
+        if (!addShortRun(at, end, run, p, leading, places, count)) return false;
+        bool fraction = p != zeros;
+        if (!digits && !fraction) return false;  // a point alone
+        state = fraction ? State::Fraction : State::Point;
+    } else if (!digits) {
+        return false;
+    }
+    std::uint64_t exponent = 0;
+    bool exponentNegative = false;
+    if (p != end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        if (p != end && (*p == '+' || *p == '-')) exponentNegative = *p++ == '-';
+        const unsigned char* first = p;
+        // Up to 18 digits are below ExponentLimit whatever they are.
+        for (unsigned digit; p != end && (digit = *p - '0') < 10 && p - first < 18; ++p) exponent = exponent * 10 + digit;
+        if (p == first) return false;
+        state = State::ExponentDigits;
+    }
+    if (p != end) return false;
+
+    state_ = state;
+    negative_ = negative;
+    places_ = places;
+    count_ = count;
+    leading_ = leading;
+    top_ = top;
+    exponent_ = exponent;
+    exponentNegative_ = exponentNegative;
+    return true;
+}
+
 void DecimalScanner::feed(std::string_view piece) {
     const unsigned char* at = reinterpret_cast<const unsigned char*>(piece.data());
     const unsigned char* end = at + piece.size();
+    if (state_ == State::Start && feedShort(at, end)) return;
     State state = state_;
     std::uint64_t places = places_, count = count_, leading = leading_;
     std::int64_t top = top_;

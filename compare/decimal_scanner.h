@@ -103,6 +103,7 @@ private:
         Rejected,         // left the grammar
     };
 
+    bool feedShort(const unsigned char* at, const unsigned char* end);
     void longDigit(unsigned digit, std::uint64_t place);
     void exponentDigit(unsigned digit);
 

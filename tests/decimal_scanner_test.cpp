@@ -198,6 +198,23 @@ TEST(DecimalScanner, SplitsDoNotMatter) {
         "0.000000000000000000000000000000000000001234567890123456789012345678901234567890000",
         "1.2.3",
         "1e+",
+        // A whole short token takes the one-pass scan, runs of eight digits
+        // at once: every run length, at every place of the 19.
+        "12345678",
+        "-1234567.8901234567",
+        "9999999999999999999",
+        "1000000000000000000.0",
+        "0.1234567890123456789",
+        "00000000000000000000001.5",
+        "123456789012345678.9",
+        "3.14159265358979323e-5",
+        "1.0e000000000000000000",
+        "1e123456789012345678",
+        "-0.0",
+        "5.",
+        ".",
+        "+",
+        "7-",
     };
     const std::size_t capacity = 24;  // small, so that the long ones are truncated
     for (const std::string& text : texts) {
