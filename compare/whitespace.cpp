@@ -1,6 +1,6 @@
 // Passing over whitespace: after the last token a judge's file may hold
-// hundreds of megabytes of blank lines, so a long run is passed over 64
-// bytes at a time with vector compares, counting its line feeds as it goes.
+// hundreds of megabytes of blank lines, so a long run is passed over four
+// vectors at a time, counting its line feeds as it goes.
 #include "compare/whitespace.h"
 
 #include <cstring>
@@ -9,44 +9,47 @@ namespace {
 
 #if defined(__GNUC__)
 
-typedef unsigned char Bytes __attribute__((vector_size(16)));
-typedef signed char Mask __attribute__((vector_size(16)));
-constexpr std::ptrdiff_t BlockSize = 64;
-
-// Whether all 16 bytes at p are whitespace; each lane of lineFeedLanes
-// counts the line feeds in it.
-[[gnu::always_inline]] inline bool allWhitespace(const unsigned char* p, Bytes& lineFeedLanes) {
+// Bytes is a vector of unsigned char, Mask the signed one of its width, as
+// the compiler's vector compares give it. Inlined, so that each takes the
+// instruction set of its caller.
+template <typename Bytes, typename Mask>
+[[gnu::always_inline]] inline void whitespaceLanes(const unsigned char* p, Mask& whitespace, Bytes& lineFeedLanes) {
     Bytes bytes;
     std::memcpy(&bytes, p, sizeof bytes);
-    // Tab, line feed, vertical tab, form feed and carriage return are 9 to 13.
-    Mask ws = (bytes == ' ') | ((bytes - '\t') < 5);
     lineFeedLanes -= reinterpret_cast<Bytes>(bytes == '\n');  // a true lane is -1
-    std::uint64_t words[2];
-    std::memcpy(words, &ws, sizeof words);
-    return (words[0] & words[1]) == ~std::uint64_t{0};
+    // Tab, line feed, vertical tab, form feed and carriage return are 9 to 13.
+    whitespace &= (bytes == ' ') | ((bytes - '\t') < 5);
 }
 
-std::uint64_t laneSum(Bytes lanes) {
-    unsigned char counts[16];
+template <typename Bytes>
+[[gnu::always_inline]] inline std::uint64_t laneSum(const Bytes& lanes) {
+    unsigned char counts[sizeof(Bytes)];
     std::memcpy(counts, &lanes, sizeof counts);
     std::uint64_t sum = 0;
     for (unsigned char c : counts) sum += c;
     return sum;
 }
 
-// Passes over whole blocks of whitespace from p; returns where the first
-// block that is not all whitespace begins.
-const unsigned char* skipBlocks(const unsigned char* p, const unsigned char* end, std::uint64_t& lineFeeds) {
+// Passes over whole blocks of four vectors of whitespace from p; returns
+// where the first block that is not all whitespace begins.
+template <typename Bytes, typename Mask>
+[[gnu::always_inline]] inline const unsigned char* skipBlocksOf(const unsigned char* p, const unsigned char* end,
+                                                                 std::uint64_t& lineFeeds) {
+    constexpr std::ptrdiff_t Width = sizeof(Bytes);
     // A block adds at most 4 to a lane, so 63 blocks fit in its byte.
     Bytes lanes{};
     int blocks = 0;
-    while (end - p >= BlockSize) {
+    while (end - p >= 4 * Width) {
         Bytes blockLanes{};
-        bool all = allWhitespace(p, blockLanes) & allWhitespace(p + 16, blockLanes) &
-                   allWhitespace(p + 32, blockLanes) & allWhitespace(p + 48, blockLanes);
-        if (!all) break;
+        Mask ws = ~Mask{};
+        for (std::ptrdiff_t offset = 0; offset < 4 * Width; offset += Width) whitespaceLanes(p + offset, ws, blockLanes);
+        std::uint64_t words[Width / 8];
+        std::memcpy(words, &ws, sizeof words);
+        std::uint64_t every = ~std::uint64_t{0};
+        for (std::uint64_t word : words) every &= word;
+        if (every != ~std::uint64_t{0}) break;
         lanes += blockLanes;
-        p += BlockSize;
+        p += 4 * Width;
         if (++blocks == 63) {
             lineFeeds += laneSum(lanes);
             lanes = Bytes{};
@@ -55,6 +58,27 @@ const unsigned char* skipBlocks(const unsigned char* p, const unsigned char* end
     }
     lineFeeds += laneSum(lanes);
     return p;
+}
+
+typedef unsigned char Bytes16 __attribute__((vector_size(16)));
+typedef signed char Mask16 __attribute__((vector_size(16)));
+
+#if defined(__x86_64__) || defined(__i386__)
+// Where the processor has AVX2, vectors of 32 bytes halve the work.
+typedef unsigned char Bytes32 __attribute__((vector_size(32)));
+typedef signed char Mask32 __attribute__((vector_size(32)));
+
+[[gnu::target("avx2")]] const unsigned char* skipBlocksAvx2(const unsigned char* p, const unsigned char* end,
+                                                            std::uint64_t& lineFeeds) {
+    return skipBlocksOf<Bytes32, Mask32>(p, end, lineFeeds);
+}
+#endif
+
+const unsigned char* skipBlocks(const unsigned char* p, const unsigned char* end, std::uint64_t& lineFeeds) {
+#if defined(__x86_64__) || defined(__i386__)
+    if (__builtin_cpu_supports("avx2")) return skipBlocksAvx2(p, end, lineFeeds);
+#endif
+    return skipBlocksOf<Bytes16, Mask16>(p, end, lineFeeds);
 }
 
 #else
