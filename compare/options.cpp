@@ -1,12 +1,13 @@
 // compare's options from the command line and from the build.
 #include "compare/options.h"
 
-// The options built into the program, for judges that pass no arguments
-// (CMS, ejudge); a build may set them with -DCOMPARE_OPTIONS='"..."'.
-// Options for a one-file source go on the next line:
+// one-file setting: the options built into compare, for judges that pass no
+// arguments (CMS, ejudge), such as "float_tolerance 1e-6 case_sensitive";
+// set them in the quotes below or with -DCOMPARE_OPTIONS='"..."'.
 #ifndef COMPARE_OPTIONS
-#define COMPARE_OPTIONS ""  // for example "float_tolerance 1e-6 case_sensitive"
+#define COMPARE_OPTIONS ""
 #endif
+// end of the one-file setting
 
 CompareOptions compareOptions;
 

@@ -13,6 +13,11 @@ first, as #define lines, so that the file compiles alone:
 The sources must not clash when they share one translation unit: names in
 anonymous namespaces are unique across them.
 
+A block of a source between the lines "// one-file setting:" and "// end of
+the one-file setting" is moved to the top of the file, under its first
+lines, so that a judge finds the program's settings there (compare's
+built-in options, for judges that pass none).
+
 With --depfile, a make-style list of every file read is written too.
 """
 import argparse
@@ -21,6 +26,8 @@ import re
 import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+SETTING_BEGIN = "// one-file setting:"
+SETTING_END = "// end of the one-file setting"
 PRAGMA_ONCE = re.compile(r"^\s*#\s*pragma\s+once\b")
 
 
@@ -30,6 +37,7 @@ class OneFile:
         self.lines = []
         self.inlined = set()  # headers already written out
         self.read = []  # every file read, for the depfile
+        self.settings = []  # the lines of the settings blocks, for the top
 
     def header_path(self, name, including):
         """The project header that a quoted include names, or None."""
@@ -43,8 +51,15 @@ class OneFile:
         self.read.append(path)
         relative = path.relative_to(self.root).as_posix()
         self.lines.append(f"// ==== {relative}\n")
+        in_setting = False
         for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(keepends=True), 1):
             if PRAGMA_ONCE.match(line):
+                continue
+            if line.strip().startswith(SETTING_BEGIN):
+                in_setting = True
+            if in_setting:
+                self.settings.append(line if line.endswith("\n") else line + "\n")
+                in_setting = line.strip() != SETTING_END
                 continue
             include = INCLUDE.match(line)
             if include is None:
@@ -85,7 +100,8 @@ def main():
     for definition in arguments.define:
         name, _, value = definition.partition("=")
         head.append(f"#define {name} {value}\n" if value else f"#define {name}\n")
-    text = "".join(head + ["\n"] + one.lines)
+    settings = ["\n"] + one.settings if one.settings else []
+    text = "".join(head + settings + ["\n"] + one.lines)
 
     arguments.output.parent.mkdir(parents=True, exist_ok=True)
     # Rewritten only when it changes, so that what is built from it is not
