@@ -7,6 +7,9 @@
 #include "arithmetic/extended.h"
 #include "checklib/checklib.h"
 
+// The library's own, not for checkers: kept out of the names a checker may use.
+namespace checklib_internal {
+
 inline arithmetic::Extended extendedOf(Real value) { return {value.significand, value.signExponent}; }
 
 inline Real realOf(arithmetic::Extended value) {
@@ -15,3 +18,5 @@ inline Real realOf(arithmetic::Extended value) {
     real.signExponent = value.signExponent;
     return real;
 }
+
+}  // namespace checklib_internal

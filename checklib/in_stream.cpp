@@ -8,6 +8,8 @@
 #include "checklib/platform_name.h"
 #include "platform/platform.h"
 
+using namespace checklib_internal;
+
 InStream inputStream;
 InStream outputStream;
 InStream answerStream;

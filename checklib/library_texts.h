@@ -8,6 +8,9 @@
 
 #include <string_view>
 
+// The library's own, not for checkers: kept out of the names a checker may use.
+namespace checklib_internal {
+
 struct LibraryTexts {
     std::string_view missingFile;         // + the name
     std::string_view openFailed;          // + the name
@@ -25,3 +28,5 @@ struct LibraryTexts {
 };
 
 const LibraryTexts& libraryTexts();
+
+}  // namespace checklib_internal

@@ -7,6 +7,9 @@
 #include "checklib/checklib.h"
 #include "platform/platform.h"
 
+// The library's own, not for checkers: kept out of the names a checker may use.
+namespace checklib_internal {
+
 inline platform::Name platformName(const FileName& name) { return {name.bytes, name.length, name.native}; }
 
 inline FileName fileNameFrom(const platform::Name& name) {
@@ -16,3 +19,5 @@ inline FileName fileNameFrom(const platform::Name& name) {
     fileName.native = name.native;
     return fileName;
 }
+
+}  // namespace checklib_internal

@@ -10,14 +10,16 @@
 #include "checklib/platform_name.h"
 #include "platform/platform.h"
 
-int partialCreditOutOf = 0;
+using namespace checklib_internal;
 
-void startPlatform(int argc, char** argv) {
+int checklib_internal::partialCreditOutOf = 0;
+
+void checklib_internal::startPlatform(int argc, char** argv) {
     platform::initialise(argc, argv);
     arithmetic::initialise();
 }
 
-const Arguments& commandArguments() {
+const Arguments& checklib_internal::commandArguments() {
     static Arguments arguments;
     static bool taken = false;
     if (!taken) {
@@ -33,7 +35,7 @@ const Arguments& commandArguments() {
     return arguments;
 }
 
-void endProcess(int code) {
+void checklib_internal::endProcess(int code) {
     std::fflush(nullptr);
     std::cout.flush();
     platform::exitProcess(code);

@@ -8,6 +8,9 @@
 
 #include "checklib/checklib.h"
 
+// The library's own, not for checkers: kept out of the names a checker may use.
+namespace checklib_internal {
+
 // The platform's initialisation and the real arithmetic's, first of all.
 void startPlatform(int argc, char** argv);
 
@@ -28,3 +31,5 @@ extern int partialCreditOutOf;
 // Flushes what the checker wrote through the C and C++ streams and ends the
 // process with the low 8 bits of code.
 [[noreturn]] void endProcess(int code);
+
+}  // namespace checklib_internal

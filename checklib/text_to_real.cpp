@@ -9,6 +9,8 @@
 #include "checklib/checklib.h"
 #include "checklib/extended_real.h"
 
+using namespace checklib_internal;
+
 namespace {
 
 using arithmetic::Extended;

@@ -2,6 +2,8 @@
 #include "checklib/checklib.h"
 #include "checklib/library_texts.h"
 
+using namespace checklib_internal;
+
 namespace {
 
 // "<insteadOf><token><expected>", cut at 255: whole up to a 217-character

@@ -8,6 +8,8 @@
 #include "checklib/run_state.h"
 #include "protocols/utf8_judge/settlement.h"
 
+using namespace checklib_internal;
+
 // CMS takes no result file name.
 FileName resultFileName;
 

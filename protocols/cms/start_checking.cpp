@@ -7,6 +7,8 @@
 #include "checklib/run_state.h"
 #include "protocols/utf8_judge/usage_text.h"
 
+using namespace checklib_internal;
+
 namespace {
 
 constexpr std::string_view Synopsis = " <input> <jury answer> <contestant output> [anything]";

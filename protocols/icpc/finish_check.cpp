@@ -6,6 +6,8 @@
 #include "protocols/icpc/feedback_directory.h"
 #include "protocols/utf8_judge/settlement.h"
 
+using namespace checklib_internal;
+
 // ICPC judges take no result file name.
 FileName resultFileName;
 

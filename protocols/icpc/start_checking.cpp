@@ -6,7 +6,9 @@
 #include "protocols/icpc/feedback_directory.h"
 #include "protocols/utf8_judge/usage_text.h"
 
-FileName feedbackDirectory;
+using namespace checklib_internal;
+
+FileName checklib_internal::feedbackDirectory;
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include "checklib/run_state.h"
 #include "platform/platform.h"
 
+using namespace checklib_internal;
+
 FileName resultFileName;
 
 namespace {

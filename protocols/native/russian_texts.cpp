@@ -2,6 +2,8 @@
 #include "checklib/cp866_text.h"
 #include "checklib/library_texts.h"
 
+using namespace checklib_internal;
+
 namespace {
 
 constexpr auto MissingFile = cp866("Отсутствует файл ");
@@ -27,4 +29,4 @@ constexpr LibraryTexts Russian{
 
 }  // namespace
 
-const LibraryTexts& libraryTexts() { return Russian; }
+const LibraryTexts& checklib_internal::libraryTexts() { return Russian; }

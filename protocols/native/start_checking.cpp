@@ -5,6 +5,8 @@
 #include "checklib/platform_name.h"
 #include "checklib/run_state.h"
 
+using namespace checklib_internal;
+
 namespace {
 
 constexpr auto UsageHeader = cp866("Тестирующая программа должна вызываться со следующими параметрами:");

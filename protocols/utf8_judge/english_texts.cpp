@@ -1,6 +1,8 @@
 // The library's texts for the judges that read UTF-8: English, ASCII.
 #include "checklib/library_texts.h"
 
+using namespace checklib_internal;
+
 namespace {
 
 constexpr LibraryTexts English{
@@ -21,4 +23,4 @@ constexpr LibraryTexts English{
 
 }  // namespace
 
-const LibraryTexts& libraryTexts() { return English; }
+const LibraryTexts& checklib_internal::libraryTexts() { return English; }

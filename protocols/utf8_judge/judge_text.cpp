@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+using namespace checklib_internal;
+
 namespace {
 
 bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
@@ -47,7 +49,7 @@ void writeTo(std::FILE* stream, const JudgeText& text) {
 
 }  // namespace
 
-JudgeText& JudgeText::append(std::string_view text) {
+JudgeText& checklib_internal::JudgeText::append(std::string_view text) {
     if (text.size() <= Capacity - length_) {
         std::memcpy(bytes_ + length_, text.data(), text.size());
         length_ += text.size();
@@ -55,7 +57,7 @@ JudgeText& JudgeText::append(std::string_view text) {
     return *this;
 }
 
-JudgeText& JudgeText::appendSafe(std::string_view bytes) {
+JudgeText& checklib_internal::JudgeText::appendSafe(std::string_view bytes) {
     static constexpr char Hex[] = "0123456789ABCDEF";
     std::size_t at = 0;
     while (at < bytes.size()) {
@@ -78,6 +80,6 @@ JudgeText& JudgeText::appendSafe(std::string_view bytes) {
     return *this;
 }
 
-void writeToStandardOutput(const JudgeText& text) { writeTo(stdout, text); }
+void checklib_internal::writeToStandardOutput(const JudgeText& text) { writeTo(stdout, text); }
 
-void writeToStandardError(const JudgeText& text) { writeTo(stderr, text); }
+void checklib_internal::writeToStandardError(const JudgeText& text) { writeTo(stderr, text); }

@@ -10,6 +10,9 @@
 #include <cstddef>
 #include <string_view>
 
+// The library's own, not for checkers: kept out of the names a checker may use.
+namespace checklib_internal {
+
 class JudgeText {
 public:
     // Room for a verdict line whose 255-byte reason is made safe whole.
@@ -38,3 +41,5 @@ private:
 // streams, which endProcess flushes.
 void writeToStandardOutput(const JudgeText& text);
 void writeToStandardError(const JudgeText& text);
+
+}  // namespace checklib_internal

@@ -3,6 +3,8 @@
 
 #include "checklib/run_state.h"
 
+using namespace checklib_internal;
+
 namespace {
 
 constexpr std::string_view ExtraOutput = "extra output";
@@ -26,7 +28,7 @@ std::string_view nameOf(Outcome outcome) {
 
 }  // namespace
 
-Settlement settleVerdict(Verdict code, std::string_view comment) {
+Settlement checklib_internal::settleVerdict(Verdict code, std::string_view comment) {
     Settlement settlement;
     settlement.reason = ShortString(comment);
     switch (code) {
@@ -61,7 +63,7 @@ Settlement settleVerdict(Verdict code, std::string_view comment) {
     return settlement;
 }
 
-JudgeText verdictLine(const Settlement& settlement) {
+JudgeText checklib_internal::verdictLine(const Settlement& settlement) {
     JudgeText line;
     line.append(nameOf(settlement.outcome));
     if (settlement.outcome == Outcome::PartialCredit) {

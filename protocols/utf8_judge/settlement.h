@@ -11,6 +11,9 @@
 #include "checklib/checklib.h"
 #include "protocols/utf8_judge/judge_text.h"
 
+// The library's own, not for checkers: kept out of the names a checker may use.
+namespace checklib_internal {
+
 enum class Outcome : std::uint8_t { Accepted, WrongAnswer, PresentationError, PartialCredit, Failure };
 
 struct Settlement {
@@ -33,3 +36,5 @@ Settlement settleVerdict(Verdict code, std::string_view comment);
 // Names: accepted, wrong answer, presentation error, checker failure, and
 // "partial credit, points 2 of 5" (without " of 5" when outOf is 0).
 JudgeText verdictLine(const Settlement& settlement);
+
+}  // namespace checklib_internal

@@ -3,7 +3,9 @@
 
 #include "platform/platform.h"
 
-ShortString usageText(std::string_view synopsis) {
+using namespace checklib_internal;
+
+ShortString checklib_internal::usageText(std::string_view synopsis) {
     platform::Name path = platform::programPath();
     std::string_view name(path.bytes, path.length);
     std::size_t separator = name.find_last_of("/\\");
