@@ -168,7 +168,7 @@ void compareTokens(Side& team, Side& answer) {
     }
     Piece t = pieceOf(team.stream);
     Piece a = pieceOf(answer.stream);
-    bool equal = true;
+    bool equal;
     if (t.start + t.size != team.stream.bufferedEnd() && a.start + a.size != answer.stream.bufferedEnd()) {
         // Both tokens lie whole in their buffers, as nearly all do.
         equal = t.size == a.size && sameBytes(t.start, a.start, t.size);
@@ -177,7 +177,6 @@ void compareTokens(Side& team, Side& answer) {
     } else {
         equal = compareInPieces(team, answer, scan);
     }
-
 
     // Tokens equal as text are equal as floats too.
     if (equal) return;

@@ -7,8 +7,6 @@
 
 #include "checklib/checklib.h"
 
-constexpr CharSet Whitespace{' ', '\t', '\n', '\v', '\f', '\r'};
-
 inline bool isWhitespace(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // Passes over the whitespace from cur on, adding the line feeds passed to
