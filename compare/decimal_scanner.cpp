@@ -13,33 +13,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "compare/powers_of_ten.h"
+
 namespace compare {
 
 namespace {
-
-// 10^0 to 10^19, exact in 64 bits.
-constexpr std::uint64_t PowersOfTen[20] = {
-    1u,
-    10u,
-    100u,
-    1000u,
-    10000u,
-    100000u,
-    1000000u,
-    10000000u,
-    100000000u,
-    1000000000u,
-    10000000000u,
-    100000000000u,
-    1000000000000u,
-    10000000000000u,
-    100000000000000u,
-    1000000000000000u,
-    10000000000000000u,
-    100000000000000000u,
-    1000000000000000000u,
-    10000000000000000000u,
-};
 
 // Eight digits at once, where the machine reads memory little-endian (the
 // first byte lowest): a run of digits is where a scan spends its time, and

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "compare/digit_sum.h"
+#include "compare/powers_of_ten.h"
 #include "compare/wide_integer.h"
 
 namespace compare {
@@ -24,29 +25,6 @@ using digitsum::TermList;
 
 // ---------------------------------------------------------------------------
 // The fast path
-
-// 10^0 to 10^18, exact in 64 bits.
-constexpr std::uint64_t SmallPowersOfTen[19] = {
-    1u,
-    10u,
-    100u,
-    1000u,
-    10000u,
-    100000u,
-    1000000u,
-    10000000u,
-    100000000u,
-    1000000000u,
-    10000000000u,
-    100000000000u,
-    1000000000000u,
-    10000000000000u,
-    100000000000000u,
-    1000000000000000u,
-    10000000000000000u,
-    100000000000000000u,
-    1000000000000000000u,
-};
 
 // The largest distance between the two exponents that the fast path aligns:
 // a significand below 10^19 shifted by 18 places stays below 10^37, so the
@@ -91,8 +69,8 @@ paths::FastOutcome fastDecision(const Decimal& team, const Decimal& answer, cons
     std::int64_t teamShift = teamExponent - exponent, answerShift = answerExponent - exponent;
     if (teamShift > FastAlignment || answerShift > FastAlignment) return paths::FastOutcome::Declined;
 
-    Value s = Arithmetic::product(team.leading, SmallPowersOfTen[teamShift]);
-    Value a = Arithmetic::product(answer.leading, SmallPowersOfTen[answerShift]);
+    Value s = Arithmetic::product(team.leading, PowersOfTen[teamShift]);
+    Value a = Arithmetic::product(answer.leading, PowersOfTen[answerShift]);
     Value distance;  // |s - a| / 10^exponent
     if (team.negative == answer.negative) {
         distance = Arithmetic::lessOrEqual(a, s) ? Arithmetic::subtract(s, a) : Arithmetic::subtract(a, s);
