@@ -630,42 +630,58 @@ int compareExitCode(const std::string& protocol, Outcome outcome) {
     return std::vector<int>{0, 1, 2, 5}[index];
 }
 
-TEST(Compare, EveryJudge) {
+// One test per judge, so that a stage runs those of its own judges alone.
+TEST(Compare, Native) {
     for (const CompareCase& c : CompareCases) {
         SCOPED_TRACE(c.edge);
-        std::vector<std::string> tolerance;
-        if (c.tolerance) tolerance = {"float_tolerance", "1e-6"};
-        {
-            // Native: the options before the file names.
-            TempDir dir;
-            writeFileBytes(dir.file("out.txt"), c.team);
-            writeFileBytes(dir.file("ans.txt"), c.answer);
-            Call call{"compare", tolerance, dir.path()};
-            for (const char* name : {"in.txt", "out.txt", "ans.txt"}) call.arguments.push_back(name);
-            ProgramRun r = run(call);
-            EXPECT_EQ(r.exitCode, compareExitCode("native", c.outcome)) << r.error;
-        }
+        // The options before the file names.
+        TempDir dir;
+        writeFileBytes(dir.file("out.txt"), c.team);
+        writeFileBytes(dir.file("ans.txt"), c.answer);
+        Call call{"compare", {}, dir.path()};
+        if (c.tolerance) call.arguments = {"float_tolerance", "1e-6"};
+        for (const char* name : {"in.txt", "out.txt", "ans.txt"}) call.arguments.push_back(name);
+        ProgramRun r = run(call);
+        EXPECT_EQ(r.exitCode, compareExitCode("native", c.outcome)) << r.error;
+    }
+}
+
+TEST(Compare, Icpc) {
+    for (const CompareCase& c : CompareCases) {
         for (Input input : {Input::File, Input::Pipe}) {
-            // ICPC: the options after the files, with the empty arguments DOMjudge makes.
+            SCOPED_TRACE(std::string(c.edge) + (input == Input::File ? ", from a file" : ", through a pipe"));
+            // The options after the files, with the empty arguments DOMjudge makes.
             TempDir dir;
             std::vector<std::string> flags{""};
-            flags.insert(flags.end(), tolerance.begin(), tolerance.end());
+            if (c.tolerance) flags.insert(flags.end(), {"float_tolerance", "1e-6"});
             flags.push_back("");
             IcpcRun r = runIcpc("compare-icpc", dir, c.team, c.answer, flags, input);
             EXPECT_EQ(r.run.exitCode, compareExitCode("icpc", c.outcome)) << r.message;
             EXPECT_EQ(r.run.output, "");
             EXPECT_EQ(r.feedback, std::vector<std::string>{"judgemessage.txt"});
         }
-        if (!c.tolerance) {
-            // CMS and ejudge pass no options: these programs have none built in.
-            TempDir cmsDir;
-            ProgramRun cms = runCms("compare-cms", cmsDir, c.team, c.answer);
-            EXPECT_EQ(cms.exitCode, compareExitCode("cms", c.outcome));
-            EXPECT_EQ(cms.output, lines(c.outcome == Outcome::Accepted ? "1.0\n" : "0.0\n"));
-            TempDir ejudgeDir;
-            ProgramRun ejudge = runEjudge("compare-ejudge", ejudgeDir, c.team, c.answer);
-            EXPECT_EQ(ejudge.exitCode, compareExitCode("ejudge", c.outcome)) << ejudge.error;
-        }
+    }
+}
+
+// CMS and ejudge pass no options: these programs have none built in.
+TEST(Compare, Cms) {
+    for (const CompareCase& c : CompareCases) {
+        if (c.tolerance) continue;
+        SCOPED_TRACE(c.edge);
+        TempDir dir;
+        ProgramRun r = runCms("compare-cms", dir, c.team, c.answer);
+        EXPECT_EQ(r.exitCode, compareExitCode("cms", c.outcome));
+        EXPECT_EQ(r.output, lines(c.outcome == Outcome::Accepted ? "1.0\n" : "0.0\n"));
+    }
+}
+
+TEST(Compare, Ejudge) {
+    for (const CompareCase& c : CompareCases) {
+        if (c.tolerance) continue;
+        SCOPED_TRACE(c.edge);
+        TempDir dir;
+        ProgramRun r = runEjudge("compare-ejudge", dir, c.team, c.answer);
+        EXPECT_EQ(r.exitCode, compareExitCode("ejudge", c.outcome)) << r.error;
     }
 }
 
