@@ -1,4 +1,11 @@
 // The platform layer on Linux and other POSIX systems.
+
+// 64-bit file offsets on 32-bit systems too, so that a file of 2 GiB or more
+// opens and tells its length; set before the first system header.
+#ifndef _FILE_OFFSET_BITS
+#define _FILE_OFFSET_BITS 64
+#endif
+
 #include "platform/platform.h"
 
 #include <errno.h>
@@ -15,6 +22,8 @@
 #if defined(__linux__)
 #include <linux/kd.h>
 #endif
+
+static_assert(sizeof(off_t) == 8, "files of 2 GiB and more need 64-bit offsets");
 
 namespace platform {
 
@@ -52,12 +61,24 @@ bool consoleHasColour = false;
 bool consoleIsVirtualConsole = false;
 int pendingColour = -1;
 
-// The one piece of state a signal handler shares with the program: the
-// second break key (Ctrl-\) only asks for the run to end after the next
-// console write, and a handler can reach nothing but a global.
+// The state a signal handler shares with the program, which it can reach
+// only as globals: the second break key (Ctrl-\) only asks for the run to
+// end after the next console write, and a Ctrl-C that ends the run while
+// the virtual console's tone sounds silences it first.
 volatile sig_atomic_t breakRequested = 0;
+volatile sig_atomic_t toneSounding = 0;
 
-void onInterrupt(int) { _exit(255); }
+void silenceTone() {
+#if defined(__linux__)
+    ioctl(2, KIOCSOUND, 0);
+#endif
+    toneSounding = 0;
+}
+
+void onInterrupt(int) {
+    if (toneSounding) silenceTone();
+    _exit(255);
+}
 void onBreak(int) { breakRequested = 1; }
 
 void installHandler(int signal, void (*handler)(int)) {
@@ -69,11 +90,13 @@ void installHandler(int signal, void (*handler)(int)) {
     sigaction(signal, &action, nullptr);
 }
 
+// Writes until done or the system refuses; a write that takes nothing
+// counts as refused, so that it cannot loop for ever.
 void writeAll(int fd, const char* bytes, std::size_t length) {
     while (length > 0) {
         ssize_t n = write(fd, bytes, length);
-        if (n < 0) {
-            if (errno == EINTR) continue;
+        if (n <= 0) {
+            if (n < 0 && errno == EINTR) continue;
             return;
         }
         bytes += n;
@@ -105,9 +128,10 @@ const char* systemPath(const Name& name) {
     return pathBuffer;
 }
 
+// A terminal named as a file never becomes the controlling terminal.
 int openRetrying(const char* path, int flags, mode_t mode = 0) {
     for (;;) {
-        int fd = open(path, flags | O_CLOEXEC, mode);
+        int fd = open(path, flags | O_CLOEXEC | O_NOCTTY, mode);
         if (fd >= 0 || errno != EINTR) return fd;
     }
 }
@@ -126,6 +150,11 @@ void initialise(int argc, char** argv) {
     savedArgv = argv;
     installHandler(SIGINT, onInterrupt);
     installHandler(SIGQUIT, onBreak);
+    // A write to a pipe without a reader or past the file-size limit then
+    // fails (EPIPE, EFBIG) and is reported like any failed write, instead
+    // of killing the process before its verdict is out.
+    installHandler(SIGPIPE, SIG_IGN);
+    installHandler(SIGXFSZ, SIG_IGN);
 
     consoleIsTerminal = isatty(2) == 1;
     const char* noColour = getenv("NO_COLOR");
@@ -210,6 +239,7 @@ void toneStart(unsigned hertz) {
     if (!consoleIsTerminal || hertz <= 18) return;
 #if defined(__linux__)
     if (consoleIsVirtualConsole) {
+        toneSounding = 1;
         ioctl(2, KIOCSOUND, 1193181 / hertz);
         return;
     }
@@ -218,9 +248,7 @@ void toneStart(unsigned hertz) {
 }
 
 void toneStop() {
-#if defined(__linux__)
-    if (consoleIsVirtualConsole) ioctl(2, KIOCSOUND, 0);
-#endif
+    if (consoleIsVirtualConsole) silenceTone();
 }
 
 void waitMilliseconds(unsigned milliseconds) {
