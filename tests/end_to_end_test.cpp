@@ -9,10 +9,17 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,12 +43,18 @@ std::vector<std::string> words(const char* text) {
     return result;
 }
 
-// Runs the checker in directory with the arguments.
-CheckerRun runChecker(const std::string& directory, const std::vector<std::string>& arguments) {
+// The command that starts the checker with the arguments.
+std::vector<std::string> checkerCommand(const std::vector<std::string>& arguments) {
     const char* checker = std::getenv("CHECKER");
     std::vector<std::string> command = words(std::getenv("CHECKER_RUNNER"));
     command.push_back(checker == nullptr ? "checker" : checker);
     command.insert(command.end(), arguments.begin(), arguments.end());
+    return command;
+}
+
+// Runs the checker in directory with the arguments.
+CheckerRun runChecker(const std::string& directory, const std::vector<std::string>& arguments) {
+    std::vector<std::string> command = checkerCommand(arguments);
 
     TempDir capture;
     std::string errPath = capture.file("stderr"), outPath = capture.file("stdout");
@@ -188,6 +201,196 @@ TEST(EndToEnd, FailuresOfTheRunItself) {
         EXPECT_EQ(usage.output, "");
     }
     EXPECT_EQ(readFileBytes(dir.file("e")), "<missing>");
+}
+
+// ---------------------------------------------------------------------------
+// Failed writes and files of 2 GiB and more
+
+// True when the checker is a Windows program, run through Wine: the host's
+// signals and limits then reach Wine's own processes as well.
+bool checkerIsWindowsProgram() {
+    const char* checker = std::getenv("CHECKER");
+    std::string name = checker == nullptr ? "" : checker;
+    return name.size() >= 4 && name.compare(name.size() - 4, 4, ".exe") == 0;
+}
+
+// How a run is set up beyond its files.
+struct RunSetup {
+    bool consoleWithoutReader = false;        // standard error a pipe whose reader has gone
+    long long fileSizeLimit = -1;             // RLIMIT_FSIZE in bytes, or none
+    std::function<void(pid_t)> whileRunning;  // the test's part while the checker runs
+};
+
+std::string readToEnd(int fd) {
+    std::string bytes;
+    char chunk[4096];
+    for (ssize_t n; (n = read(fd, chunk, sizeof chunk)) != 0;) {
+        if (n > 0) bytes.append(chunk, static_cast<std::size_t>(n));
+        else if (errno != EINTR) break;
+    }
+    close(fd);
+    return bytes;
+}
+
+// Runs the checker in directory with standard error and output on pipes,
+// which a file-size limit does not reach. SIGPIPE and SIGXFSZ start at their
+// default actions whatever this program's are, so that only the checker's
+// own handling of them shows.
+CheckerRun runCheckerWith(const std::string& directory, const std::vector<std::string>& arguments,
+                          const RunSetup& setup) {
+    std::vector<std::string> command = checkerCommand(arguments);
+    int err[2], out[2];
+    if (pipe2(err, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) std::abort();
+    if (setup.consoleWithoutReader) close(err[0]);
+    pid_t pid = fork();
+    if (pid == 0) {
+        signal(SIGPIPE, SIG_DFL);
+        signal(SIGXFSZ, SIG_DFL);
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        if (setup.fileSizeLimit >= 0) {
+            rlimit limit{static_cast<rlim_t>(setup.fileSizeLimit), static_cast<rlim_t>(setup.fileSizeLimit)};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(122);
+        }
+        int in = open("/dev/null", O_RDONLY);
+        if (in < 0 || chdir(directory.c_str()) != 0) _exit(120);
+        dup2(in, 0);
+        dup2(out[1], 1);
+        dup2(err[1], 2);
+        std::vector<char*> argv;
+        for (std::string& c : command) argv.push_back(c.data());
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        _exit(121);
+    }
+    close(err[1]);
+    close(out[1]);
+    if (setup.whileRunning) setup.whileRunning(pid);
+    CheckerRun run;
+    if (!setup.consoleWithoutReader) run.console = readToEnd(err[0]);
+    run.output = readToEnd(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
+    return run;
+}
+
+// Waits until process pid holds path open for writing, as /proc shows its
+// descriptors; false when a minute passes first.
+bool waitUntilOpenForWriting(pid_t pid, const std::string& path) {
+    struct stat wanted;
+    if (stat(path.c_str(), &wanted) != 0) return false;
+    const std::string fds = "/proc/" + std::to_string(pid) + "/fd";
+    for (int tries = 0; tries < 60000; ++tries) {
+        std::error_code error;
+        for (std::filesystem::directory_iterator fd(fds, error), end; !error && fd != end; fd.increment(error)) {
+            struct stat seen;
+            if (stat(fd->path().c_str(), &seen) != 0 || seen.st_dev != wanted.st_dev || seen.st_ino != wanted.st_ino)
+                continue;
+            std::ifstream info("/proc/" + std::to_string(pid) + "/fdinfo/" + fd->path().filename().string());
+            for (std::string key; info >> key;) {
+                if (key != "flags:") continue;
+                std::string octal;
+                info >> octal;
+                if ((std::stoul(octal, nullptr, 8) & O_ACCMODE) == O_WRONLY) return true;
+            }
+        }
+        usleep(1000);
+    }
+    return false;
+}
+
+// Standard error a pipe whose reader has gone: each verdict's exit code
+// stands, though its text is lost.
+TEST(EndToEnd, VerdictsOutliveAConsoleWithoutReader) {
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.edge);
+        TempDir dir;
+        prepare(dir, c, true);
+        RunSetup setup;
+        setup.consoleWithoutReader = true;
+        CheckerRun r = runCheckerWith(dir.path(), {"in.txt", "out.txt", "ans.txt"}, setup);
+        EXPECT_EQ(r.exitCode, c.number) << "1013 is a death by SIGPIPE";
+        EXPECT_EQ(r.output, "");
+    }
+}
+
+// A result file that takes only part of the record is a failure of the run,
+// reported on the console, never a death by signal.
+TEST(EndToEnd, AResultFileCutShortIsAFailure) {
+    if (checkerIsWindowsProgram()) GTEST_SKIP() << "a FIFO and a file-size limit would reach Wine's own processes";
+    const std::string failure = "ОШИБКА Невозможно создать файл с результатом проверки res.txt \r\n";
+    {
+        SCOPED_TRACE("a FIFO whose reader goes while the checker writes");
+        TempDir dir;
+        writeFileBytes(dir.file("out.txt"), "5");
+        writeFileBytes(dir.file("ans.txt"), "5");
+        const std::string fifo = dir.file("res.txt");
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        // The reader stays until the checker has the FIFO open; the FIFO is
+        // full by then, so the checker's write waits for the reader, and
+        // fails when it goes.
+        int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        int filler = open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(reader, 0);
+        ASSERT_GE(filler, 0);
+        const std::string block(4096, 'x');
+        while (write(filler, block.data(), block.size()) > 0) {
+        }
+        close(filler);
+        bool opened = false;
+        RunSetup setup;
+        setup.whileRunning = [&](pid_t pid) {
+            opened = waitUntilOpenForWriting(pid, fifo);
+            close(reader);
+        };
+        CheckerRun r = runCheckerWith(dir.path(), {"in.txt", "out.txt", "ans.txt", "res.txt"}, setup);
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(r.exitCode, 5) << "1013 is a death by SIGPIPE";
+        EXPECT_EQ(r.console, failure);
+    }
+    {
+        SCOPED_TRACE("a file-size limit shorter than the record");
+        TempDir dir;
+        writeFileBytes(dir.file("out.txt"), "5");
+        writeFileBytes(dir.file("ans.txt"), "5");
+        RunSetup setup;
+        setup.fileSizeLimit = 40;
+        CheckerRun r = runCheckerWith(dir.path(), {"in.txt", "out.txt", "ans.txt", "res.txt"}, setup);
+        EXPECT_EQ(r.exitCode, 5) << "1025 is a death by SIGXFSZ";
+        EXPECT_EQ(r.console, failure);
+    }
+}
+
+// Sparse files (no block written past the number) of sizes that 32-bit
+// file offsets cannot hold. The contestant's number followed by zero bytes
+// is extra output, which proves the file was opened and read; whatever
+// follows the jury's number is ignored.
+TEST(EndToEnd, FilesOf2GiBAndMore) {
+    const std::int64_t sizes[] = {
+        std::int64_t{1} << 31,          // 2 GiB, the smallest size that a 32-bit offset cannot hold
+        2300000000,                     // 2.3 GB
+        (std::int64_t{1} << 32) + 5,    // past 4 GiB, where an unsigned 32-bit length wraps
+    };
+    for (std::int64_t size : sizes) {
+        for (bool largeOutput : {true, false}) {
+            SCOPED_TRACE((largeOutput ? "output of " : "answer of ") + std::to_string(size) + " bytes");
+            TempDir dir;
+            const std::string large = dir.file(largeOutput ? "out.txt" : "ans.txt");
+            writeFileBytes(dir.file("out.txt"), "5\n");
+            writeFileBytes(dir.file("ans.txt"), "5\n");
+            ASSERT_EQ(truncate(large.c_str(), static_cast<off_t>(size)), 0);
+            CheckerRun r = runChecker(dir.path(), {"in.txt", "out.txt", "ans.txt"});
+            if (largeOutput) {
+                EXPECT_EQ(r.exitCode, 2);
+                EXPECT_EQ(r.console, shown(Pe) + " " + shown(Extra) + " \r\n");
+            } else {
+                EXPECT_EQ(r.exitCode, 0);
+                EXPECT_EQ(r.console, "ok  \r\n");
+            }
+        }
+    }
 }
 
 }  // namespace
