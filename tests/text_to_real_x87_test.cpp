@@ -3,7 +3,9 @@
 // 80-bit format here) is an independent oracle for the powers of ten and for
 // every text of at most 19 digits with |k| <= 27.
 #include <gtest/gtest.h>
+#if defined(__SSE__)
 #include <xmmintrin.h>
+#endif
 
 #include <cstdint>
 #include <cstdlib>
@@ -19,6 +21,19 @@
 static_assert(std::numeric_limits<long double>::digits == 64, "long double must be the x87 format");
 
 namespace {
+
+// MXCSR, the SSE unit's settings and flags, where the build may use SSE; a
+// 32-bit x86 build for any processor has none, and there MXCSR reads as 0
+// and is left alone.
+#if defined(__SSE__)
+constexpr bool HasMxcsr = true;
+unsigned mxcsr() { return _mm_getcsr(); }
+void setMxcsr(unsigned value) { _mm_setcsr(value); }
+#else
+constexpr bool HasMxcsr = false;
+unsigned mxcsr() { return 0; }
+void setMxcsr(unsigned) {}
+#endif
 
 void raiseDivideByZeroFlag() {
     // 1 / 0 with the zero-divide exception masked: infinity, flag ZE set.
@@ -40,12 +55,12 @@ class CallerState : public ::testing::Test {
 protected:
     void SetUp() override {
         control_ = controlWord();
-        mxcsr_ = _mm_getcsr();
+        mxcsr_ = mxcsr();
     }
     void TearDown() override {
         asm volatile("fnclex");
         setControlWord(control_);
-        _mm_setcsr(mxcsr_);
+        setMxcsr(mxcsr_);
     }
 
 private:
@@ -77,15 +92,15 @@ TEST_F(CallerState, ConversionLeavesCallerSettingsAndNoFlags) {
     // Precision 53 bits (bits 8-9 = 2), round up (bits 10-11 = 2), overflow
     // unmasked (bit 3 clear), the others masked.
     const std::uint16_t caller = 0x0A77;
-    const unsigned callerMxcsr = (_mm_getcsr() & ~0x6000u) | 0x4000u | 0x0020u;  // round up, PE flag
+    const unsigned callerMxcsr = HasMxcsr ? (mxcsr() & ~0x6000u) | 0x4000u | 0x0020u : 0;  // round up, PE flag
     for (std::size_t i = 0; i < std::size(texts); ++i) {
         raiseDivideByZeroFlag();
         setControlWord(caller);
-        _mm_setcsr(callerMxcsr);
+        setMxcsr(callerMxcsr);
         Conversion c = textToReal(texts[i]);
         EXPECT_EQ(controlWord(), caller) << texts[i];
         EXPECT_EQ(exceptionFlags(), 0) << texts[i];
-        EXPECT_EQ(_mm_getcsr(), callerMxcsr) << texts[i];
+        EXPECT_EQ(mxcsr(), callerMxcsr) << texts[i];
         EXPECT_EQ(hexBytes(c.value) + " @" + std::to_string(c.errorPosition), expected[i]) << texts[i];
         setControlWord(0x037F);
     }
