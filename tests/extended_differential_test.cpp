@@ -5,8 +5,10 @@
 //
 // The counts come from the build (fewer in the sanitizer build) and can be
 // raised with CHECKER_DIFFERENTIAL_OPERATIONS and
-// CHECKER_DIFFERENTIAL_CONVERSIONS; each run takes a new seed, printed so
-// that a mismatch can be replayed with CHECKER_DIFFERENTIAL_SEED.
+// CHECKER_DIFFERENTIAL_CONVERSIONS. Each test runs twice: on a fixed seed,
+// the same in every run, and on a new one (printed before it is used, so
+// that a mismatch, or a crash, can be replayed with CHECKER_DIFFERENTIAL_SEED,
+// which then takes its place).
 #include <gtest/gtest.h>
 
 #include <cinttypes>
@@ -17,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "checklib/checklib.h"
 #include "arithmetic/extended.h"
@@ -248,10 +251,20 @@ Result run(const Arithmetic& arithmetic, Operation operation, Extended a, Extend
     return {value, flagged};
 }
 
-std::uint64_t seedForRun() {
-    std::uint64_t seed = fromEnvironment("CHECKER_DIFFERENTIAL_SEED", 0);
-    if (seed == 0) seed = (std::uint64_t{std::random_device{}()} << 32) | std::random_device{}();
-    return seed;
+// The fixed seed, then this run's: CHECKER_DIFFERENTIAL_SEED or a new one,
+// the same for every test of the run and printed before any test uses it.
+std::vector<std::uint64_t> seedsForRun() {
+    constexpr std::uint64_t Fixed = 20240611;
+    static const std::uint64_t thisRun = [] {
+        std::uint64_t seed = fromEnvironment("CHECKER_DIFFERENTIAL_SEED", 0);
+        if (seed == 0) seed = (std::uint64_t{std::random_device{}()} << 32) | std::random_device{}();
+        std::printf("seeds %" PRIu64 " (fixed) and %" PRIu64 " (this run's: CHECKER_DIFFERENTIAL_SEED=%" PRIu64
+                    " replays it)\n",
+                    Fixed, seed, seed);
+        std::fflush(stdout);
+        return seed;
+    }();
+    return {Fixed, thisRun};
 }
 
 // Reports the first few mismatches in full; counts all of them.
@@ -281,8 +294,8 @@ void fillPowersOfTen(Operands& operands) {
     operands.setPowersOfTen(powers);
 }
 
-TEST(ExtendedDifferential, RandomOperationsMatchTheX87Unit) {
-    const std::uint64_t seed = seedForRun();
+void compareRandomOperations(std::uint64_t seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
     const std::uint64_t operations = fromEnvironment("CHECKER_DIFFERENTIAL_OPERATIONS", CHECKER_DIFFERENTIAL_OPERATIONS);
     Operands operands(seed);
     fillPowersOfTen(operands);
@@ -326,6 +339,10 @@ TEST(ExtendedDifferential, RandomOperationsMatchTheX87Unit) {
     std::printf("seed %" PRIu64 ": %" PRIu64 " operations compared, %" PRIu64 " mismatches\n", seed, compared,
                 mismatches.count());
     EXPECT_EQ(mismatches.count(), 0u) << "seed " << seed;
+}
+
+TEST(ExtendedDifferential, RandomOperationsMatchTheX87Unit) {
+    for (std::uint64_t seed : seedsForRun()) compareRandomOperations(seed);
 }
 
 // ---------------------------------------------------------------------------
@@ -432,8 +449,8 @@ NumberText numberText(Operands& operands) {
     return number;
 }
 
-TEST(ExtendedDifferential, WholeConversionsMatchTheX87Unit) {
-    const std::uint64_t seed = seedForRun();
+void compareWholeConversions(std::uint64_t seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
     const std::uint64_t conversions = fromEnvironment("CHECKER_DIFFERENTIAL_CONVERSIONS", CHECKER_DIFFERENTIAL_CONVERSIONS);
     Extended powers[10];
     for (int i = 0; i < 10; ++i) powers[i] = powerOfTen(8 << i);  // 1 * 10^(8*2^i) is the constant itself
@@ -465,6 +482,10 @@ TEST(ExtendedDifferential, WholeConversionsMatchTheX87Unit) {
                 " mismatches\n",
                 seed, conversions, failures, mismatches.count());
     EXPECT_EQ(mismatches.count(), 0u) << "seed " << seed;
+}
+
+TEST(ExtendedDifferential, WholeConversionsMatchTheX87Unit) {
+    for (std::uint64_t seed : seedsForRun()) compareWholeConversions(seed);
 }
 
 }  // namespace
