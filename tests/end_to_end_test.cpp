@@ -343,6 +343,7 @@ TEST(EndToEnd, AResultFileCutShortIsAFailure) {
         RunSetup setup;
         setup.whileRunning = [&](pid_t pid) {
             opened = waitUntilOpenForWriting(pid, fifo);
+            if (!opened) kill(pid, SIGKILL);  // it would wait for a reader for ever
             close(reader);
         };
         CheckerRun r = runCheckerWith(dir.path(), {"in.txt", "out.txt", "ans.txt", "res.txt"}, setup);
