@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "arithmetic/extended.h"
 #include "checklib/checklib.h"
 #include "tests/support/x87_state.h"
 
@@ -105,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         long double expected = std::strtold(spelled.c_str(), nullptr);
         unsigned char want[10], got[10];
         std::memcpy(want, &expected, 10);
-        arithmetic::extendedToBytes(c.value, got);
+        arithmetic::extendedToBytes({c.value.significand, c.value.signExponent}, got);
         if (std::memcmp(want, got, 10) != 0) finding("differs from strtold", text);
     }
     return 0;
