@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -221,15 +222,47 @@ struct RunSetup {
     std::function<void(pid_t)> whileRunning;  // the test's part while the checker runs
 };
 
-std::string readToEnd(int fd) {
-    std::string bytes;
-    char chunk[4096];
-    for (ssize_t n; (n = read(fd, chunk, sizeof chunk)) != 0;) {
-        if (n > 0) bytes.append(chunk, static_cast<std::size_t>(n));
-        else if (errno != EINTR) break;
+// Takes what the child writes to the pipes (-1: none) while it runs and
+// what is left when it has ended, and its exit code. No end of file is
+// waited for: a process that the runner leaves behind (Wine's services) may
+// hold the pipes open.
+void collect(pid_t pid, int err, int out, CheckerRun& run) {
+    int fds[2] = {err, out};
+    std::string* into[2] = {&run.console, &run.output};
+    for (int fd : fds) {
+        if (fd >= 0) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
     }
-    close(fd);
-    return bytes;
+    auto take = [&] {
+        char chunk[4096];
+        for (int i = 0; i < 2; ++i) {
+            while (fds[i] >= 0) {
+                ssize_t n = read(fds[i], chunk, sizeof chunk);
+                if (n > 0) {
+                    into[i]->append(chunk, static_cast<std::size_t>(n));
+                    continue;
+                }
+                if (n == 0) {  // its end: nothing more comes
+                    close(fds[i]);
+                    fds[i] = -1;
+                } else if (errno == EINTR) {
+                    continue;
+                }
+                break;
+            }
+        }
+    };
+    int status = 0;
+    for (;;) {
+        pollfd ready[2] = {{fds[0], POLLIN, 0}, {fds[1], POLLIN, 0}};
+        poll(ready, 2, 10);
+        take();
+        if (waitpid(pid, &status, WNOHANG) == pid) break;
+    }
+    take();
+    for (int fd : fds) {
+        if (fd >= 0) close(fd);
+    }
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
 }
 
 // Runs the checker in directory with standard error and output on pipes,
@@ -268,11 +301,7 @@ CheckerRun runCheckerWith(const std::string& directory, const std::vector<std::s
     close(out[1]);
     if (setup.whileRunning) setup.whileRunning(pid);
     CheckerRun run;
-    if (!setup.consoleWithoutReader) run.console = readToEnd(err[0]);
-    run.output = readToEnd(out[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
+    collect(pid, setup.consoleWithoutReader ? -1 : err[0], out[0], run);
     return run;
 }
 
