@@ -12,7 +12,9 @@ namespace platform {
 // ---------------------------------------------------------------------------
 // Start-up and exit
 
-// Records the command line, installs the break handlers and takes the
+// Records the command line, installs the break handlers, makes a write to
+// a pipe without a reader or past the file-size limit fail instead of
+// ending the process (POSIX: SIGPIPE and SIGXFSZ ignored), and takes the
 // console's initial state. Called once, first.
 void initialise(int argc, char** argv);
 
