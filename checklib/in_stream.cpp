@@ -137,7 +137,7 @@ namespace {
 // compiler's vector types; the table then finds the exact stop within the
 // last block, and serves larger sets and compilers without vector types.
 // Vectors of 16 bytes still cost about half as much as the read; where the
-// build sets CHECKER_SWEEP_AVX2 (x86) and the processor has AVX2, vectors of
+// compiler targets x86 and the processor has AVX2, vectors of
 // 32 bytes halve that.
 
 // The first byte from p to end that is not a member of the set, or a byte 26,
@@ -199,7 +199,7 @@ template <typename Bytes>
 
 typedef unsigned char Bytes16 __attribute__((vector_size(16)));
 
-#if defined(CHECKER_SWEEP_AVX2)
+#if defined(__x86_64__) || defined(__i386__)
 typedef unsigned char Bytes32 __attribute__((vector_size(32)));
 
 [[gnu::target("avx2")]] const unsigned char* skipBlocksAvx2(const Members& members, const unsigned char* p,
@@ -211,7 +211,7 @@ typedef unsigned char Bytes32 __attribute__((vector_size(32)));
 const unsigned char* skipBlocks(const CharSet& set, const unsigned char* p, const unsigned char* limit) {
     Members members;
     if (!blockMembers(set, members)) return p;
-#if defined(CHECKER_SWEEP_AVX2)
+#if defined(__x86_64__) || defined(__i386__)
     if (__builtin_cpu_supports("avx2")) return skipBlocksAvx2(members, p, limit);
 #endif
     return skipBlocksOf<Bytes16>(members, p, limit);

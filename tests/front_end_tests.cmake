@@ -21,7 +21,7 @@ set_tests_properties(front_end_test PROPERTIES ENVIRONMENT "CHECKER_PROGRAMS=$<T
 
 # Each one-file source compiled alone as judges compile a checker: CMS and
 # problemtools link statically, DOMjudge takes -Wall; no warning may come.
-if(CHECKER_ONE_FILE_SOURCES AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
+if(CHECKLIB_ONE_FILES AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
   set(one_file_programs ${CMAKE_CURRENT_BINARY_DIR}/one-file-programs)
   file(MAKE_DIRECTORY ${one_file_programs})
   set(static_flag)

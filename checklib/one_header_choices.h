@@ -1,0 +1,69 @@
+// checklib.h: the checking library in one header, for a checker that goes
+// into a problem package beside its source and is built by the judge:
+//
+//     #define CHECKLIB_PROTOCOL_ICPC   // the judge; none: the native protocol
+//     #include "checklib.h"
+//
+//     int main(int argc, char** argv) {
+//         startChecking(argc, argv);
+//         ...
+//     }
+//
+//     g++ -std=gnu++20 -O2 -static checker.cpp -o checker
+//
+// This file is made by the library's build from its sources (the build's
+// single/checklib.h, installed as share/checklib/checklib.h); change those,
+// not this file. It holds, in this order: these choices; the declarations
+// of checklib/checklib.h, whose comments are the library's contracts; then
+// every definition of the library, each part under the condition that
+// chooses it: the platform layer (Windows where _WIN32 is defined, POSIX
+// elsewhere), the 80-bit arithmetic (the x87 unit where long double is its
+// 80-bit format, the software arithmetic elsewhere), the library's core,
+// and the judge's protocol.
+//
+// Macros, defined before the include or with -D:
+//
+//   CHECKLIB_PROTOCOL_ICPC     ICPC problem packages (Kattis, problemtools, DOMjudge)
+//   CHECKLIB_PROTOCOL_CMS      CMS
+//   CHECKLIB_PROTOCOL_EJUDGE   ejudge
+//   CHECKLIB_PROTOCOL_NATIVE   the native protocol, also when none is defined
+//       At most one of them: two are a compile-time error.
+//
+//   CHECKLIB_DECLARATIONS_ONLY
+//       The declarations alone. A program whose checker is one source file
+//       needs nothing: the definitions come with the include. A program of
+//       several units that all include this header defines it in all of
+//       them but one, which holds the definitions (and alone needs the
+//       protocol's macro).
+//
+//   CHECKLIB_SOFTWARE_ARITHMETIC
+//       The software arithmetic even where the x87 unit could serve; the
+//       verdicts are the same bits either way.
+//
+// On POSIX systems the definitions need 64-bit file offsets, set here when
+// nothing has set them: include this header before any system header, or
+// compile with -D_FILE_OFFSET_BITS=64, on 32-bit machines.
+#pragma once
+
+#if (defined(CHECKLIB_PROTOCOL_NATIVE) + defined(CHECKLIB_PROTOCOL_ICPC) + defined(CHECKLIB_PROTOCOL_CMS) + \
+     defined(CHECKLIB_PROTOCOL_EJUDGE)) > 1
+#error "checklib.h: more than one of CHECKLIB_PROTOCOL_NATIVE, _ICPC, _CMS and _EJUDGE is defined; a program speaks to one judge"
+#endif
+#if !defined(CHECKLIB_PROTOCOL_ICPC) && !defined(CHECKLIB_PROTOCOL_CMS) && !defined(CHECKLIB_PROTOCOL_EJUDGE) && \
+    !defined(CHECKLIB_PROTOCOL_NATIVE)
+#define CHECKLIB_PROTOCOL_NATIVE
+#endif
+
+// The x87 unit where the compiler's long double is its 80-bit format and
+// GNU inline assembly reaches the unit, as the library's build decides.
+#if !defined(CHECKLIB_SOFTWARE_ARITHMETIC) && (defined(__GNUC__) || defined(__clang__)) &&             \
+    (defined(__x86_64__) || defined(__i386__)) && defined(__LDBL_MANT_DIG__) && __LDBL_MANT_DIG__ == 64 && \
+    defined(__LDBL_MAX_EXP__) && __LDBL_MAX_EXP__ == 16384
+#define CHECKLIB_ARITHMETIC_X87 1
+#else
+#define CHECKLIB_ARITHMETIC_X87 0
+#endif
+
+#if !defined(_WIN32) && !defined(CHECKLIB_DECLARATIONS_ONLY) && !defined(_FILE_OFFSET_BITS)
+#define _FILE_OFFSET_BITS 64
+#endif

@@ -1,0 +1,128 @@
+# One-file sources: the library as one header (checklib.h) and a program as
+# one C++ file, for judges that build a checker from source. Both are made
+# by one_file_source.py with Python 3; without it they are skipped with a
+# message, and nothing else of the build needs them.
+#
+# In the library's build (and through add_subdirectory):
+#   checklib_one_header_section(CONDITION <preprocessor condition> SOURCES <file>...)
+#       the sources of one part of the header, under the condition that
+#       chooses them ("" for always), in the order they must come;
+#   checklib_one_header(<output>)
+#       the header, from every section, made by the target checklib_one_header.
+# Wherever the library is used, in its build or installed:
+#   checklib_one_file_program(<program> PROTOCOL <protocol> DIRECTORY <dir>
+#                             SOURCES <file>... [ROOTS <dir>...] [DEFINES <definition>...])
+#       <dir>/<program>.cpp: the sources with the header written out where
+#       they include it, and the protocol's macro; headers under the
+#       library, the calling project or ROOTS are written out too.
+include_guard(GLOBAL)
+
+# Where the tool and the header are: beside this file in the installed
+# package (checklibConfig.cmake sets both first), else in the source tree
+# and the build.
+if(NOT CHECKLIB_ONE_FILE_TOOL)
+  set(CHECKLIB_ONE_FILE_TOOL ${CMAKE_CURRENT_LIST_DIR}/../tools/one_file_source.py)
+  cmake_path(NORMAL_PATH CHECKLIB_ONE_FILE_TOOL)
+endif()
+if(NOT CHECKLIB_ONE_FILE_ROOT)
+  # The folder from which the library's own quoted includes resolve.
+  set(CHECKLIB_ONE_FILE_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
+  cmake_path(NORMAL_PATH CHECKLIB_ONE_FILE_ROOT)
+endif()
+
+if(NOT DEFINED CHECKLIB_ONE_FILES)
+  if(CMAKE_HOST_WIN32)
+    set(CHECKLIB_ONE_FILES OFF)
+    message(STATUS "One-file sources: not made on a Windows host")
+  else()
+    find_package(Python3 COMPONENTS Interpreter QUIET)
+    if(Python3_Interpreter_FOUND)
+      set(CHECKLIB_ONE_FILES ON)
+    else()
+      set(CHECKLIB_ONE_FILES OFF)
+      message(STATUS "One-file sources: skipped, Python 3 not found")
+    endif()
+  endif()
+  set(CHECKLIB_ONE_FILES ${CHECKLIB_ONE_FILES} CACHE INTERNAL "One-file sources are made")
+  set(CHECKLIB_PYTHON "${Python3_EXECUTABLE}" CACHE INTERNAL "The Python 3 that makes the one-file sources")
+endif()
+
+function(checklib_one_header_section)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "CONDITION" "SOURCES")
+  list(TRANSFORM arg_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  if("${arg_CONDITION}" STREQUAL "")
+    set(arg_CONDITION always)  # the tool's word for no condition
+  endif()
+  set_property(GLOBAL APPEND PROPERTY CHECKLIB_ONE_HEADER_SECTIONS "${arg_CONDITION}")
+  string(REPLACE ";" "|" files "${arg_SOURCES}")
+  set_property(GLOBAL APPEND PROPERTY CHECKLIB_ONE_HEADER_SECTION_FILES "${files}")
+endfunction()
+
+function(checklib_one_header output)
+  if(NOT CHECKLIB_ONE_FILES)
+    return()
+  endif()
+  get_property(conditions GLOBAL PROPERTY CHECKLIB_ONE_HEADER_SECTIONS)
+  get_property(section_files GLOBAL PROPERTY CHECKLIB_ONE_HEADER_SECTION_FILES)
+  set(sections)
+  set(depends)
+  list(LENGTH conditions count)
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE ${last})
+    list(GET conditions ${i} condition)
+    list(GET section_files ${i} files)
+    string(REPLACE "|" ";" file_list "${files}")
+    list(APPEND depends ${file_list})
+    # One argument each: the condition and the files joined by |, which
+    # the tool splits.
+    list(APPEND sections --section "${condition}" "${files}")
+  endforeach()
+  set(root ${CHECKLIB_ONE_FILE_ROOT})
+  set(depfile ${CMAKE_CURRENT_BINARY_DIR}/checklib.h.d)
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CHECKLIB_PYTHON} ${CHECKLIB_ONE_FILE_TOOL} library
+      --root=${root} --output=${output} --depfile=${depfile}
+      --prelude=${root}/checklib/one_header_choices.h --declarations=${root}/checklib/checklib.h
+      ${sections}
+    DEPENDS ${CHECKLIB_ONE_FILE_TOOL} ${root}/checklib/one_header_choices.h ${root}/checklib/checklib.h ${depends}
+    DEPFILE ${depfile}
+    COMMENT "One header checklib.h"
+    VERBATIM)
+  add_custom_target(checklib_one_header ALL DEPENDS ${output})
+  set(CHECKLIB_ONE_HEADER ${output} CACHE INTERNAL "The library in one header")
+endfunction()
+
+function(checklib_one_file_program program)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "PROTOCOL;DIRECTORY" "SOURCES;ROOTS;DEFINES")
+  if(NOT CHECKLIB_ONE_FILES OR NOT CHECKLIB_ONE_HEADER)
+    return()
+  endif()
+  set(roots --root=${CHECKLIB_ONE_FILE_ROOT} --root=${CMAKE_SOURCE_DIR})
+  foreach(root IN LISTS arg_ROOTS)
+    list(APPEND roots --root=${root})
+  endforeach()
+  set(sources)
+  foreach(source IN LISTS arg_SOURCES)
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE OUTPUT_VARIABLE path)
+    list(APPEND sources ${path})
+  endforeach()
+  set(defines ${arg_DEFINES})
+  list(REMOVE_DUPLICATES defines)
+  list(TRANSFORM defines PREPEND --define=)
+  set(output ${arg_DIRECTORY}/${program}.cpp)
+  set(depfile ${CMAKE_CURRENT_BINARY_DIR}/${program}.one-file.d)
+  set(header_target)
+  if(TARGET checklib_one_header)
+    set(header_target checklib_one_header)
+  endif()
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CHECKLIB_PYTHON} ${CHECKLIB_ONE_FILE_TOOL} program
+      ${roots} --output=${output} --depfile=${depfile} --program=${program}
+      --protocol=${arg_PROTOCOL} --library=${CHECKLIB_ONE_HEADER}
+      ${defines} ${sources}
+    DEPENDS ${CHECKLIB_ONE_FILE_TOOL} ${CHECKLIB_ONE_HEADER} ${header_target} ${sources}
+    DEPFILE ${depfile}
+    COMMENT "One-file source ${program}.cpp"
+    VERBATIM)
+  add_custom_target(${program}-one-file ALL DEPENDS ${output})
+endfunction()
