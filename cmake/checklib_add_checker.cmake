@@ -10,7 +10,14 @@
 # halves the start-up time. Not with the sanitizers, whose runtimes are shared
 # libraries (CHECKER_SANITIZE in the library's build, or -fsanitize in
 # CMAKE_CXX_FLAGS), nor when CHECKLIB_LINK_STATIC is OFF.
+#
+# With Python 3 it also writes the checker's one-file sources, one per
+# protocol, for judges that build a checker from one file:
+# <build>/single/<name>.cpp (native), <name>-icpc.cpp, <name>-cms.cpp and
+# <name>-ejudge.cpp: the sources with the library's one header written out
+# where they include it (<checklib/checklib.h> or "checklib.h").
 include_guard(GLOBAL)
+include(${CMAKE_CURRENT_LIST_DIR}/checklib_one_file.cmake)
 include(CheckLinkerFlag)
 
 option(CHECKLIB_LINK_STATIC "Link checkers made by checklib_add_checker statically on Linux" ON)
@@ -33,6 +40,14 @@ function(checklib_add_checker name)
   endif()
 
   add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
+  foreach(protocol native icpc cms ejudge)
+    set(program ${name}-${protocol})
+    if(protocol STREQUAL "native")
+      set(program ${name})
+    endif()
+    checklib_one_file_program(${program} PROTOCOL ${protocol} DIRECTORY ${CMAKE_BINARY_DIR}/single
+      SOURCES ${arg_UNPARSED_ARGUMENTS})
+  endforeach()
   target_link_libraries(${name} PRIVATE ${library})
 
   if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CHECKLIB_LINK_STATIC AND NOT CHECKER_SANITIZE

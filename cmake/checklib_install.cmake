@@ -5,6 +5,7 @@
 # so a checker links with that one archive and nothing else.
 #
 #     <prefix>/include/checklib/checklib.h
+#     <prefix>/share/checklib/checklib.h (the one header), one_file_source.py
 #     <prefix>/lib/libchecklib.a, libchecklib_<protocol>.a
 #     <prefix>/lib/cmake/checklib/checklibConfig.cmake (+ version, targets, checklib_add_checker.cmake)
 #     <prefix>/lib/pkgconfig/checklib.pc, checklib-<protocol>.pc
@@ -26,7 +27,8 @@ function(checklib_install_protocol name target)
     set(pc_name checklib-${name})
   endif()
   set_target_properties(${target} PROPERTIES EXPORT_NAME ${export_name})
-  target_include_directories(${target} INTERFACE $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+  target_include_directories(${target} INTERFACE $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>
+                                                 $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/checklib>)
   target_compile_features(${target} PUBLIC cxx_std_20)
   if(NOT CHECKER_INSTALL)
     return()
@@ -64,15 +66,25 @@ function(checklib_install_package)
     return()
   endif()
   install(FILES ${PROJECT_SOURCE_DIR}/checklib/checklib.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/checklib)
+  # The one header for problem packages, and the tool that writes a
+  # checker's one-file sources with it (checklib_add_checker).
+  set(CHECKLIB_ONE_HEADER_INSTALLED "")
+  if(CHECKLIB_ONE_FILES)
+    install(FILES ${CHECKLIB_ONE_HEADER} ${PROJECT_SOURCE_DIR}/tools/one_file_source.py
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/checklib)
+    set(CHECKLIB_ONE_HEADER_INSTALLED ${CMAKE_INSTALL_DATADIR}/checklib)
+  endif()
   install(EXPORT checklibTargets NAMESPACE checklib:: DESTINATION ${CHECKLIB_PACKAGE_DIR}
           FILE checklibTargets.cmake)
   configure_package_config_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/checklibConfig.cmake.in
                                 ${PROJECT_BINARY_DIR}/package/checklibConfig.cmake
-                                INSTALL_DESTINATION ${CHECKLIB_PACKAGE_DIR})
+                                INSTALL_DESTINATION ${CHECKLIB_PACKAGE_DIR}
+                                PATH_VARS CHECKLIB_ONE_HEADER_INSTALLED)
   write_basic_package_version_file(${PROJECT_BINARY_DIR}/package/checklibConfigVersion.cmake
                                    VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
   install(FILES ${PROJECT_BINARY_DIR}/package/checklibConfig.cmake
                 ${PROJECT_BINARY_DIR}/package/checklibConfigVersion.cmake
                 ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/checklib_add_checker.cmake
+                ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/checklib_one_file.cmake
           DESTINATION ${CHECKLIB_PACKAGE_DIR})
 endfunction()

@@ -2,7 +2,7 @@
 // N (1 to 121), then the N integers; the output holds N integers, each from
 // -10^9 to 10^9. All right: Ok; none: WrongAnswer; otherwise partial credit,
 // the points out of N.
-#include <checklib/checklib.h>
+#include "checklib.h"
 
 int main(int argc, char** argv) {
     startChecking(argc, argv);

@@ -1,7 +1,7 @@
 // N real numbers, each within 10^-6 of the jury's, absolutely or relative to
 // the jury's value. The input file holds N (1 to 10^6); the answer file and
 // the output hold N numbers each.
-#include <checklib/checklib.h>
+#include "checklib.h"
 
 int main(int argc, char** argv) {
     startChecking(argc, argv);

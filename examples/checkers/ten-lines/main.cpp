@@ -1,6 +1,6 @@
 // The shortest checker: the contestant's real number against the jury's,
 // accepted when they differ by less than 0.5.
-#include <checklib/checklib.h>
+#include "checklib.h"
 
 int main(int argc, char** argv) {
     startChecking(argc, argv);

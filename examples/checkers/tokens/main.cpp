@@ -1,6 +1,6 @@
 // The contestant's tokens against the jury's, one by one and byte for byte;
 // the blanks between them may differ. A token is at most 255 bytes.
-#include <checklib/checklib.h>
+#include "checklib.h"
 
 int main(int argc, char** argv) {
     startChecking(argc, argv);
