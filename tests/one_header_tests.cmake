@@ -4,13 +4,28 @@
 # checker linked with the library (one_header_test.cpp) and through the
 # native examples' tables. Also: two units of one program that both include
 # it, two protocols refused, and clang.
-if(CMAKE_CROSSCOMPILING OR NOT CHECKLIB_ONE_FILES OR NOT CHECKER_EXAMPLES OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU"
-   OR NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
+if(NOT CHECKER_EXAMPLES OR NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
   return()
 endif()
-
 set(examples ten-lines reals-with-tolerance integers-partial-credit tokens)
 set(example_sources ${PROJECT_SOURCE_DIR}/examples/checkers)
+
+# The example checkers linked with each judge's library, to hold the
+# packages' against (also in cross builds, whose stages build the packages
+# from this machine's header with the target's compiler).
+foreach(example IN LISTS examples)
+  foreach(protocol icpc cms ejudge)
+    add_executable(${example}-${protocol} ${example_sources}/${example}/main.cpp)
+    target_link_libraries(${example}-${protocol} PRIVATE checklib_${protocol})
+    if(CHECKER_PROGRAMS_STATIC)
+      target_link_options(${example}-${protocol} PRIVATE -static)
+    endif()
+  endforeach()
+endforeach()
+
+if(CMAKE_CROSSCOMPILING OR NOT CHECKLIB_ONE_FILES OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  return()
+endif()
 set(packages ${CMAKE_CURRENT_BINARY_DIR}/packages)
 set(package_programs ${CMAKE_CURRENT_BINARY_DIR}/package-programs)
 file(MAKE_DIRECTORY ${package_programs})
@@ -33,14 +48,6 @@ foreach(example IN LISTS examples)
     set(program ${example}-${protocol})
     if(protocol STREQUAL "native")
       set(program ${example})
-    else()
-      # The same checker linked with the protocol's library, to hold the
-      # package's against.
-      add_executable(${program} ${example_sources}/${example}/main.cpp)
-      target_link_libraries(${program} PRIVATE checklib_${protocol})
-      if(CHECKER_PROGRAMS_STATIC)
-        target_link_options(${program} PRIVATE -static)
-      endif()
     endif()
     # The package: checker.cpp, the judge named on its first line, and checklib.h.
     string(TOUPPER ${protocol} macro)
