@@ -480,7 +480,7 @@ private:
     void openNamed(const FileName& fileName, StreamRole fileRole, bool sizeByReadWriteOpen);
     std::string_view collect(const CharSet& stop, bool passStop);
     const unsigned char* placeCur();
-    const unsigned char* keepAndRead(const unsigned char* start);
+    bool keepAndRead(const unsigned char*& start);
     const unsigned char* moveIntoOwn(const unsigned char* from, std::size_t count, std::size_t at,
                                      std::size_t capacity);
 

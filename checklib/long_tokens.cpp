@@ -62,10 +62,9 @@ std::string_view InStream::collect(const CharSet& stop, bool passStop) {
         // read in while the bytes before it are kept.
         if (p != limit_ && !(passStop && *p != EndMarker && p + 1 == limit_)) break;
         std::size_t at = static_cast<std::size_t>(p - start);
-        const unsigned char* kept = keepAndRead(start);
-        if (kept == nullptr) break;  // nothing more comes: the bytes end at limit_
-        start = kept;
+        bool more = keepAndRead(start);
         p = start + at;
+        if (!more) break;  // nothing more comes: the bytes end at limit_
     }
     std::size_t length = static_cast<std::size_t>(p - start);
     // Moves on as nextChar would, one byte at a time: cur becomes the last
@@ -91,13 +90,13 @@ const unsigned char* InStream::placeCur() {
     return start - 1;
 }
 
-// Keeps the bytes from start to limit_ and reads more after them; returns
-// where the kept bytes lie now, or null when no more come (the end, or a
-// failed read, which the next nextChar reports). Without room after them
+// Keeps the bytes from start to limit_ and reads more after them; start
+// becomes where the kept bytes lie now. False when no more come (the end, or
+// a failed read, which the next nextChar reports). Without room after them
 // they move to the buffer's start, or, when they fill it, into the stream's
 // own buffer of twice the size.
-const unsigned char* InStream::keepAndRead(const unsigned char* start) {
-    if (exhausted_) return nullptr;  // also every memory stream
+bool InStream::keepAndRead(const unsigned char*& start) {
+    if (exhausted_) return false;  // also every memory stream
     unsigned char* store = first_ == own_ ? own_ : buffer_;
     std::size_t capacity = first_ == own_ ? ownCapacity_ : BufferSize;
     std::size_t count = static_cast<std::size_t>(limit_ - start);
@@ -120,10 +119,10 @@ const unsigned char* InStream::keepAndRead(const unsigned char* start) {
     if (n <= 0) {
         exhausted_ = true;
         readFailed_ = n < 0;
-        return nullptr;
+        return false;
     }
     limit_ = end + n;
-    return start;
+    return true;
 }
 
 // Copies the count bytes at from (which may lie in the stream's own buffer)
