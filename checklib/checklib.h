@@ -14,7 +14,8 @@
 // process. Nothing here returns an error: a routine that finds one (a
 // missing number in the contestant's output, a malformed jury answer) calls
 // finishCheck itself, with the verdict that the stream's role gives (see
-// InStream). The reading routines allocate nothing.
+// InStream). The reading routines allocate nothing, but for a token or line
+// longer than the read buffer (readLongToken, readLongLine).
 //
 // How the judge calls the checker and sees the verdict (the protocol) is
 // chosen when the checker is linked: checklib::checklib speaks the native
