@@ -17,9 +17,76 @@ constexpr CharSet LineFeed{'\n'};
 
 // The first byte from p to limit that is a member of stop or a 26, where a
 // stream ends whatever the set holds; limit when there is none.
-const unsigned char* findStop(const CharSet& stop, const unsigned char* p, const unsigned char* limit) {
+const unsigned char* stopByTable(const CharSet& stop, const unsigned char* p, const unsigned char* limit) {
     while (p != limit && !stop.contains(*p) && *p != EndMarker) ++p;
     return p;
+}
+
+// A token of 10^7 bytes should cost little more than reading them, and a
+// byte at a time the table costs several times the read. So past its first
+// few bytes a token is passed over in blocks of four vectors, each byte
+// compared with every listed member of the stop set and with 26; the table
+// then finds the exact stop within the last block, and serves larger sets
+// and compilers without vector types.
+
+// Tokens shorter than this, the most, are left to the table.
+constexpr std::ptrdiff_t ShortToken = 16;
+
+#if defined(__GNUC__)
+
+typedef unsigned char Bytes16 __attribute__((vector_size(16)));
+
+// The bytes that stop a token: the listed members of the set and 26, five
+// at most, the first repeated where there are fewer. False for a set too
+// large to list.
+bool stopValues(const CharSet& stop, unsigned char (&values)[5]) {
+    int count = 0;
+    for (int i = 0; i < stop.listedCount(); ++i) values[count++] = stop.listed(i);
+    if (count == 0) {
+        // No list: an empty set, or one of more than ListCapacity members.
+        for (int c = 0; c < 256; ++c) {
+            if (stop.contains(static_cast<unsigned char>(c))) return false;
+        }
+    }
+    values[count++] = EndMarker;
+    for (int i = count; i < 5; ++i) values[i] = values[0];
+    return true;
+}
+
+// Passes over the whole blocks from p on that hold no stop.
+const unsigned char* passBlocks(const CharSet& stop, const unsigned char* p, const unsigned char* limit) {
+    constexpr std::ptrdiff_t Width = sizeof(Bytes16);
+    constexpr std::ptrdiff_t BlockSize = 4 * Width;
+    unsigned char values[5];
+    if (!stopValues(stop, values)) return p;
+    Bytes16 value[5];
+    for (int i = 0; i < 5; ++i) std::memset(&value[i], values[i], sizeof value[i]);
+    while (limit - p >= BlockSize) {
+        Bytes16 any = Bytes16{};
+        for (std::ptrdiff_t offset = 0; offset < BlockSize; offset += Width) {
+            Bytes16 bytes;
+            std::memcpy(&bytes, p + offset, sizeof bytes);
+            any |= reinterpret_cast<Bytes16>((bytes == value[0]) | (bytes == value[1]) | (bytes == value[2]) |
+                                             (bytes == value[3]) | (bytes == value[4]));
+        }
+        std::uint64_t words[2];
+        std::memcpy(words, &any, sizeof words);
+        if ((words[0] | words[1]) != 0) break;
+        p += BlockSize;
+    }
+    return p;
+}
+
+#else
+
+const unsigned char* passBlocks(const CharSet&, const unsigned char* p, const unsigned char*) { return p; }
+
+#endif
+
+const unsigned char* findStop(const CharSet& stop, const unsigned char* p, const unsigned char* limit) {
+    const unsigned char* start = stopByTable(stop, p, limit - p > ShortToken ? p + ShortToken : limit);
+    if (start - p < ShortToken) return start;
+    return stopByTable(stop, passBlocks(stop, start, limit), limit);
 }
 
 // The text for a token or line beyond memory, naming the stream's file.

@@ -81,6 +81,7 @@ TEST(ReadLongToken, CollectsUpToStopSetOrEndFromMemory) {
     const CharSet none{};
     const CharSet space{' '};
     const CharSet comma{','};
+    const CharSet digits{'0', '1', '2', '3', '4', '5', '6', '7', '8', '9'};
     struct Case {
         std::string input;
         const CharSet& skip;
@@ -90,6 +91,10 @@ TEST(ReadLongToken, CollectsUpToStopSetOrEndFromMemory) {
         const char* edge;
     };
     const Case cases[] = {
+        {run(100, 'a') + ", b", none, none, run(100, 'a') + ", b", EndMarker, "a long one, no stop set: to the end"},
+        {run(100, 'a') + "\x1a" "b", none, none, run(100, 'a'), EndMarker, "a long one, no stop set: to a 26"},
+        {run(100, 'a') + " 7", none, digits, run(100, 'a') + " ", '7', "a long one, a stop set of ten"},
+        {run(100, 'a') + "\t", none, Blanks, run(100, 'a'), '\t', "a long one, stopped by the last blank"},
         {"  ab,cd", space, comma, "ab", ',', "skip, then stop before the comma"},
         {",x", none, comma, "", ',', "stop character first: empty token"},
         {"", none, Blanks, "", EndMarker, "empty stream: empty token"},
