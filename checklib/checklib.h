@@ -362,14 +362,15 @@ public:
     // call on it) or closed; reading another stream leaves it valid. The
     // bytes are not copied while they lie in the read buffer (or in the
     // memory of openMemory). One that reaches past the buffer's end is moved
-    // to the buffer's start, or, when it is longer than the buffer, into a
-    // buffer of the stream's own, grown by doubling and kept until close:
-    // the only allocation of the readers, never made for a token that fits
-    // the buffer. A token or line that does not fit in memory:
-    // PresentationError, "Слишком длинная строка в выходном файле" (the
-    // text names the stream's file: "во входном файле" for the input, "в
-    // файле ответа" for the answer, where the error is a Fail with the name,
-    // as ever). On a closed stream both give an empty view and move nothing.
+    // to the buffer's start, or, when the buffer cannot hold it with the
+    // byte after it, into a buffer of the stream's own, grown by doubling
+    // and kept until close: the only allocation of the readers, never made
+    // for a token (or a line with its line end) shorter than the buffer. A
+    // token or line that does not fit in memory: PresentationError,
+    // "Слишком длинная строка в выходном файле" (the text names the
+    // stream's file: "во входном файле" for the input, "в файле ответа" for
+    // the answer, where the error is a Fail with the name, as ever). On a
+    // closed stream both give an empty view and move nothing.
 
     // Passes over characters of skip, then collects characters up to one of
     // stop or the end, which stays current, as readToken does but without

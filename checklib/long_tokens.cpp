@@ -34,7 +34,7 @@ constexpr std::ptrdiff_t ShortToken = 16;
 
 #if defined(__GNUC__)
 
-typedef unsigned char Bytes16 __attribute__((vector_size(16)));
+typedef unsigned char StopVector __attribute__((vector_size(16)));
 
 // The bytes that stop a token: the listed members of the set and 26, five
 // at most, the first repeated where there are fewer. False for a set too
@@ -55,18 +55,18 @@ bool stopValues(const CharSet& stop, unsigned char (&values)[5]) {
 
 // Passes over the whole blocks from p on that hold no stop.
 const unsigned char* passBlocks(const CharSet& stop, const unsigned char* p, const unsigned char* limit) {
-    constexpr std::ptrdiff_t Width = sizeof(Bytes16);
+    constexpr std::ptrdiff_t Width = sizeof(StopVector);
     constexpr std::ptrdiff_t BlockSize = 4 * Width;
     unsigned char values[5];
     if (!stopValues(stop, values)) return p;
-    Bytes16 value[5];
+    StopVector value[5];
     for (int i = 0; i < 5; ++i) std::memset(&value[i], values[i], sizeof value[i]);
     while (limit - p >= BlockSize) {
-        Bytes16 any = Bytes16{};
+        StopVector any = StopVector{};
         for (std::ptrdiff_t offset = 0; offset < BlockSize; offset += Width) {
-            Bytes16 bytes;
+            StopVector bytes;
             std::memcpy(&bytes, p + offset, sizeof bytes);
-            any |= reinterpret_cast<Bytes16>((bytes == value[0]) | (bytes == value[1]) | (bytes == value[2]) |
+            any |= reinterpret_cast<StopVector>((bytes == value[0]) | (bytes == value[1]) | (bytes == value[2]) |
                                              (bytes == value[3]) | (bytes == value[4]));
         }
         std::uint64_t words[2];

@@ -334,6 +334,8 @@ TEST(ReadLongToken, FromAPipeInShortReads) {
 TEST(ReadLongToken, BeyondMemoryNamesTheFileByRole) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer's allocator ends the process itself when memory runs out";
+#elif defined(CHECKER_EMULATED)
+    GTEST_SKIP() << "under an emulator the limit does not reach the program's allocations";
 #else
     TempDir dir;
     writeFileBytes(dir.file("f.txt"), run(64 << 20, 'z'));
