@@ -110,6 +110,12 @@ Extended extendedDivide(Extended a, Extended b) {
     return result;
 }
 
+Extended extendedSquareRoot(Extended a) {
+    Extended result;
+    asm volatile("fldt %1\n\tfsqrt\n\tfstpt %0" : "=m"(result) : "m"(a) : "st");
+    return result;
+}
+
 // The sign is a bit of the memory image: flipping or clearing it needs no
 // arithmetic and raises nothing.
 Extended extendedNegate(Extended a) {
@@ -129,6 +135,31 @@ bool extendedLess(Extended a, Extended b) {
     asm volatile("fldt %1\n\tfldt %2\n\tfucomip %%st(1), %%st\n\tfstp %%st(0)"
                  : "=@cca"(less) : "m"(a), "m"(b) : "st", "st(1)");
     return less;
+}
+
+Order extendedCompare(Extended a, Extended b) {
+    // st(0) = a, st(1) = b; fucomip sets ZF, PF and CF to 000 for a > b,
+    // 001 for a < b, 100 for equal and 111 for unordered.
+    bool zero, parity, below;
+    asm volatile("fldt %4\n\tfldt %3\n\tfucomip %%st(1), %%st\n\tfstp %%st(0)"
+                 : "=@ccz"(zero), "=@ccp"(parity), "=@ccb"(below) : "m"(a), "m"(b) : "st", "st(1)");
+    if (parity) return Order::Unordered;
+    if (zero) return Order::Equal;
+    return below ? Order::Less : Order::Greater;
+}
+
+// The store to a 64-bit real rounds by the control word's rounding field
+// (the precision field governs only the register stack); the load is exact.
+std::uint64_t extendedToDouble(Extended a) {
+    std::uint64_t result;
+    asm volatile("fldt %1\n\tfstpl %0" : "=m"(result) : "m"(a) : "st");
+    return result;
+}
+
+Extended extendedFromDouble(std::uint64_t bits) {
+    Extended result;
+    asm volatile("fldl %1\n\tfstpt %0" : "=m"(result) : "m"(bits) : "st");
+    return result;
 }
 
 }  // namespace arithmetic
