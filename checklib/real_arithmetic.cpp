@@ -13,13 +13,13 @@ namespace {
 
 using arithmetic::Extended;
 
-constexpr std::uint16_t ExponentField = 0x7FFF;
-constexpr std::uint64_t IntegerBit = 0x8000000000000000;
+constexpr std::uint16_t RealExponentField = 0x7FFF;
+constexpr std::uint64_t RealIntegerBit = 0x8000000000000000;
 
 // Every NaN becomes the one pattern: the x87 unit and the software
 // arithmetic agree on a NaN's bits, but those bits depend on the operands.
 Real canonical(Extended value) {
-    if ((value.signExponent & ExponentField) == ExponentField && value.significand != IntegerBit) return RealNaN;
+    if ((value.signExponent & RealExponentField) == RealExponentField && value.significand != RealIntegerBit) return RealNaN;
     return realOf(value);
 }
 
