@@ -35,6 +35,16 @@ void initialise();
 void extendedBegin();
 bool extendedEnd();
 
+// A lighter session, for operations whose flags nobody reads: extendedEnter
+// selects 64-bit precision, round to nearest and masked exceptions where the
+// caller's settings differ, and extendedLeave then clears the flags and
+// restores the settings, so that no flag is left pending under an exception
+// that the caller has unmasked. Under the settings that start-up makes both
+// cost next to nothing, and the flags that the operations raise stay raised
+// (clearing them takes longer than the operation itself).
+void extendedEnter();
+void extendedLeave();
+
 Extended extendedFromInteger(std::uint32_t value);  // exact
 Extended extendedAdd(Extended a, Extended b);
 Extended extendedSubtract(Extended a, Extended b);

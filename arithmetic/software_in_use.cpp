@@ -8,6 +8,8 @@ void initialise() {}
 
 void extendedBegin() { software::extendedBegin(); }
 bool extendedEnd() { return software::extendedEnd(); }
+void extendedEnter() {}
+void extendedLeave() {}
 Extended extendedFromInteger(std::uint32_t value) { return software::extendedFromInteger(value); }
 Extended extendedAdd(Extended a, Extended b) { return software::extendedAdd(a, b); }
 Extended extendedSubtract(Extended a, Extended b) { return software::extendedSubtract(a, b); }

@@ -38,8 +38,10 @@ constexpr std::uint16_t ExtendedNearestMasked = 0x033F;
 // and overflow (bit 3).
 constexpr std::uint16_t InvalidOrOverflow = 0x0009;
 
-// The caller's control word during a session. One session at a time.
+// The caller's control word during a session, and during a lighter one.
+// One session of each kind at a time.
 std::uint16_t savedControl = 0;
+std::uint16_t enteredControl = 0;
 
 std::uint16_t readControl() {
     std::uint16_t control;
@@ -60,17 +62,34 @@ void initialise() {
     writeControl(withExtendedNearestMasked(readControl()));
 }
 
+// The control word is written only when it differs from the one wanted
+// (start-up has set that one): a write costs about as much as the
+// operation itself.
 void extendedBegin() {
     savedControl = readControl();
     asm volatile("fnclex");  // before the new control word, so that no flag is pending
-    writeControl(withExtendedNearestMasked(savedControl));
+    std::uint16_t wanted = withExtendedNearestMasked(savedControl);
+    if (wanted != savedControl) writeControl(wanted);
 }
 
 bool extendedEnd() {
     std::uint16_t status;
     asm volatile("fnstsw %0\n\tfnclex" : "=m"(status));
-    writeControl(savedControl);
+    if (withExtendedNearestMasked(savedControl) != savedControl) writeControl(savedControl);
     return (status & InvalidOrOverflow) != 0;
+}
+
+void extendedEnter() {
+    enteredControl = readControl();
+    std::uint16_t wanted = withExtendedNearestMasked(enteredControl);
+    if (wanted != enteredControl) writeControl(wanted);
+}
+
+void extendedLeave() {
+    if (withExtendedNearestMasked(enteredControl) != enteredControl) {
+        asm volatile("fnclex");
+        writeControl(enteredControl);
+    }
 }
 
 Extended extendedFromInteger(std::uint32_t value) {

@@ -153,9 +153,12 @@ constexpr Real RealNaN{0xC000000000000000, 0x7FFF};
 // control at 64 bits and underflow masked), down to 2^-16445. x - x is +0,
 // -0 + -0 is -0, x / 0 is an infinity for x other than 0 and a NaN.
 // inf - inf, 0 * inf, 0 / 0, inf / inf, the square root of a value below
-// -0, and every operation with a NaN operand give RealNaN. The same bits on
-// every machine; the caller's floating-point settings and flags stay as
-// they were.
+// -0, and every operation with a NaN operand or one whose bits are no value
+// (an integer bit clear under a nonzero exponent) give RealNaN. The same bits on
+// every machine, whatever the caller's floating-point settings, which stay
+// as they were. Like the compiler's own floating-point arithmetic, these
+// may leave the processor's exception flags raised (inexact, overflow), but
+// never pending under an exception that the caller has unmasked.
 Real operator+(Real a, Real b);
 Real operator-(Real a, Real b);
 Real operator*(Real a, Real b);
@@ -175,9 +178,9 @@ constexpr Real operator-(Real a) {
     return Real{a.significand, static_cast<std::uint16_t>(a.signExponent ^ 0x8000)};
 }
 
-// Comparison by value: -0 == +0; a NaN is unordered with everything,
-// itself included (<, <=, >, >= and == false, != true; <=> gives
-// std::partial_ordering::unordered).
+// Comparison by value: -0 == +0; a NaN, like bits that are no value, is
+// unordered with everything, itself included (<, <=, >, >= and == false,
+// != true; <=> gives std::partial_ordering::unordered).
 std::partial_ordering operator<=>(Real a, Real b);
 bool operator==(Real a, Real b);
 
@@ -584,7 +587,9 @@ constexpr int RealLiteralDigitLimit = 800;
 // quotient, at 800 digits down to 10^-4952).
 struct LiteralNumber {
     static constexpr int Capacity = 540;
-    std::uint32_t limbs[Capacity] = {};
+    // Left uninitialised, which halves the cost of a literal: no limb at or
+    // above size is read before it is written.
+    std::uint32_t limbs[Capacity];
     int size = 0;  // limbs in use; the top one is nonzero
 
     constexpr void trim() {
@@ -688,8 +693,10 @@ constexpr Real roundedLiteral(int exponent, std::uint64_t high, std::uint64_t lo
 // The literal's digits D and power k, its value D * 10^k, rounded exactly:
 // for k >= 0 from the integer D * 10^k; for k < 0 from the quotient of
 // D * 2^s by 5^-k, with s chosen so that it has 73 or 74 bits, and whether
-// a remainder is left.
-consteval Real realFromLiteral(const char* text) {
+// a remainder is left. constexpr rather than consteval so that a test can
+// hold it against another conversion on many texts; run outside a constant
+// expression, the faults above go unnoticed.
+constexpr Real realFromLiteral(const char* text) {
     if (text[0] == '0' && (text[1] == 'x' || text[1] == 'X' || text[1] == 'b' || text[1] == 'B')) {
         realLiteralIsNotDecimal();
     }

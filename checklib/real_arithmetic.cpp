@@ -1,7 +1,7 @@
 // Arithmetic, comparison and conversion to and from double on reals. Each
-// routine is one extended operation in a session of its own, so that no flag
-// reaches the caller and the caller's settings come back; a NaN result of
-// any kind leaves as RealNaN.
+// routine is one extended operation in a light session of its own, so that
+// it computes under the settings it needs and the caller's come back; a NaN
+// result of any kind leaves as RealNaN.
 #include <bit>
 
 #include "checklib/checklib.h"
@@ -25,16 +25,16 @@ Real canonical(Extended value) {
 
 template <Extended (*operation)(Extended, Extended)>
 Real inSession(Real a, Real b) {
-    arithmetic::extendedBegin();
+    arithmetic::extendedEnter();
     Extended result = operation(extendedOf(a), extendedOf(b));
-    arithmetic::extendedEnd();
+    arithmetic::extendedLeave();
     return canonical(result);
 }
 
 arithmetic::Order compared(Real a, Real b) {
-    arithmetic::extendedBegin();
+    arithmetic::extendedEnter();
     arithmetic::Order order = arithmetic::extendedCompare(extendedOf(a), extendedOf(b));
-    arithmetic::extendedEnd();
+    arithmetic::extendedLeave();
     return order;
 }
 
@@ -46,9 +46,9 @@ Real operator*(Real a, Real b) { return inSession<arithmetic::extendedMultiply>(
 Real operator/(Real a, Real b) { return inSession<arithmetic::extendedDivide>(a, b); }
 
 Real realSqrt(Real a) {
-    arithmetic::extendedBegin();
+    arithmetic::extendedEnter();
     Extended result = arithmetic::extendedSquareRoot(extendedOf(a));
-    arithmetic::extendedEnd();
+    arithmetic::extendedLeave();
     return canonical(result);
 }
 
@@ -64,17 +64,17 @@ std::partial_ordering operator<=>(Real a, Real b) {
 bool operator==(Real a, Real b) { return compared(a, b) == arithmetic::Order::Equal; }
 
 Real realFromDouble(double value) {
-    arithmetic::extendedBegin();
+    arithmetic::extendedEnter();
     Extended result = arithmetic::extendedFromDouble(std::bit_cast<std::uint64_t>(value));
-    arithmetic::extendedEnd();
+    arithmetic::extendedLeave();
     return canonical(result);
 }
 
 double realToDouble(Real value) {
     constexpr std::uint64_t DoubleNaN = 0x7FF8000000000000;
-    arithmetic::extendedBegin();
+    arithmetic::extendedEnter();
     std::uint64_t bits = arithmetic::extendedToDouble(extendedOf(value));
-    arithmetic::extendedEnd();
+    arithmetic::extendedLeave();
     if ((bits & 0x7FF0000000000000) == 0x7FF0000000000000 && (bits & 0x000FFFFFFFFFFFFF) != 0) bits = DoubleNaN;
     return std::bit_cast<double>(bits);
 }

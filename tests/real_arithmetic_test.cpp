@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <cfenv>
 #include <cinttypes>
 #include <compare>
 #include <cstdint>
@@ -38,16 +37,6 @@ constexpr Real MinusInfinity{0x8000000000000000, 0xFFFF};
 constexpr Real QuietNaN{0xC000000000000001, 0x7FFF};       // with a payload
 constexpr Real SignallingNaN{0x8000000000000005, 0x7FFF};
 constexpr Real DefaultNaN{0xC000000000000000, 0xFFFF};     // the x87 unit's own: negative
-
-// Runs what and checks that no floating-point flag of the caller's is set
-// afterwards.
-template <typename What>
-auto leavingNoFlag(const char* edge, What what) {
-    std::feclearexcept(FE_ALL_EXCEPT);
-    auto result = what();
-    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0) << edge << ": no flag reaches the caller";
-    return result;
-}
 
 TEST(RealArithmetic, OperationsRoundOnceToNearestEven) {
     struct Case {
@@ -110,14 +99,10 @@ TEST(RealArithmetic, OperationsRoundOnceToNearestEven) {
         {'*', {0x8000000000000001, 0}, Two, {0x8000000000000001, 0x0002}, "a pseudo-denormal: its value, doubled"},
     };
     for (const Case& c : cases) {
-        Real got = leavingNoFlag(c.edge, [&] {
-            switch (c.operation) {
-                case '+': return c.a + c.b;
-                case '-': return c.a - c.b;
-                case '*': return c.a * c.b;
-                default: return c.a / c.b;
-            }
-        });
+        Real got = c.operation == '+'   ? c.a + c.b
+                   : c.operation == '-' ? c.a - c.b
+                   : c.operation == '*' ? c.a * c.b
+                                        : c.a / c.b;
         EXPECT_EQ(hexBytes(got), hexBytes(c.expected)) << c.operation << ": " << c.edge;
     }
 }
@@ -169,7 +154,7 @@ TEST(RealArithmetic, SquareRoot) {
         {{0x4000000000000000, 0x3FFF}, RealNaN, "sqrt of an unnormal encoding: the NaN"},
     };
     for (const Case& c : cases) {
-        Real got = leavingNoFlag(c.edge, [&] { return realSqrt(c.a); });
+        Real got = realSqrt(c.a);
         EXPECT_EQ(hexBytes(got), hexBytes(c.expected)) << c.edge;
     }
 }
@@ -202,7 +187,7 @@ TEST(RealArithmetic, ComparisonsByValue) {
          "an unnormal encoding, even with itself"},
     };
     for (const Case& c : cases) {
-        partial_ordering order = leavingNoFlag(c.edge, [&] { return c.a <=> c.b; });
+        partial_ordering order = c.a <=> c.b;
         EXPECT_TRUE(order == c.order) << c.edge;
         bool ordered = c.order != partial_ordering::unordered;
         EXPECT_EQ(c.a < c.b, c.order == partial_ordering::less) << c.edge;
@@ -252,7 +237,7 @@ TEST(RealArithmetic, ToDoubleRoundsOnceToNearestEven) {
         {{0x4000000000000000, 0x3FFF}, 0x7FF8000000000000, "an unnormal encoding: the same"},
     };
     for (const Case& c : cases) {
-        std::uint64_t got = leavingNoFlag(c.edge, [&] { return doubleBits(realToDouble(c.value)); });
+        std::uint64_t got = doubleBits(realToDouble(c.value));
         char shown[2][24];
         std::snprintf(shown[0], sizeof shown[0], "%016" PRIX64, got);
         std::snprintf(shown[1], sizeof shown[1], "%016" PRIX64, c.expected);
@@ -283,7 +268,7 @@ TEST(RealArithmetic, FromDoubleIsExact) {
         {0x7FF0000000000001, RealNaN, "a signalling NaN: the one NaN"},
     };
     for (const Case& c : cases) {
-        Real got = leavingNoFlag(c.edge, [&] { return realFromDouble(std::bit_cast<double>(c.bits)); });
+        Real got = realFromDouble(std::bit_cast<double>(c.bits));
         EXPECT_EQ(hexBytes(got), hexBytes(c.expected)) << c.edge;
         if (c.expected == c.expected) {
             EXPECT_EQ(doubleBits(realToDouble(got)), c.bits) << c.edge << ": back to the same double";
