@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "checklib/avx2_available.h"
 #include "checklib/library_texts.h"
 #include "checklib/platform_name.h"
 #include "platform/platform.h"
@@ -18,6 +19,13 @@ bool allowReadAtEnd = false;
 
 namespace {
 
+// The end of a run on a file that does not open for writing.
+[[noreturn]] void failReadWriteOpen(const FileName& fileName) {
+    ShortString comment(libraryTexts().openFailed);
+    comment.append(fileName.view());
+    finishCheck(Fail, comment.view());
+}
+
 }  // namespace
 
 FileName fileNameOf(const char* zeroTerminated) {
@@ -29,11 +37,7 @@ FileName fileNameOf(const char* zeroTerminated) {
 
 std::int64_t fileSizeOf(const FileName& fileName) {
     std::int64_t length = 0;
-    if (!platform::fileLengthReadWrite(platformName(fileName), length)) {
-        ShortString comment(libraryTexts().openFailed);
-        comment.append(fileName.view());
-        finishCheck(Fail, comment.view());
-    }
+    if (!platform::fileLengthReadWrite(platformName(fileName), length)) failReadWriteOpen(fileName);
     return length;
 }
 
@@ -49,10 +53,17 @@ void InStream::startReading(std::intptr_t handle) {
 void InStream::openNamed(const FileName& fileName, StreamRole fileRole, bool sizeByReadWriteOpen) {
     name = fileName;
     role = fileRole;
-    platform::FileHandle handle = platform::openForReading(platformName(name));
+    // The read-write rule asks what fileSizeOf would, through the one open
+    // that also reads the file.
+    bool writable = false;
+    std::int64_t length = 0;
+    platform::FileHandle handle = sizeByReadWriteOpen
+                                      ? platform::openForReadingWithWriteCheck(platformName(name), writable, length)
+                                      : platform::openForReading(platformName(name));
     if (handle != platform::NoFile) {
         startReading(handle);
-        size = sizeByReadWriteOpen ? fileSizeOf(name) : platform::lengthOf(handle);
+        if (sizeByReadWriteOpen && !writable) failReadWriteOpen(name);
+        size = sizeByReadWriteOpen ? length : platform::lengthOf(handle);
         nextChar();
         return;
     }
@@ -212,7 +223,7 @@ const unsigned char* skipBlocks(const CharSet& set, const unsigned char* p, cons
     Members members;
     if (!blockMembers(set, members)) return p;
 #if defined(CHECKER_SWEEP_AVX2)
-    if (__builtin_cpu_supports("avx2")) return skipBlocksAvx2(members, p, limit);
+    if (avx2Available()) return skipBlocksAvx2(members, p, limit);
 #endif
     return skipBlocksOf<Bytes16>(members, p, limit);
 }
