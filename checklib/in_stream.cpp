@@ -4,6 +4,10 @@
 
 #include <cstring>
 
+#if defined(__GNUC__) && defined(CHECKER_SWEEP_AVX2)
+#include <immintrin.h>
+#endif
+
 #include "checklib/avx2_available.h"
 #include "checklib/library_texts.h"
 #include "checklib/platform_name.h"
@@ -213,9 +217,38 @@ typedef unsigned char Bytes16 __attribute__((vector_size(16)));
 #if defined(CHECKER_SWEEP_AVX2)
 typedef unsigned char Bytes32 __attribute__((vector_size(32)));
 
+// Members below 128 whose low four bits all differ, as the blanks' do
+// (9, 10, 13 and 32), are each the one byte with its low four bits in a
+// table of 16, and a byte is a member when the table's entry for its low
+// four bits is the byte itself: one shuffle and one compare per vector
+// instead of four compares. The table's other entries are 128, which no
+// byte looked up equals (a byte from 128 on looks up 0). False when the
+// members do not fit.
+bool nibbleTable(const Members& members, unsigned char (&table)[16]) {
+    std::memset(table, 128, sizeof table);
+    for (unsigned char member : members) {
+        unsigned char& entry = table[member & 15];
+        if (member >= 128 || (entry != 128 && entry != member)) return false;
+        entry = member;
+    }
+    return true;
+}
+
 [[gnu::target("avx2")]] const unsigned char* skipBlocksAvx2(const Members& members, const unsigned char* p,
                                                             const unsigned char* limit) {
-    return skipBlocksOf<Bytes32>(members, p, limit);
+    unsigned char entries[16];
+    if (!nibbleTable(members, entries)) return skipBlocksOf<Bytes32>(members, p, limit);
+    const __m256i table = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(entries)));
+    while (limit - p >= 128) {
+        __m256i all = _mm256_set1_epi8(-1);
+        for (int offset = 0; offset < 128; offset += 32) {
+            __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + offset));
+            all = _mm256_and_si256(all, _mm256_cmpeq_epi8(_mm256_shuffle_epi8(table, bytes), bytes));
+        }
+        if (_mm256_movemask_epi8(all) != -1) break;
+        p += 128;
+    }
+    return p;
 }
 #endif
 
