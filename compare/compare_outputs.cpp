@@ -301,7 +301,7 @@ void compareOutputs() {
     readBuiltInOptions();
     Side team{outputStream, 0, {}, compare::DecimalScanner(teamDigits)};
     Side answer{answerStream, 0, {}, compare::DecimalScanner(answerDigits)};
-    for (std::uint64_t tokens = 0;; ++tokens) {
+    for (std::uint64_t tokens = 0;;) {
         if (compareOptions.spaceChangeSensitive) {
             compareWhitespace(team, answer);
         } else {
@@ -328,5 +328,6 @@ void compareOutputs() {
             if (passed != 0) continue;
         }
         compareTokens(team, answer);
+        ++tokens;
     }
 }
