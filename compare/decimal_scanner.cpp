@@ -93,11 +93,19 @@ bool addShortRun(const unsigned char* readable, const unsigned char* readableEnd
     return true;
 }
 
+// The steps of shortDecimal run for every float of an output: inlined,
+// where the compiler can be told so.
+#if defined(__GNUC__)
+#define COMPARE_SHORT_STEP [[gnu::always_inline]] inline
+#else
+#define COMPARE_SHORT_STEP inline
+#endif
+
 // The value of the length digits at run (any number of them, so long as
 // the value stays below 2^64): eight at a time, then the last ones as the
 // highest bytes of eight with zeros below. The eight bytes from each
 // place read must be readable.
-[[gnu::always_inline]] inline std::uint64_t digitsValue(const unsigned char* run, std::size_t length) {
+COMPARE_SHORT_STEP std::uint64_t digitsValue(const unsigned char* run, std::size_t length) {
     std::uint64_t value = 0;
     if constexpr (EightAtOnce) {
         for (; length >= 8; length -= 8, run += 8) value = value * 100000000 + eightDigitsValue(eightBytes(run));
@@ -112,7 +120,7 @@ bool addShortRun(const unsigned char* readable, const unsigned char* readableEnd
 
 // The end of the run of digits from p, no further than end; the eight
 // bytes from each place before end may be read.
-[[gnu::always_inline]] inline const unsigned char* digitRunEndReading(const unsigned char* p, const unsigned char* end) {
+COMPARE_SHORT_STEP const unsigned char* digitRunEndReading(const unsigned char* p, const unsigned char* end) {
     if constexpr (EightAtOnce) {
         for (; p < end; p += 8) {
             if (std::uint64_t found = nonDigits(eightBytes(p))) {
@@ -127,7 +135,7 @@ bool addShortRun(const unsigned char* readable, const unsigned char* readableEnd
 
 // The number of '0' bytes that the length bytes at run begin with; the
 // eight bytes from run may be read.
-[[gnu::always_inline]] inline std::size_t leadingZeros(const unsigned char* run, std::size_t length) {
+COMPARE_SHORT_STEP std::size_t leadingZeros(const unsigned char* run, std::size_t length) {
     std::size_t zeros = 0;
     if constexpr (EightAtOnce) {
         if (length == 0) return 0;
@@ -138,6 +146,8 @@ bool addShortRun(const unsigned char* readable, const unsigned char* readableEnd
     while (zeros < length && run[zeros] == '0') ++zeros;
     return zeros;
 }
+
+#undef COMPARE_SHORT_STEP
 
 }  // namespace
 
@@ -165,7 +175,9 @@ bool shortDecimal(const unsigned char* token, std::size_t length, Decimal& numbe
         if (p != end && (*p == '+' || *p == '-')) exponentNegative = *p++ == '-';
         const unsigned char* first = p;
         // Up to 18 digits are below ExponentLimit whatever they are.
-        for (unsigned digit; p != end && (digit = *p - '0') < 10 && p - first < 18; ++p) exponent = exponent * 10 + digit;
+        for (unsigned digit; p != end && (digit = *p - '0') < 10 && p - first < 18; ++p) {
+            exponent = exponent * 10 + digit;
+        }
         if (p == first) return false;
     }
     if (p != end) return false;

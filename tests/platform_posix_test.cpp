@@ -207,15 +207,17 @@ TEST(PosixLayer, TheWriteCheckingOpenReadsAndTellsTheRule) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.edge);
         ChildResult r = runInChild(Program, [&] {
-            if (c.asNobody && geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) {
-                _exit(1);
+            if (c.asNobody && geteuid() == 0) {
+                if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(1);
             }
             bool writable = true;
             std::int64_t length = -1;
-            platform::FileHandle file = platform::openForReadingWithWriteCheck(platform::nameOf(c.name.c_str()), writable, length);
-            std::string seen = file == platform::NoFile ? std::string(writable ? "writable " : "") + "no file"
-                                                        : readToTheEnd(file) + (writable ? " writable " : " not writable ") +
-                                                              std::to_string(length);
+            platform::FileHandle file =
+                platform::openForReadingWithWriteCheck(platform::nameOf(c.name.c_str()), writable, length);
+            std::string seen = file == platform::NoFile
+                                   ? std::string(writable ? "writable " : "") + "no file"
+                                   : readToTheEnd(file) + (writable ? " writable " : " not writable ") +
+                                         std::to_string(length);
             systemWrite(2, seen.data(), seen.size());
         });
         EXPECT_EQ(r.console, c.seen);
@@ -243,7 +245,8 @@ TEST(PosixLayer, TheWriteCheckingOpenReadsAFifoToItsEnd) {
             if (writerFirst) usleep(200000);  // the writer waits in its open
             bool writable = false;
             std::int64_t length = -1;
-            platform::FileHandle file = platform::openForReadingWithWriteCheck(platform::nameOf(fifo.c_str()), writable, length);
+            platform::FileHandle file =
+                platform::openForReadingWithWriteCheck(platform::nameOf(fifo.c_str()), writable, length);
             std::string seen = file == platform::NoFile ? "no file" : readToTheEnd(file);
             seen += writable ? " writable " + std::to_string(length) : " not writable";
             int status = 0;
