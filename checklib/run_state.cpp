@@ -3,6 +3,7 @@
 #include "checklib/run_state.h"
 
 #include <cstdio>
+#include <cstring>
 
 // The C++ standard output, std::cout, is flushed only where the program
 // links it: including <iostream> here would link the C++ streams and their
@@ -54,6 +55,22 @@ const Arguments& checklib_internal::commandArguments() {
 namespace checklib_internal {
 extern std::ostream linkedStandardOutput __asm__("_ZSt4cout") __attribute__((weak));
 }
+
+namespace {
+
+// Whether std::cout is linked and has been made. A shared C++ library holds
+// it whether the program uses it or not, and makes it only for a program
+// whose code includes <iostream> (before GCC 13): until then its storage is
+// zero, the pointer to its virtual table too, which is where the ELF
+// systems' C++ ABI puts it.
+bool coutMade() {
+    if (&linkedStandardOutput == nullptr) return false;
+    const void* table = nullptr;
+    std::memcpy(&table, static_cast<const void*>(&linkedStandardOutput), sizeof table);
+    return table != nullptr;
+}
+
+}  // namespace
 #endif
 
 namespace {
@@ -64,9 +81,7 @@ namespace {
 // the program links itself.
 void flushCout() {
 #if defined(CHECKLIB_INTERNAL_WEAK_COUT)
-    if (&linkedStandardOutput != nullptr && linkedStandardOutput.rdbuf() != nullptr) {
-        linkedStandardOutput.rdbuf()->pubsync();
-    }
+    if (coutMade() && linkedStandardOutput.rdbuf() != nullptr) linkedStandardOutput.rdbuf()->pubsync();
 #else
     std::cout.flush();
 #endif
