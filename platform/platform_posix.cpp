@@ -110,7 +110,6 @@ constexpr int AnsiForeground[16] = {30, 34, 32, 36, 31, 35, 33, 39, 90, 94, 92, 
 
 // Room for one colour sequence and 256 bytes at three UTF-8 bytes each.
 constexpr std::size_t ConsoleChunk = 256;
-char consoleBuffer[16 + 3 * ConsoleChunk];
 
 // ---------------------------------------------------------------------------
 // Files
@@ -196,6 +195,9 @@ Name argumentAt(int n) {
         if (++index != n) return false;
         found.bytes = bytes;
         found.length = length;
+        // An argument that runs to the end of its argv element is already
+        // zero-terminated: it opens as it stands, without a copy.
+        if (bytes[length] == 0) found.native = bytes;
         return true;
     });
     return found;
@@ -212,6 +214,8 @@ Name programPath() {
 void consoleSetColour(int colour) { pendingColour = colour & 15; }
 
 void consoleWrite(const char* bytes, std::size_t length) {
+    // On the stack, whose pages are there already.
+    char consoleBuffer[16 + 3 * ConsoleChunk];
     do {
         std::size_t piece = length < ConsoleChunk ? length : ConsoleChunk;
         char* out = consoleBuffer;
