@@ -526,7 +526,9 @@ public:
     // Opens the file and reads its first character. A missing output file
     // ends the run with PresentationError, "Отсутствует файл " and the name;
     // a missing input or answer file gives a stream at its end. A file that
-    // cannot also be opened for writing ends the run with Fail (fileSizeOf).
+    // cannot also be opened for writing ends the run with Fail, as fileSizeOf
+    // does; size is the length fileSizeOf gives, asked through the open
+    // that reads the file.
     void open(const FileName& fileName, StreamRole fileRole);
 
     // The same with read access only: size comes from the open file itself,
