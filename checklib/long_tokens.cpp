@@ -30,7 +30,7 @@ const unsigned char* stopByTable(const CharSet& stop, const unsigned char* p, co
 // and compilers without vector types.
 
 // Tokens shorter than this, the most, are left to the table.
-constexpr std::ptrdiff_t ShortToken = 16;
+constexpr std::ptrdiff_t ShortTokenRun = 16;
 
 #if defined(__GNUC__)
 
@@ -84,8 +84,8 @@ const unsigned char* passBlocks(const CharSet&, const unsigned char* p, const un
 #endif
 
 const unsigned char* findStop(const CharSet& stop, const unsigned char* p, const unsigned char* limit) {
-    const unsigned char* start = stopByTable(stop, p, limit - p > ShortToken ? p + ShortToken : limit);
-    if (start - p < ShortToken) return start;
+    const unsigned char* start = stopByTable(stop, p, limit - p > ShortTokenRun ? p + ShortTokenRun : limit);
+    if (start - p < ShortTokenRun) return start;
     return stopByTable(stop, passBlocks(stop, start, limit), limit);
 }
 
