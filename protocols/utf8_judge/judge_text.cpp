@@ -26,6 +26,8 @@ bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 // that end each plane, U+xFFFE and U+xFFFF, are one rule below instead of
 // seventeen rows. Other unassigned code points pass: they may be assigned
 // by a later version, and listing them would take the whole database.
+// tools/judge_text_ranges.py lists the rows from Python's copy of the
+// database.
 struct CodePointRange {
     char32_t first, last;
 };
