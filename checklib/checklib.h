@@ -290,7 +290,8 @@ class InStream {
 public:
     FileName name;           // as passed to open; used in messages
     StreamRole role = InputRole;
-    unsigned char cur = 0;   // the next character not passed yet, or EndMarker
+    unsigned char cur = 0;   // the next character not passed yet, or EndMarker (atEnd
+                             // tells the two apart where 26 is a character)
     bool opened = false;
     std::int64_t size = 0;   // the file's length in bytes (every byte, 26 and after
                              // included); 0 when the open failed, -1 for a pipe
