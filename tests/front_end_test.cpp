@@ -204,9 +204,14 @@ constexpr const char* Missing = nullptr;
 // A token with what no judge text may carry: an escape sequence, a line
 // feed's neighbours (vertical tab, form feed), U+00A0 (C2 A0), an overlong
 // slash (C0 AF), a surrogate (ED A0 80), a stray continuation byte, a
-// backslash; and what passes: é (C3 A9), € (E2 82 AC), 😀 (F0 9F 98 80).
-const std::string Unsafe = "a\x1b[31m\x0b\x0c\xc2\xa0\xc0\xaf\xed\xa0\x80\x80\\\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80";
-const std::string UnsafeShown = R"(a\x1B[31m\x0B\x0C\xC2\xA0\xC0\xAF\xED\xA0\x80\x80\\é€😀)";
+// backslash; and what passes: é (C3 A9), € (E2 82 AC), 😀 (F0 9F 98 80);
+// then well-formed code points that are no printable characters: U+202E,
+// U+2066 (bidirectional controls), U+200B (zero-width), U+2028 (a line
+// separator), U+FEFF, U+FFFE, U+E0041 (a tag).
+const std::string Unsafe = "a\x1b[31m\x0b\x0c\xc2\xa0\xc0\xaf\xed\xa0\x80\x80\\\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80"
+                           "\xe2\x80\xae\xe2\x81\xa6\xe2\x80\x8b\xe2\x80\xa8\xef\xbb\xbf\xef\xbf\xbe\xf3\xa0\x81\x81";
+const std::string UnsafeShown = R"(a\x1B[31m\x0B\x0C\xC2\xA0\xC0\xAF\xED\xA0\x80\x80\\é€😀)"
+                                R"(\xE2\x80\xAE\xE2\x81\xA6\xE2\x80\x8B\xE2\x80\xA8\xEF\xBB\xBF\xEF\xBF\xBE\xF3\xA0\x81\x81)";
 
 const std::string LongBlanks(300000, ' ');  // more than the read buffer and a pipe's
 
