@@ -334,6 +334,14 @@ namespace {
 // nothing overflows: the Scale it falls in, and the sum when Normal.
 Scale topWithExponent(std::int64_t top, std::uint64_t exponent, bool negative, std::int64_t& sum) {
     constexpr std::uint64_t Limit = static_cast<std::uint64_t>(TopLimit);
+    if (exponent <= Limit && top >= -TopLimit && top <= TopLimit) {
+        // As nearly always: both within 2 * 10^18, so the sum fits in 64 bits.
+        std::int64_t exact = negative ? top - static_cast<std::int64_t>(exponent) : top + static_cast<std::int64_t>(exponent);
+        if (exact > TopLimit) return Scale::Huge;
+        if (exact < -TopLimit) return Scale::Tiny;
+        sum = exact;
+        return Scale::Normal;
+    }
     bool topNegative = top < 0;
     std::uint64_t topMagnitude = topNegative ? 0 - static_cast<std::uint64_t>(top) : static_cast<std::uint64_t>(top);
     bool sumNegative;
