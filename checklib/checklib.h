@@ -253,6 +253,21 @@ ShortString integerToText(std::int64_t value);
 template <typename... Parts>
 ShortString commentOf(const Parts&... parts);
 
+// Appends bytes taken from a file (a contestant's token, say) to a comment
+// in the form this protocol shows them, so that whatever they hold the
+// verdict stays one plain line and each byte is shown once. Native
+// protocol: printable ASCII (space to tilde) as it is, but a double quote
+// and a backslash each after a backslash; tab, line feed and carriage
+// return as \t, \n and \r; every other byte as \x and two upper-case
+// hexadecimal digits (so "a\b" shows as a\\b, "é" in UTF-8 as \xC3\xA9).
+// ICPC, CMS and ejudge: the bytes as they are, since those protocols make
+// every comment safe on its way out (README, "Using it with your judge"),
+// so a backslash shows as \\, a readable UTF-8 letter as itself, any other
+// byte as \xNN. Cut at 255 bytes like every append. (The library's own
+// readers quote a token as it is: the native protocol's fixed texts always
+// have.)
+void appendShownBytes(ShortString& text, std::string_view bytes);
+
 // ---------------------------------------------------------------------------
 // Ending the run
 
@@ -368,7 +383,8 @@ constexpr StreamRole OutputRole = 1;
 constexpr StreamRole AnswerRole = 2;
 
 // Held in cur once a stream has reached its end. A stream ends at the first
-// byte 26 of its file, so no character taken from a file is ever 26.
+// byte 26 of its file, so no character taken from a file is ever 26 (unless
+// the stream reads to its physical end: InStream::readToPhysicalEnd).
 constexpr unsigned char EndMarker = 26;
 
 // When true, asking a stream at its end for its character yields EndMarker
@@ -386,7 +402,8 @@ class InStream {
 public:
     FileName name;           // as passed to open; used in messages
     StreamRole role = InputRole;
-    unsigned char cur = 0;   // the next character not passed yet, or EndMarker
+    unsigned char cur = 0;   // the next character not passed yet, or EndMarker (atEnd
+                             // tells the two apart where 26 is a character)
     bool opened = false;
     std::int64_t size = 0;   // the file's length in bytes (every byte, 26 and after
                              // included); 0 when the open failed, -1 for a pipe
@@ -465,7 +482,22 @@ public:
 
     // --- Characters
 
-    bool atEnd() const { return cur == EndMarker; }
+    // At the end: cur is EndMarker, and, on a stream that reads to its
+    // physical end, the file has no more bytes (there a cur of 26 may also
+    // be a byte of the file).
+    bool atEnd() const { return cur == EndMarker && (endsAtByte26_ || ended_); }
+
+    // From now on the stream ends only where its file does: a byte 26 is a
+    // character like any other (for a checker that compares every byte, or
+    // a validator that must see the whole file). A stream that has already
+    // ended at a byte 26 goes on from that byte, which becomes cur. Streams
+    // start in the usual mode, ending at the first byte 26; nothing turns
+    // this off again until the stream is opened anew.
+    void readToPhysicalEnd();
+
+    // False once readToPhysicalEnd was called on this stream since it was
+    // opened.
+    bool endsAtByte26() const { return endsAtByte26_; }
 
     // The current character. At the end: EndMarker when allowReadAtEnd,
     // otherwise Fail with "Чтение после конца файла".
@@ -480,7 +512,7 @@ public:
     unsigned char nextChar() {
         unsigned char passed = currentChar();
         if (opened) {
-            if ((next_ == limit_ && !refill()) || *next_ == EndMarker) {
+            if ((next_ == limit_ && !refill()) || (*next_ == EndMarker && endsAtByte26_)) {
                 endOfFile();
             } else {
                 cur = *next_++;
@@ -494,18 +526,23 @@ public:
     void skipChars(const CharSet& set);
 
     // cur becomes EndMarker when flag is true, a space when false.
-    void setAtEnd(bool flag) { cur = flag ? EndMarker : ' '; }
+    void setAtEnd(bool flag) {
+        cur = flag ? EndMarker : ' ';
+        ended_ = flag;
+    }
 
     // The bytes after cur that are already read and not yet taken, up to
     // the end of the buffer, for a checker that scans long runs itself; a 26
-    // among them is where the stream ends. Empty on a closed stream. While
+    // among them is where the stream ends (unless it reads to its physical
+    // end). Empty on a closed stream. While
     // the stream is open and not at its end, cur is the byte just before
     // them, so [buffered() - 1, bufferedEnd()) is cur and what follows it.
     const unsigned char* buffered() const { return opened ? next_ : limit_; }
     const unsigned char* bufferedEnd() const { return limit_; }
 
     // Moves past cur and then past the first count buffered bytes, none of
-    // which may be 26, as count + 1 calls of nextChar would.
+    // which may be 26 unless the stream reads to its physical end, as
+    // count + 1 calls of nextChar would.
     void passBuffered(std::size_t count) {
         if (count > 0) {
             cur = next_[count - 1];
@@ -568,6 +605,8 @@ private:
     const unsigned char* limit_ = nullptr;
     bool exhausted_ = false;   // no further block will come: the end, or a failed read
     bool readFailed_ = false;  // a block read failed (not the end of the file)
+    bool endsAtByte26_ = true; // the usual mode; false after readToPhysicalEnd
+    bool ended_ = false;       // the end is reached (cur is EndMarker)
     unsigned char buffer_[BufferSize];
 
     // Where [next_, limit_) lies: buffer_, the memory of openMemory, or

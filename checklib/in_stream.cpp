@@ -51,6 +51,7 @@ void InStream::startReading(std::intptr_t handle) {
     next_ = limit_ = first_ = buffer_;
     exhausted_ = false;
     readFailed_ = false;
+    endsAtByte26_ = true;
     opened = true;
     setAtEnd(false);
 }
@@ -74,6 +75,7 @@ void InStream::openNamed(const FileName& fileName, StreamRole fileRole, bool siz
     }
     opened = false;
     size = 0;
+    endsAtByte26_ = true;
     if (role == OutputRole) {
         ShortString comment(libraryTexts().missingFile);
         comment.append(name.view());
@@ -105,6 +107,15 @@ void InStream::openMemory(const FileName& fileName, StreamRole fileRole, const u
     exhausted_ = true;
     size = static_cast<std::int64_t>(count);
     nextChar();
+}
+
+void InStream::readToPhysicalEnd() {
+    endsAtByte26_ = false;
+    // A stream that stopped at a byte 26 left it unread in the buffer.
+    if (opened && cur == EndMarker && ended_ && next_ != limit_ && *next_ == EndMarker) {
+        cur = *next_++;
+        ended_ = false;
+    }
 }
 
 void InStream::close() {

@@ -204,9 +204,14 @@ constexpr const char* Missing = nullptr;
 // A token with what no judge text may carry: an escape sequence, a line
 // feed's neighbours (vertical tab, form feed), U+00A0 (C2 A0), an overlong
 // slash (C0 AF), a surrogate (ED A0 80), a stray continuation byte, a
-// backslash; and what passes: é (C3 A9), € (E2 82 AC), 😀 (F0 9F 98 80).
-const std::string Unsafe = "a\x1b[31m\x0b\x0c\xc2\xa0\xc0\xaf\xed\xa0\x80\x80\\\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80";
-const std::string UnsafeShown = R"(a\x1B[31m\x0B\x0C\xC2\xA0\xC0\xAF\xED\xA0\x80\x80\\é€😀)";
+// backslash; and what passes: é (C3 A9), € (E2 82 AC), 😀 (F0 9F 98 80);
+// then well-formed code points that are no printable characters: U+202E,
+// U+2066 (bidirectional controls), U+200B (zero-width), U+2028 (a line
+// separator), U+FEFF, U+FFFE, U+E0041 (a tag).
+const std::string Unsafe = "a\x1b[31m\x0b\x0c\xc2\xa0\xc0\xaf\xed\xa0\x80\x80\\\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80"
+                           "\xe2\x80\xae\xe2\x81\xa6\xe2\x80\x8b\xe2\x80\xa8\xef\xbb\xbf\xef\xbf\xbe\xf3\xa0\x81\x81";
+const std::string UnsafeShown = R"(a\x1B[31m\x0B\x0C\xC2\xA0\xC0\xAF\xED\xA0\x80\x80\\é€😀)"
+                                R"(\xE2\x80\xAE\xE2\x81\xA6\xE2\x80\x8B\xE2\x80\xA8\xEF\xBB\xBF\xEF\xBF\xBE\xF3\xA0\x81\x81)";
 
 const std::string LongBlanks(300000, ' ');  // more than the read buffer and a pipe's
 
@@ -606,13 +611,31 @@ TEST(Native, OptionsComeBeforeTheFiles) {
 // What a judge sees of one compare verdict.
 enum class Outcome { Accepted, Wrong, Format, Failure };
 
+// The jury's answer as a file with the case's bytes, no file, or a folder.
+enum class AnswerFile { Written, Missing, Folder };
+
 struct CompareCase {
     const char* edge;
-    const char* team;
-    const char* answer;
+    std::string team;
+    std::string answer;
     bool tolerance;  // float_tolerance 1e-6, by the judge's arguments or built in
     Outcome outcome;
+    AnswerFile answerFile = AnswerFile::Written;
+    std::string shown = "";        // in the judge's text (the judge message, else standard error), when set
+    std::string nativeShown = "";  // in the native program's, when it differs from shown
 };
+
+// A float of 2^20 digits, 1.11...1, and the same times 1 + 1e-6 exactly,
+// whose last 6 of 2^20 + 6 digits are more than compare holds: at the
+// relative tolerance's bound, which the digits held cannot tell from just
+// past it.
+const std::string MebibyteAnswer = "1." + std::string((1 << 20) - 1, '1');
+const std::string MebibyteAtTheBound =
+    "1." + std::string(5, '1') + std::string((1 << 20) - 6, '2') + std::string(6, '1');
+
+// A token after the last one matched that begins two bytes before a read
+// of 128 KiB ends.
+const std::string AcrossTheEdge = "a" + std::string(128 * 1024 - 3, ' ') + "xyz0123456789abcdefghijklmnop\n";
 
 const CompareCase CompareCases[] = {
     {"the same tokens", "yes 42\n", "YES  42", false, Outcome::Accepted},
@@ -622,7 +645,46 @@ const CompareCase CompareCases[] = {
     {"within the tolerance", "1.0000005 2\n", "1 2.000000002\n", true, Outcome::Accepted},
     {"outside the tolerance", "1.1\n", "1\n", true, Outcome::Wrong},
     {"a word where a float is due", "one\n", "1\n", true, Outcome::Format},
+    // Bytes of the output are escaped once: by the judge texts' rule on a
+    // judge, to printable ASCII in the native program.
+    {"a backslash", "a\\b\n", "a/b\n", false, Outcome::Wrong, AnswerFile::Written,
+     R"(line 1 (answer line 1): expected "a/b", got "a\\b")"},
+    {"a UTF-8 letter", "\xc3\xa9\n", "e\n", false, Outcome::Wrong, AnswerFile::Written, "got \"\xc3\xa9\"",
+     R"(got "\xC3\xA9")"},
+    {"a control byte", "a\x01" "b\n", "ab\n", false, Outcome::Wrong, AnswerFile::Written, R"(got "a\x01b")"},
+    {"a right-to-left override", "\xe2\x80\xae" "ab\n", "ab\n", false, Outcome::Wrong, AnswerFile::Written,
+     R"(got "\xE2\x80\xAEab")"},
+    // A byte 26 is a token byte like any other.
+    {"a byte 26 inside a token", "42\x1aGARBAGE\n", "42\n", false, Outcome::Wrong, AnswerFile::Written,
+     R"(got "42\x1AGARBAGE")"},
+    // Without its answer an empty output must not pass.
+    {"a missing answer file", "", "", false, Outcome::Failure, AnswerFile::Missing},
+    {"a folder for the answer file", "", "", false, Outcome::Failure, AnswerFile::Folder},
+    // Exponents past 10^18 by the number's value, not the written exponent.
+    {"a written exponent past 10^18", "0.1e1000000000000000001\n", "1e1000000000000000000\n", true,
+     Outcome::Accepted},
+    // Shown whole, though it begins in one read and ends in the next.
+    {"a trailing token across the read buffer's edge", AcrossTheEdge, "a\n", false, Outcome::Format,
+     AnswerFile::Written, R"(trailing output at line 1 after 1 tokens: "xyz0123456789abcdefghijk"...)"},
+    {"a float past the digits held, at the bound", MebibyteAtTheBound + "\n", MebibyteAnswer + "\n", true,
+     Outcome::Format, AnswerFile::Written, "a float of more than 1048576 significant digits, too many to decide"},
 };
+
+// The case's answer for the runners: its bytes, or no file, where a folder
+// may be made in its place.
+const char* answerOf(const CompareCase& c, const std::string& path) {
+    if (c.answerFile == AnswerFile::Written) return c.answer.c_str();
+    if (c.answerFile == AnswerFile::Folder) std::filesystem::create_directories(path);
+    return Missing;
+}
+
+// What the case shows of the output's bytes in a judge's text.
+void expectShown(const CompareCase& c, const std::string& text, bool native = false) {
+    const std::string& shown = native && !c.nativeShown.empty() ? c.nativeShown : c.shown;
+    if (!shown.empty()) {
+        EXPECT_NE(text.find(shown), std::string::npos) << text;
+    }
+}
 
 // The exit code each judge's program gives an outcome.
 int compareExitCode(const std::string& protocol, Outcome outcome) {
@@ -640,12 +702,15 @@ TEST(Compare, Native) {
         // The options before the file names.
         TempDir dir;
         writeFileBytes(dir.file("out.txt"), c.team);
-        writeFileBytes(dir.file("ans.txt"), c.answer);
+        if (const char* answer = answerOf(c, dir.file("ans.txt")); answer != Missing) {
+            writeFileBytes(dir.file("ans.txt"), answer);
+        }
         Call call{"compare", {}, dir.path()};
         if (c.tolerance) call.arguments = {"float_tolerance", "1e-6"};
         for (const char* name : {"in.txt", "out.txt", "ans.txt"}) call.arguments.push_back(name);
         ProgramRun r = run(call);
         EXPECT_EQ(r.exitCode, compareExitCode("native", c.outcome)) << r.error;
+        expectShown(c, r.error, true);
     }
 }
 
@@ -658,8 +723,10 @@ TEST(Compare, Icpc) {
             std::vector<std::string> flags{""};
             if (c.tolerance) flags.insert(flags.end(), {"float_tolerance", "1e-6"});
             flags.push_back("");
-            IcpcRun r = runIcpc("compare-icpc", dir, c.team, c.answer, flags, input);
+            IcpcRun r =
+                runIcpc("compare-icpc", dir, c.team, answerOf(c, dir.file("data/secret/1.ans")), flags, input);
             EXPECT_EQ(r.run.exitCode, compareExitCode("icpc", c.outcome)) << r.message;
+            expectShown(c, r.message);
             EXPECT_EQ(r.run.output, "");
             EXPECT_EQ(r.feedback, std::vector<std::string>{"judgemessage.txt"});
         }
@@ -672,9 +739,12 @@ TEST(Compare, Cms) {
         if (c.tolerance) continue;
         SCOPED_TRACE(c.edge);
         TempDir dir;
-        ProgramRun r = runCms("compare-cms", dir, c.team, c.answer);
+        ProgramRun r = runCms("compare-cms", dir, c.team.c_str(), answerOf(c, dir.file("correct_output.txt")));
         EXPECT_EQ(r.exitCode, compareExitCode("cms", c.outcome));
-        EXPECT_EQ(r.output, lines(c.outcome == Outcome::Accepted ? "1.0\n" : "0.0\n"));
+        if (c.outcome != Outcome::Failure) {
+            EXPECT_EQ(r.output, lines(c.outcome == Outcome::Accepted ? "1.0\n" : "0.0\n"));
+        }
+        expectShown(c, r.error);
     }
 }
 
@@ -683,8 +753,9 @@ TEST(Compare, Ejudge) {
         if (c.tolerance) continue;
         SCOPED_TRACE(c.edge);
         TempDir dir;
-        ProgramRun r = runEjudge("compare-ejudge", dir, c.team, c.answer);
+        ProgramRun r = runEjudge("compare-ejudge", dir, c.team.c_str(), answerOf(c, dir.file("001.ans")));
         EXPECT_EQ(r.exitCode, compareExitCode("ejudge", c.outcome)) << r.error;
+        expectShown(c, r.error);
     }
 }
 
@@ -718,12 +789,14 @@ TEST(Compare, BuiltInOptions) {
         if (!c.tolerance) continue;
         SCOPED_TRACE(c.edge);
         TempDir dir;
-        ProgramRun cms = runCms("compare-cms-tolerant", dir, c.team, c.answer);
+        ProgramRun cms = runCms("compare-cms-tolerant", dir, c.team.c_str(), answerOf(c, dir.file("correct_output.txt")));
         EXPECT_EQ(cms.exitCode, compareExitCode("cms", c.outcome));
         EXPECT_EQ(cms.output, lines(c.outcome == Outcome::Accepted ? "1.0\n" : "0.0\n"));
+        expectShown(c, cms.error);
         TempDir ejudgeDir;
-        ProgramRun ejudge = runEjudge("compare-ejudge-tolerant", ejudgeDir, c.team, c.answer);
+        ProgramRun ejudge = runEjudge("compare-ejudge-tolerant", ejudgeDir, c.team.c_str(), answerOf(c, ejudgeDir.file("001.ans")));
         EXPECT_EQ(ejudge.exitCode, compareExitCode("ejudge", c.outcome)) << ejudge.error;
+        expectShown(c, ejudge.error);
     }
 }
 

@@ -78,6 +78,30 @@ struct Finish {
 
 }  // namespace
 
+// Bytes from a file are shown escaped to printable ASCII: the console and
+// the result file would otherwise carry them as code page 866 characters
+// and control bytes. (Defined with the way out, which every program links,
+// so that a body's own library finds it whatever the link order.)
+void appendShownBytes(ShortString& text, std::string_view bytes) {
+    constexpr char Hex[] = "0123456789ABCDEF";
+    for (char byte : bytes) {
+        unsigned char c = static_cast<unsigned char>(byte);
+        if (c == '"' || c == '\\') {
+            text.append('\\').append(byte);
+        } else if (c == '\t') {
+            text.append("\\t");
+        } else if (c == '\n') {
+            text.append("\\n");
+        } else if (c == '\r') {
+            text.append("\\r");
+        } else if (c < 0x20 || c >= 0x7F) {
+            text.append("\\x").append(Hex[c >> 4]).append(Hex[c & 15]);
+        } else {
+            text.append(byte);
+        }
+    }
+}
+
 void finishCheck(Verdict code, std::string_view comment) {
     Finish run{code, withContext(comment), ShortString()};
 
