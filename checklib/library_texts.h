@@ -25,6 +25,7 @@ struct LibraryTexts {
     std::string_view numberOutOfRange[3]; // [0] + token + [1] + minimum + [2] + maximum
     std::string_view lineAtEnd;
     std::string_view invalidPoints;       // + points + " / " + outOf
+    std::string_view tooManyArguments;    // + their count: no room to take them
 };
 
 const LibraryTexts& libraryTexts();

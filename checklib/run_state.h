@@ -15,18 +15,17 @@ namespace checklib_internal {
 void startPlatform(int argc, char** argv);
 
 // The command line's arguments after the program's name, as the platform
-// splits them (at most MaxArguments; the rest are dropped), for start-up.
-constexpr std::size_t MaxArguments = 1024;
+// splits them, every one of them, for start-up. The names point into the
+// platform's own copy of the command line. Up to FixedArguments arguments
+// fill a fixed table; a longer command line is taken into one allocation,
+// and when that fails the run ends with Fail.
+constexpr std::size_t FixedArguments = 1024;
 struct Arguments {
     std::size_t count = 0;
-    std::string_view at[MaxArguments];
-    FileName names[MaxArguments];
+    const std::string_view* at = nullptr;
+    const FileName* names = nullptr;
 };
 const Arguments& commandArguments();
-
-// The outOf of the last finishPartialCredit call; 0 when the checker passed
-// a partial-credit code to finishCheck itself.
-extern int partialCreditOutOf;
 
 // Flushes what the checker wrote through the C and C++ streams and ends the
 // process with the low 8 bits of code.

@@ -21,10 +21,11 @@ constexpr auto RangeFrom = cp866(" вне промежутка от ");
 constexpr auto RangeTo = cp866(" до ");
 constexpr auto LineAtEnd = cp866("Неожиданный конец файла, ожидалась строка");
 constexpr auto InvalidPoints = cp866("Неверное число баллов ");
+constexpr auto TooManyArguments = cp866("Нет места для параметров: ");
 
 constexpr LibraryTexts Russian{
     MissingFile,  OpenFailed,      ReadPastEnd, ReadFailed, TokenTooLong, RealAtEnd, InsteadOf, RealExpected,
-    IntegerAtEnd, IntegerExpected, {NumberOutOfRange, RangeFrom, RangeTo},  LineAtEnd, InvalidPoints,
+    IntegerAtEnd, IntegerExpected, {NumberOutOfRange, RangeFrom, RangeTo},  LineAtEnd, InvalidPoints, TooManyArguments,
 };
 
 }  // namespace

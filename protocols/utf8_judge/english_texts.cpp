@@ -19,6 +19,7 @@ constexpr LibraryTexts English{
     {"number ", " is outside the range from ", " to "},
     "unexpected end of file, a line expected",
     "invalid points ",
+    "no room for the command line's arguments: ",
 };
 
 }  // namespace
