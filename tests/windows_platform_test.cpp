@@ -39,6 +39,18 @@ ChildResult splitOf(const std::string& commandLine) {
         }
         platform::Name past = platform::argumentAt(platform::argumentCount() + 1);
         if (past.length != 0) seen += "<past the end is not empty>";
+        // Asked backwards, after the end, each argument is the same.
+        std::string backwards;
+        for (int i = platform::argumentCount(); i >= 1; --i) {
+            platform::Name a = platform::argumentAt(i);
+            backwards.insert(0, "[" + std::string(a.bytes, a.length) + "]");
+        }
+        std::string forwards;
+        for (int i = 1; i <= platform::argumentCount(); ++i) {
+            platform::Name a = platform::argumentAt(i);
+            forwards.append("[").append(a.bytes, a.length).append("]");
+        }
+        if (backwards != forwards) seen += "<asked backwards they differ>";
         platform::consoleWrite(seen.data(), seen.size());
         platform::exitProcess(0);
     });
