@@ -192,7 +192,14 @@ ShortString commentOf(const Parts&... parts);
 // 5, or a result file that could not be written) sounds the tone, never
 // writes the result file, leaves the streams open and exits with 5. What the
 // checker wrote to standard output through the C or C++ streams is flushed
-// first.
+// first. The judges' protocols (README, "Using it with your judge") show
+// the verdict as one English line: ICPC in judgemessage.txt, none for an Ok
+// with an empty comment, and a Fail's line in judgeerror.txt too; CMS after
+// its own first line, on a line beginning "ADMIN_MESSAGE: "; ejudge on
+// standard error, and with EJUDGE_SCORING_CHECKER=1 the score on standard
+// output (EJUDGE_MAX_SCORE for an Ok, 0 with exit 5 otherwise; a missing or
+// malformed EJUDGE_MAX_SCORE is a Fail). A score or a feedback file that
+// cannot be written whole is a Fail there.
 [[noreturn]] void finishCheck(Verdict code, std::string_view comment);
 
 // Partial credit: points out of outOf, where 0 <= points <= outOf and
@@ -207,8 +214,9 @@ ShortString commentOf(const Parts&... parts);
 // the feedback dir (written by nothing else), and the verdict line in
 // judgemessage.txt. CMS: the score points / outOf. ejudge: with
 // EJUDGE_SCORING_CHECKER=1 in the environment, the score points *
-// EJUDGE_MAX_SCORE / outOf rounded down on standard output, exit 0 for
-// full points and 5 otherwise; without it, exit 0 for full points and a
+// EJUDGE_MAX_SCORE / outOf rounded down on standard output (a missing or
+// malformed EJUDGE_MAX_SCORE is a Fail), exit 0 for full points and 5
+// otherwise; without it, exit 0 for full points and a
 // wrong answer (5) otherwise, the points in the text. On a scoring problem
 // a checker ends every path here, full points included: finishCheck gives
 // the judge no score (ICPC) or the whole or none (CMS, ejudge).
