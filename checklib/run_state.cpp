@@ -13,6 +13,8 @@
 
 using namespace checklib_internal;
 
+ProgramKind checklib_internal::programKind = ProgramKind::Checker;
+
 void checklib_internal::startPlatform(int argc, char** argv) {
     platform::initialise(argc, argv);
     arithmetic::initialise();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "checklib/checklib.h"
@@ -26,6 +27,13 @@ struct Arguments {
     const FileName* names = nullptr;
 };
 const Arguments& commandArguments();
+
+// The kind of program of this run, set by its start-up: startChecking makes
+// a checker (the default), startValidating a validator, startInteracting an
+// interactor. Each protocol's way out reads it for the exit codes and the
+// texts that its judge expects of that kind.
+enum class ProgramKind : std::uint8_t { Checker, Validator, Interactor };
+extern ProgramKind programKind;
 
 // Flushes what the checker wrote through the C and C++ streams and ends the
 // process with the low 8 bits of code.

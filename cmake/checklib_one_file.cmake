@@ -20,14 +20,18 @@ include_guard(GLOBAL)
 # Where the tool and the header are: beside this file in the installed
 # package (checklibConfig.cmake sets both first), else in the source tree
 # and the build.
+# In the tree they are cached, so that the functions find them when a
+# project that took the library in by add_subdirectory calls them.
 if(NOT CHECKLIB_ONE_FILE_TOOL)
-  set(CHECKLIB_ONE_FILE_TOOL ${CMAKE_CURRENT_LIST_DIR}/../tools/one_file_source.py)
-  cmake_path(NORMAL_PATH CHECKLIB_ONE_FILE_TOOL)
+  set(tool ${CMAKE_CURRENT_LIST_DIR}/../tools/one_file_source.py)
+  cmake_path(NORMAL_PATH tool)
+  set(CHECKLIB_ONE_FILE_TOOL ${tool} CACHE INTERNAL "The tool that writes the one-file sources")
 endif()
 if(NOT CHECKLIB_ONE_FILE_ROOT)
   # The folder from which the library's own quoted includes resolve.
-  set(CHECKLIB_ONE_FILE_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
-  cmake_path(NORMAL_PATH CHECKLIB_ONE_FILE_ROOT)
+  set(root ${CMAKE_CURRENT_LIST_DIR}/..)
+  cmake_path(NORMAL_PATH root)
+  set(CHECKLIB_ONE_FILE_ROOT ${root} CACHE INTERNAL "The folder of the library's own headers")
 endif()
 
 if(NOT DEFINED CHECKLIB_ONE_FILES)

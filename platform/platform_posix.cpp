@@ -23,7 +23,9 @@
 #include <linux/kd.h>
 #endif
 
-static_assert(sizeof(off_t) == 8, "files of 2 GiB and more need 64-bit offsets");
+static_assert(sizeof(off_t) == 8,
+              "files of 2 GiB and more need 64-bit offsets: compile with -D_FILE_OFFSET_BITS=64, or include "
+              "checklib.h before any system header");
 
 namespace platform {
 

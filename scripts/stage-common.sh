@@ -20,15 +20,19 @@ run_limited() {
 }
 
 # native_tables: the native release build's folder (the native stage's, or
-# CHECKER_NATIVE_BUILD), whose end-to-end and front-end table programs the
-# host runs against every target's programs; built when they are missing.
+# CHECKER_NATIVE_BUILD), whose table programs the host runs against every
+# target's programs, and whose one-file sources and one header every target
+# builds; built when they are missing.
 native_tables() {
-    local native=${CHECKER_NATIVE_BUILD:-build/test-release}
-    if [ ! -x "$native/bin/end_to_end_test" ] || [ ! -x "$native/bin/front_end_test" ]; then
-        echo "== native build of the tables" >&2
-        cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release "${StageBuildFlags[@]}" >/dev/null
-        cmake --build "$native" -j "$(nproc)" --target end_to_end_test front_end_test >&2
-    fi
+    local native=${CHECKER_NATIVE_BUILD:-build/test-release} table
+    for table in end_to_end_test front_end_test example_checkers_test one_header_test; do
+        if [ ! -x "$native/bin/$table" ] || [ ! -f "$native/single/checklib.h" ]; then
+            echo "== native build of the tables and the one-file sources" >&2
+            cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release "${StageBuildFlags[@]}" >/dev/null
+            cmake --build "$native" -j "$(nproc)" >&2
+            break
+        fi
+    done
     echo "$native"
 }
 
@@ -78,10 +82,14 @@ run_cross_stage() {
 
     run_tables "$name" "$PWD/$dir/bin/checker" "$PWD/$dir/bin" "$runner"
 
-    echo "== $name programs from the one-file sources"
+    # The one-file sources and the one header are this machine's (x86-64):
+    # the same files serve every target.
+    local native
+    native=$(native_tables)
+    echo "== $name programs from this machine's one-file sources"
     local programs=$dir/one-file-programs source pid pids=()
     mkdir -p "$programs"
-    for source in "$dir"/single/*.cpp "$dir"/tests/single/*.cpp; do
+    for source in "$native"/single/*.cpp "$native"/tests/single/*.cpp; do
         "$compiler" -std=gnu++20 -O2 -static -Wall -Wextra -Werror "$source" \
             -o "$programs/$(basename "$source" .cpp)" &
         pids+=($!)
@@ -90,9 +98,26 @@ run_cross_stage() {
     local protocol
     for protocol in cms ejudge; do
         "$compiler" -std=gnu++20 -O2 -static -Wall -Wextra -Werror '-DCOMPARE_OPTIONS="float_tolerance 1e-6"' \
-            "$dir/single/compare-$protocol.cpp" -o "$programs/compare-$protocol-tolerant" &
+            "$native/single/compare-$protocol.cpp" -o "$programs/compare-$protocol-tolerant" &
+        pids+=($!)
+    done
+    # The example checkers as problem packages: main.cpp with the judge's
+    # macro and this machine's checklib.h.
+    local packages=$dir/package-programs package
+    mkdir -p "$packages"
+    for package in "$native"/tests/packages/*/; do
+        cp "$native/single/checklib.h" "$package/checklib.h"
+        "$compiler" -std=gnu++20 -O2 -static -Wall -Wextra -Werror "$package/checker.cpp" \
+            -o "$packages/$(basename "$package")" &
         pids+=($!)
     done
     for pid in "${pids[@]}"; do wait "$pid"; done
     run_tables "$name one-file" "$PWD/$programs/checker" "$PWD/$programs" "$runner" built-in
+
+    echo "== $name example checkers built from this machine's one header"
+    CHECKER_EXAMPLES="$PWD/$packages" CHECKER_RUNNER="$runner" \
+        run_limited 600 "the $name examples' tables" "$native/bin/example_checkers_test" --gtest_brief=1
+    CHECKER_PACKAGE_PROGRAMS="$PWD/$packages" CHECKER_LIBRARY_PROGRAMS="$PWD/$dir/bin" \
+        CHECKER_EXAMPLE_SOURCES="$PWD/examples/checkers" CHECKER_RUNNER="$runner" \
+        run_limited 600 "the $name packages against the library" "$native/bin/one_header_test" --gtest_brief=1
 }

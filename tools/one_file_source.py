@@ -230,6 +230,9 @@ def make_program(arguments, roots):
         "// from the program's sources and checklib.h; change those, not this file.\n",
         f"//     g++ -std=gnu++20 -O2 -static {program}.cpp -o {program}\n",
     ]
+    # 64-bit file offsets for the whole program, before any system header
+    # that a source includes ahead of the library's.
+    head.append("#if !defined(_WIN32) && !defined(_FILE_OFFSET_BITS)\n#define _FILE_OFFSET_BITS 64\n#endif\n")
     if arguments.protocol != "native":
         head.append(f"#define {PROTOCOL_MACROS[arguments.protocol]}\n")
     for definition in arguments.define:

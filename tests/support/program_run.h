@@ -13,7 +13,9 @@ struct ProgramRun {
 };
 
 // Starts program (a path from the current directory) with the arguments in
-// directory, standard input from /dev/null and standard output and standard
-// error to files, and waits.
+// directory, standard input from the file standardInput (a path from
+// directory; /dev/null when empty) and standard output and standard error
+// to files, and waits. CHECKER_RUNNER, when set, is a command put in front
+// of the program (an emulator), its words separated by blanks.
 ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
-                      const std::string& directory);
+                      const std::string& directory, const std::string& standardInput = "");

@@ -4,14 +4,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <sstream>
 
 #include "support/child.h"
 
 ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
-                      const std::string& directory) {
+                      const std::string& directory, const std::string& standardInput) {
+    std::vector<std::string> command;
+    if (const char* runner = std::getenv("CHECKER_RUNNER")) {
+        std::istringstream words(runner);
+        for (std::string word; words >> word;) command.push_back(word);
+    }
     // The program is named from this process's working directory.
-    std::vector<std::string> command = {std::filesystem::absolute(program).string()};
+    command.push_back(std::filesystem::absolute(program).string());
     command.insert(command.end(), arguments.begin(), arguments.end());
     // Files, not pipes: standard output to a file is fully buffered, so what
     // the program leaves unflushed at its end would be lost.
@@ -21,15 +28,16 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
     if (pid == 0) {
         int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        int in = open("/dev/null", O_RDONLY);
-        if (err < 0 || out < 0 || in < 0 || chdir(directory.c_str()) != 0) _exit(120);
+        if (chdir(directory.c_str()) != 0) _exit(120);
+        int in = open(standardInput.empty() ? "/dev/null" : standardInput.c_str(), O_RDONLY);
+        if (err < 0 || out < 0 || in < 0) _exit(120);
         dup2(in, 0);
         dup2(out, 1);
         dup2(err, 2);
         std::vector<char*> argv;
         for (std::string& c : command) argv.push_back(c.data());
         argv.push_back(nullptr);
-        execv(argv[0], argv.data());
+        execvp(argv[0], argv.data());
         _exit(121);
     }
     int status = 0;

@@ -1,0 +1,109 @@
+# The one header as a problem package uses it: each example checker's
+# main.cpp, with the protocol's macro on top, and checklib.h, alone in a
+# folder, built by the judge's own compile line; then run against the same
+# checker linked with the library (one_header_test.cpp) and through the
+# native examples' tables. Also: two units of one program that both include
+# it, two protocols refused, and clang.
+if(NOT CHECKER_EXAMPLES OR NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  return()
+endif()
+set(examples ${CHECKER_EXAMPLE_CHECKERS})
+set(example_sources ${PROJECT_SOURCE_DIR}/examples/checkers)
+
+# The example checkers linked with each judge's library, to hold the
+# packages' against (also in cross builds, whose stages build the packages
+# from this machine's header with the target's compiler).
+foreach(example IN LISTS examples)
+  foreach(protocol icpc cms ejudge)
+    add_executable(${example}-${protocol} ${example_sources}/${example}/main.cpp)
+    target_link_libraries(${example}-${protocol} PRIVATE checklib_${protocol})
+    if(CHECKER_PROGRAMS_STATIC)
+      target_link_options(${example}-${protocol} PRIVATE -static)
+    endif()
+  endforeach()
+endforeach()
+
+if(CMAKE_CROSSCOMPILING OR NOT CHECKLIB_ONE_FILES OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  return()
+endif()
+set(packages ${CMAKE_CURRENT_BINARY_DIR}/packages)
+set(package_programs ${CMAKE_CURRENT_BINARY_DIR}/package-programs)
+file(MAKE_DIRECTORY ${package_programs})
+set(static_flag)
+if(CHECKER_LINKS_STATIC)
+  set(static_flag -static)
+endif()
+
+# The judges' compile lines (judges.md): problemtools builds an ICPC
+# validator as gnu++23 and statically, CMS's task loaders and the native
+# judges statically as gnu++20; ejudge as gnu++20.
+set(compile_native -std=gnu++20 -O2 ${static_flag})
+set(compile_icpc -O2 -std=gnu++23 ${static_flag})
+set(compile_cms -std=gnu++20 -O2 ${static_flag})
+set(compile_ejudge -std=gnu++20 -O2)
+
+foreach(example IN LISTS examples)
+  file(READ ${example_sources}/${example}/main.cpp source)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${example_sources}/${example}/main.cpp)
+  foreach(protocol native icpc cms ejudge)
+    set(program ${example}-${protocol})
+    if(protocol STREQUAL "native")
+      set(program ${example})
+    endif()
+    # The package: checker.cpp, the judge named on its first line, and checklib.h.
+    string(TOUPPER ${protocol} macro)
+    set(folder ${packages}/${program})
+    file(WRITE ${folder}/checker.cpp "#define CHECKLIB_PROTOCOL_${macro}\n${source}")
+    add_test(NAME one_header_package_${program}
+      COMMAND sh -c "cp \"$1\" checklib.h && shift && exec \"$@\"" copy ${CHECKLIB_ONE_HEADER} ${CMAKE_CXX_COMPILER}
+              ${compile_${protocol}} checker.cpp -o ${package_programs}/${program}
+      WORKING_DIRECTORY ${folder})
+    set_tests_properties(one_header_package_${program} PROPERTIES FIXTURES_SETUP one_header_packages)
+  endforeach()
+  # DOMjudge's line, and every warning an error, with g++ and with clang.
+  add_test(NAME one_header_domjudge_${example}
+    COMMAND ${CMAKE_CXX_COMPILER} -Wall -Wextra -Werror -O2 -std=gnu++20 -I${packages}/${example}-icpc
+            -fsyntax-only ${packages}/${example}-icpc/checker.cpp)
+  set_tests_properties(one_header_domjudge_${example} PROPERTIES FIXTURES_REQUIRED one_header_packages)
+  find_program(CHECKER_CLANGXX NAMES clang++ clang++-16 clang++-15 clang++-14)
+  if(CHECKER_CLANGXX)
+    add_test(NAME one_header_clang_${example}
+      COMMAND ${CHECKER_CLANGXX} -Wall -Wextra -Werror -O2 -std=gnu++20 -I${packages}/${example}-cms
+              -fsyntax-only ${packages}/${example}-cms/checker.cpp)
+    set_tests_properties(one_header_clang_${example} PROPERTIES FIXTURES_REQUIRED one_header_packages)
+  endif()
+endforeach()
+
+add_executable(one_header_test one_header_test.cpp support/program_run_posix.cpp)
+target_link_libraries(one_header_test PRIVATE test_support gtest_main)
+add_test(NAME one_header_test COMMAND one_header_test)
+set_tests_properties(one_header_test PROPERTIES
+  FIXTURES_REQUIRED one_header_packages
+  ENVIRONMENT "CHECKER_PACKAGE_PROGRAMS=${package_programs};CHECKER_LIBRARY_PROGRAMS=$<TARGET_FILE_DIR:ten-lines>;CHECKER_EXAMPLE_SOURCES=${example_sources}")
+add_test(NAME example_checkers_one_header_test COMMAND example_checkers_test)
+set_tests_properties(example_checkers_one_header_test PROPERTIES
+  FIXTURES_REQUIRED one_header_packages ENVIRONMENT "CHECKER_EXAMPLES=${package_programs}")
+
+# Two units of one program: the definitions in one, declarations only in
+# the other; it links and checks.
+set(units ${CMAKE_CURRENT_SOURCE_DIR}/one_header_units)
+add_test(NAME one_header_two_units_build
+  COMMAND ${CMAKE_CXX_COMPILER} -std=gnu++20 -O2 -Wall -Wextra -Werror -I${CMAKE_BINARY_DIR}/single
+          ${units}/checker.cpp ${units}/reading.cpp -o ${package_programs}/two-units)
+set_tests_properties(one_header_two_units_build PROPERTIES FIXTURES_SETUP one_header_two_units)
+set(ok ${PROJECT_SOURCE_DIR}/examples/ok)
+set(wrong ${PROJECT_SOURCE_DIR}/examples/wrong-answer)
+add_test(NAME one_header_two_units_ok
+  COMMAND ${package_programs}/two-units ${ok}/input.txt ${ok}/output.txt ${ok}/answer.txt)
+add_test(NAME one_header_two_units_wrong_answer
+  COMMAND ${package_programs}/two-units ${wrong}/input.txt ${wrong}/output.txt ${wrong}/answer.txt)
+set_tests_properties(one_header_two_units_ok one_header_two_units_wrong_answer PROPERTIES
+  FIXTURES_REQUIRED one_header_two_units)
+set_tests_properties(one_header_two_units_wrong_answer PROPERTIES WILL_FAIL TRUE)
+
+# Two protocols in one program do not compile, and say why.
+add_test(NAME one_header_two_protocols_refused
+  COMMAND ${CMAKE_CXX_COMPILER} -std=gnu++20 -fsyntax-only -DCHECKLIB_PROTOCOL_ICPC -DCHECKLIB_PROTOCOL_CMS
+          -I${packages}/ten-lines ${packages}/ten-lines/checker.cpp)
+set_tests_properties(one_header_two_protocols_refused PROPERTIES
+  FIXTURES_REQUIRED one_header_packages PASS_REGULAR_EXPRESSION "a program speaks to one judge")
