@@ -1,6 +1,7 @@
 // The one way out in the native protocol: the verdict on the console or in
 // the result file, and the exit code.
 #include "checklib/checklib.h"
+#include "checklib/context.h"
 #include "checklib/cp866_text.h"
 #include "checklib/library_texts.h"
 #include "checklib/platform_name.h"
@@ -79,7 +80,7 @@ struct Finish {
 }  // namespace
 
 void finishCheck(Verdict code, std::string_view comment) {
-    Finish run{code, ShortString(comment), ShortString()};
+    Finish run{code, withContext(comment), ShortString()};
 
     switch (run.code) {
         case Ok:

@@ -52,11 +52,6 @@ void refuseOtherCounts() {
 // The native checker reads in the order it always has.
 bool juryAnswerFirst() { return false; }
 
-void startChecking() {
-    refuseOtherCounts();
-    openStreams(commandArguments(), 0, false);
-}
-
 void startChecking(int argc, char** argv, OptionReader options) {
     startPlatform(argc, argv);
     if (options == nullptr) refuseOtherCounts();
