@@ -412,6 +412,8 @@ const IcpcProbe IcpcProbes[] = {
      scored("partial credit, points 5 of 5: no options\n", "5\n")},
     {"a large maximum", "partial 999999999 1000000000", {}, 42,
      scored("partial credit, points 999999999 of 1000000000: no options\n", "999999999\n")},
+    {"a context before partial credit's comment", "context case-3 partial 2 5", {}, 42,
+     scored("partial credit, points 2 of 5: case-3: no options\n", "2\n")},
     {"the largest maximum", "partial 2147483647 2147483647", {}, 42,
      scored("partial credit, points 2147483647 of 2147483647: no options\n", "2147483647\n")},
     {"partial credit given as a code: no score", "code 9", {}, 43, message("partial credit, points 3: no options\n")},
