@@ -14,7 +14,9 @@
 #include "checklib/platform_name.h"
 #include "platform/platform.h"
 
-using namespace checklib_internal;
+namespace checklib {
+
+using namespace checklib::internal;
 
 InStream inputStream;
 InStream outputStream;
@@ -317,3 +319,5 @@ void InStream::skipChars(const CharSet& set) {
         nextChar();
     }
 }
+
+}  // namespace checklib

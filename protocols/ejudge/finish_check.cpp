@@ -11,7 +11,9 @@
 #include "protocols/utf8_judge/score_output.h"
 #include "protocols/utf8_judge/settlement.h"
 
-using namespace checklib_internal;
+namespace checklib {
+
+using namespace checklib::internal;
 
 // ejudge takes no result file name.
 FileName resultFileName;
@@ -55,7 +57,7 @@ std::int64_t maxScore() {
 
 }  // namespace
 
-void checklib_internal::finishSettlement(const Settlement& settlement) {
+void checklib::internal::finishSettlement(const Settlement& settlement) {
     JudgeText line = verdictLine(settlement);
     line.append("\n");
     if (settlement.outcome == Outcome::Failure) {
@@ -101,3 +103,5 @@ void checklib_internal::finishSettlement(const Settlement& settlement) {
     answerStream.close();
     endProcess(code);
 }
+
+}  // namespace checklib

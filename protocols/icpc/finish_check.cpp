@@ -8,7 +8,9 @@
 #include "protocols/icpc/feedback_directory.h"
 #include "protocols/utf8_judge/settlement.h"
 
-using namespace checklib_internal;
+namespace checklib {
+
+using namespace checklib::internal;
 
 // ICPC judges take no result file name.
 FileName resultFileName;
@@ -76,7 +78,7 @@ bool writeFeedback(std::string_view file, std::string_view text, JudgeText& fail
 
 }  // namespace
 
-void checklib_internal::finishSettlement(const Settlement& settlement) {
+void checklib::internal::finishSettlement(const Settlement& settlement) {
     JudgeText line = verdictLine(settlement);
     line.append("\n");
     JudgeText failure;
@@ -108,3 +110,5 @@ void checklib_internal::finishSettlement(const Settlement& settlement) {
     answerStream.close();
     endProcess(settlement.outcome == Outcome::Accepted || scored ? AcceptedExit : RejectedExit);
 }
+
+}  // namespace checklib

@@ -8,7 +8,9 @@
 #include "checklib/run_state.h"
 #include "platform/platform.h"
 
-using namespace checklib_internal;
+namespace checklib {
+
+using namespace checklib::internal;
 
 FileName resultFileName;
 
@@ -165,3 +167,5 @@ void finishPartialCredit(int points, int outOf, std::string_view comment) {
     }
     finishCheck(static_cast<Verdict>(PartialCredit + points), comment);
 }
+
+}  // namespace checklib

@@ -5,7 +5,9 @@
 #include "checklib/library_texts.h"
 #include "checklib/run_state.h"
 
-using namespace checklib_internal;
+namespace checklib {
+
+using namespace checklib::internal;
 
 namespace {
 
@@ -30,7 +32,7 @@ std::string_view nameOf(Outcome outcome) {
 
 }  // namespace
 
-Settlement checklib_internal::settleVerdict(Verdict code, std::string_view comment) {
+Settlement checklib::internal::settleVerdict(Verdict code, std::string_view comment) {
     Settlement settlement;
     settlement.reason = withContext(comment);
     switch (code) {
@@ -64,7 +66,7 @@ Settlement checklib_internal::settleVerdict(Verdict code, std::string_view comme
     return settlement;
 }
 
-JudgeText checklib_internal::verdictLine(const Settlement& settlement) {
+JudgeText checklib::internal::verdictLine(const Settlement& settlement) {
     JudgeText line;
     line.append(nameOf(settlement.outcome));
     if (settlement.outcome == Outcome::PartialCredit) {
@@ -90,3 +92,5 @@ void finishPartialCredit(int points, int outOf, std::string_view comment) {
     settlement.reason = withContext(comment);
     finishSettlement(settlement);
 }
+
+}  // namespace checklib

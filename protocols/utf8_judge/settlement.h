@@ -12,7 +12,7 @@
 #include "protocols/utf8_judge/judge_text.h"
 
 // The library's own, not for checkers: kept out of the names a checker may use.
-namespace checklib_internal {
+namespace checklib::internal {
 
 enum class Outcome : std::uint8_t { Accepted, WrongAnswer, PresentationError, PartialCredit, Failure };
 
@@ -43,4 +43,4 @@ Settlement settleVerdict(Verdict code, std::string_view comment);
 // "partial credit, points 2 of 5" (without " of 5" when outOf is 0).
 JudgeText verdictLine(const Settlement& settlement);
 
-}  // namespace checklib_internal
+}  // namespace checklib::internal
