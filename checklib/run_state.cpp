@@ -14,6 +14,8 @@ using namespace checklib_internal;
 
 ProgramKind checklib_internal::programKind = ProgramKind::Checker;
 int checklib_internal::partialCreditOutOf = 0;
+ReadStep (*checklib_internal::beforeOutputRead)(std::intptr_t handle, unsigned char passed) = nullptr;
+void (*checklib_internal::beforeVerdict)() = nullptr;
 
 void checklib_internal::startPlatform(int argc, char** argv) {
     platform::initialise(argc, argv);

@@ -11,6 +11,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <string.h>
@@ -294,6 +295,79 @@ std::int64_t lengthOf(FileHandle file) {
 
 void closeFile(FileHandle file) {
     if (file != NoFile) closeOnce(static_cast<int>(file));
+}
+
+FileHandle standardOutput() { return 1; }
+
+bool writeBlock(FileHandle file, const char* bytes, std::size_t length) {
+    while (length > 0) {
+        ssize_t n = write(static_cast<int>(file), bytes, length);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes += n;
+        length -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool waitReadable(FileHandle file, unsigned milliseconds) {
+    std::int64_t deadline = monotonicMilliseconds() + milliseconds;
+    for (;;) {
+        pollfd wanted{static_cast<int>(file), POLLIN, 0};
+        std::int64_t left = deadline - monotonicMilliseconds();
+        int n = poll(&wanted, 1, left > 0 ? static_cast<int>(left) : 0);
+        if (n > 0) return true;
+        // A descriptor that cannot be polled is left to the read to judge.
+        if (n < 0 && errno != EINTR) return true;
+        if (n == 0 && left <= 0) return false;
+    }
+}
+
+std::int64_t monotonicMilliseconds() {
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+void detachStandardOutput() {
+    int nothing = openRetrying("/dev/null", O_WRONLY);
+    if (nothing < 0) {
+        closeOnce(1);
+        return;
+    }
+    while (dup2(nothing, 1) < 0 && errno == EINTR) {
+    }
+    closeOnce(nothing);
+}
+
+bool openPipePair(const Name& fromPeer, const Name& toPeer, FileHandle& reading, FileHandle& writing) {
+    // Opening a FIFO waits for its other end. The reading end opened
+    // without waiting comes first, so that the other side's writing open
+    // never waits for it; then the writing end, which waits until the other
+    // side reads: by then it has opened both of its ends or is about to
+    // open the one we read from without waiting. A second, waiting open of
+    // that end then returns once its writer is there, and reads from it see
+    // an end only when the writer has gone, never before it came.
+    reading = writing = NoFile;
+    const char* fromPath = systemPath(fromPeer);
+    int early = fromPath == nullptr ? -1 : openRetrying(fromPath, O_RDONLY | O_NONBLOCK);
+    if (early < 0) return false;
+    const char* toPath = systemPath(toPeer);
+    int out = toPath == nullptr ? -1 : openRetrying(toPath, O_WRONLY);
+    if (out < 0) {
+        closeOnce(early);
+        return false;
+    }
+    fromPath = systemPath(fromPeer);
+    int in = fromPath == nullptr ? -1 : openRetrying(fromPath, O_RDONLY);
+    closeOnce(early);
+    if (in < 0) {
+        closeOnce(out);
+        return false;
+    }
+    reading = in;
+    writing = out;
+    return true;
 }
 
 bool fileLengthReadWrite(const Name& name, std::int64_t& length) {

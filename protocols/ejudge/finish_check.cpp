@@ -2,13 +2,18 @@
 // exit code. Its checker failure is 6: the native 5 would read there as a
 // wrong answer, and a broken jury answer would fail every contestant.
 #include "checklib/checklib.h"
+#include "checklib/platform_name.h"
 #include "checklib/run_state.h"
+#include "platform/platform.h"
+#include "protocols/ejudge/interactor_output.h"
 #include "protocols/utf8_judge/settlement.h"
 
 using namespace checklib_internal;
 
 // ejudge takes no result file name.
 FileName resultFileName;
+
+FileName checklib_internal::interactorOutputFile;
 
 namespace {
 
@@ -32,7 +37,16 @@ int exitCodeOf(Outcome outcome) {
 
 void finishCheck(Verdict code, std::string_view comment) {
     Settlement settlement = settleVerdict(code, comment);
-    writeToStandardError(verdictLine(settlement).append("\n"));
+    JudgeText line = verdictLine(settlement).append("\n");
+    // An interactor's output file holds its verdict line, for the problem's
+    // checker that ejudge runs on it afterwards; without it the run failed.
+    if (programKind == ProgramKind::Interactor && interactorOutputFile.length != 0 &&
+        !platform::writeNewFile(platformName(interactorOutputFile), line.view().data(), line.view().size())) {
+        settlement.outcome = Outcome::Failure;
+        settlement.reason = commentOf("cannot write the output file ", interactorOutputFile.view());
+        line = verdictLine(settlement).append("\n");
+    }
+    writeToStandardError(line);
     if (settlement.outcome != Outcome::Failure) {
         inputStream.close();
         outputStream.close();

@@ -79,6 +79,7 @@ struct Finish {
 }  // namespace
 
 void finishCheck(Verdict code, std::string_view comment) {
+    startWayOut();
     Finish run{code, withContext(comment), ShortString()};
 
     switch (run.code) {

@@ -30,6 +30,7 @@ std::string_view nameOf(Outcome outcome) {
 }  // namespace
 
 Settlement checklib_internal::settleVerdict(Verdict code, std::string_view comment) {
+    startWayOut();
     Settlement settlement;
     settlement.reason = withContext(comment);
     switch (code) {
