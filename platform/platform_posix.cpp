@@ -139,6 +139,23 @@ int openRetrying(const char* path, int flags, mode_t mode = 0) {
     }
 }
 
+// The reading end of openPipePair, left without blocking: a read there that
+// finds no bytes or no writer waits with poll, which on a FIFO tells an end
+// only once a writer has come and gone. -1 when there is none.
+int pipePairReading = -1;
+
+std::ptrdiff_t readPipePair(int fd, unsigned char* into, std::size_t capacity) {
+    bool waited = false;
+    for (;;) {
+        ssize_t n = read(fd, into, capacity);
+        if (n > 0 || (n == 0 && waited)) return n;
+        if (n < 0 && errno != EINTR && errno != EAGAIN) return -1;
+        pollfd wanted{fd, POLLIN, 0};
+        if (poll(&wanted, 1, -1) < 0 && errno != EINTR) return -1;
+        waited = true;
+    }
+}
+
 // close(2) releases the descriptor even when it reports EINTR, so a retry
 // could only fail; EINTR therefore counts as closed.
 bool closeOnce(int fd) { return close(fd) == 0 || errno == EINTR; }
@@ -280,6 +297,7 @@ FileHandle openForReading(const Name& name) {
 FileHandle standardInput() { return 0; }
 
 std::ptrdiff_t readBlock(FileHandle file, unsigned char* into, std::size_t capacity) {
+    if (file == pipePairReading) return readPipePair(static_cast<int>(file), into, capacity);
     for (;;) {
         ssize_t n = read(static_cast<int>(file), into, capacity);
         if (n >= 0) return n;
@@ -344,27 +362,20 @@ bool openPipePair(const Name& fromPeer, const Name& toPeer, FileHandle& reading,
     // Opening a FIFO waits for its other end. The reading end opened
     // without waiting comes first, so that the other side's writing open
     // never waits for it; then the writing end, which waits until the other
-    // side reads: by then it has opened both of its ends or is about to
-    // open the one we read from without waiting. A second, waiting open of
-    // that end then returns once its writer is there, and reads from it see
-    // an end only when the writer has gone, never before it came.
+    // side reads. The reading end keeps O_NONBLOCK: until the other side has
+    // opened its writing end, a read would see an end that is none, so
+    // readBlock waits for that end with poll (see pipePairReading).
     reading = writing = NoFile;
     const char* fromPath = systemPath(fromPeer);
-    int early = fromPath == nullptr ? -1 : openRetrying(fromPath, O_RDONLY | O_NONBLOCK);
-    if (early < 0) return false;
+    int in = fromPath == nullptr ? -1 : openRetrying(fromPath, O_RDONLY | O_NONBLOCK);
+    if (in < 0) return false;
     const char* toPath = systemPath(toPeer);
     int out = toPath == nullptr ? -1 : openRetrying(toPath, O_WRONLY);
     if (out < 0) {
-        closeOnce(early);
+        closeOnce(in);
         return false;
     }
-    fromPath = systemPath(fromPeer);
-    int in = fromPath == nullptr ? -1 : openRetrying(fromPath, O_RDONLY);
-    closeOnce(early);
-    if (in < 0) {
-        closeOnce(out);
-        return false;
-    }
+    pipePairReading = in;
     reading = in;
     writing = out;
     return true;
