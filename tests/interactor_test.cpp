@@ -197,4 +197,23 @@ TEST(Interactor, CmsFifosOpenInEitherOrder) {
     expectVerdict("cms", accepted, runDialogue("guess-the-number", "cms", "correct", true));
 }
 
+// Lines read whole, with the contestant waiting for each reply before its
+// next line: neither line reader waits for the byte after the line end.
+TEST(Interactor, LineReadersDoNotWaitPastTheLineEnd) {
+    TempDir dir;
+    writeFileBytes(dir.file("input.txt"), "3\n");
+    const char* contestant =
+        "read go && [ \"$go\" = go ] || exit 3\n"
+        "echo 'abc'; read r; [ \"$r\" = cba ] || exit 4\n"
+        "echo 'de f'; read r; [ \"$r\" = 'f ed' ] || exit 5\n"
+        "printf 'xy\\r\\n'; read r; [ \"$r\" = yx ] || exit 6\n";
+    ProgramRun run = runProgram(folder("CONTESTANT_PROGRAMS") + "/run-interactive",
+                                {"--grace", "300", folder("CONTESTANT_PROGRAMS") + "/reverse-lines-icpc", "input.txt",
+                                 "input.txt", dir.path() + "/", "--", "sh", "-c", contestant},
+                                dir.path());
+    EXPECT_EQ(run.exitCode, 42) << run.console;
+    EXPECT_TRUE(holds(run.console, "contestant: exit 0")) << run.console;
+    EXPECT_EQ(readFileBytes(dir.file("judgemessage.txt")), "accepted: 3 lines\n");
+}
+
 }  // namespace
