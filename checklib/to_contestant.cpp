@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 
 #include "checklib/checklib.h"
 #include "checklib/run_state.h"
@@ -34,7 +35,11 @@ struct Dialogue {
 Dialogue dialogue;
 
 void flushContestant() {
-    if (dialogue.standardOutput) std::fflush(stdout);  // what the interactor printed itself
+    if (dialogue.standardOutput) {
+        // What the interactor printed itself.
+        std::cout.flush();
+        std::fflush(stdout);
+    }
     if (dialogue.used == 0) return;
     if (!dialogue.writeFailed && !platform::writeBlock(dialogue.contestant, dialogue.buffer, dialogue.used)) {
         dialogue.writeFailed = true;
