@@ -1,6 +1,7 @@
 // CMS manager start-up (the Communication task type, one contestant
 // process): `<fifo from the contestant> <fifo to the contestant>`, the
-// test's input on standard input, no answer. Standard output and standard
+// test's input on standard input, no answer; any other count of arguments
+// is the usage failure. Standard output and standard
 // error stay the checker's: the score and the message.
 #include <cstdio>
 
@@ -29,7 +30,9 @@ void startInteracting(int argc, char** argv, OptionReader) {
     programKind = ProgramKind::Interactor;
     std::setvbuf(stdout, managerOutputBuffer, _IOFBF, sizeof managerOutputBuffer);
     const Arguments& arguments = commandArguments();
-    if (arguments.count < 2) finishCheck(Fail, usageText(InteractorSynopsis).view());
+    // A task of several contestant processes names a pair for each; their
+    // FIFOs would never be opened, so that is refused at once.
+    if (arguments.count != 2) finishCheck(Fail, usageText(InteractorSynopsis).view());
     inputStream.openStandardInput(fileNameOf("standard input"), InputRole);
     answerStream.openMemory(fileNameOf("no answer"), AnswerRole, NoJuryAnswer, 0);
 
