@@ -21,7 +21,9 @@
 // chosen when the checker is linked: checklib::checklib speaks the native
 // protocol below; checklib::icpc, checklib::cms and checklib::ejudge speak
 // those judges' (README, "Using it with your judge"). The same checker
-// source serves all of them.
+// source serves all of them. An interactor, the jury's side of an
+// interactive problem, is written with the same library and protocols:
+// startInteracting, toContestant and the same verdicts ("Interactors" below).
 //
 // Native protocol: `checker <input> <output> <answer> [<result file>]`.
 // Texts are code page 866 bytes; they reach the console (standard error) as
@@ -589,9 +591,10 @@ void startChecking(int argc, char** argv, OptionReader options = nullptr);
 //     flags go to the option reader as there.
 //   CMS (Communication, one contestant process): `manager <fifo from the
 //     contestant> <fifo to the contestant>`, the input on standard input,
-//     no answer; the FIFOs are opened so that no order of the other side's
-//     opens deadlocks; the score on standard output, the message on standard
-//     error, as the CMS checker gives them.
+//     no answer (more FIFOs, for several processes, are a Fail); the FIFOs
+//     are opened so that no order of the other side's opens deadlocks; the
+//     score on standard output, the message on standard error, as the CMS
+//     checker gives them.
 //   ejudge: `interactor <input> <output file> [<answer>]`, the contestant on
 //     standard input and output; ejudge's exit codes; the verdict line (as on
 //     standard error) is written to the output file, so that the problem's
