@@ -21,7 +21,9 @@
 // chosen when the checker is linked: checklib::checklib speaks the native
 // protocol below; checklib::icpc, checklib::cms and checklib::ejudge speak
 // those judges' (README, "Using it with your judge"). The same checker
-// source serves all of them.
+// source serves all of them. An interactor, the jury's side of an
+// interactive problem, is written with the same library and protocols:
+// startInteracting, toContestant and the same verdicts ("Interactors" below).
 //
 // Native protocol: `checker <input> <output> <answer> [<result file>]`.
 // Texts are code page 866 bytes; they reach the console (standard error) as
@@ -605,6 +607,11 @@ public:
     // whatever the role: the judge has handed over nothing to read.
     void openStandardInput(const FileName& shownName, StreamRole fileRole);
 
+    // Reads a file the system has opened already (a pipe, never seeked) as
+    // this stream; shownName names it in messages. The handle is the
+    // platform's and is closed with the stream.
+    void openHandle(const FileName& shownName, StreamRole fileRole, std::intptr_t handle);
+
     // Reads bytes in memory, which must outlive the stream; size is their
     // count.
     void openMemory(const FileName& fileName, StreamRole fileRole, const unsigned char* bytes, std::size_t count);
@@ -623,7 +630,10 @@ private:
     void openNamed(const FileName& fileName, StreamRole fileRole, bool sizeByReadWriteOpen);
     std::string_view collect(const CharSet& stop, bool passStop);
     const unsigned char* placeCur();
-    bool keepAndRead(const unsigned char*& start);
+    bool keepAndRead(const unsigned char*& start, bool passingStop);
+    void passPause() {
+        if (paused_) nextChar();
+    }
     const unsigned char* moveIntoOwn(const unsigned char* from, std::size_t count, std::size_t at,
                                      std::size_t capacity);
 
@@ -636,6 +646,7 @@ private:
     bool readFailed_ = false;  // a block read failed (not the end of the file)
     bool endsAtByte26_ = true; // the usual mode; false after readToPhysicalEnd
     bool ended_ = false;       // the end is reached (cur is EndMarker)
+    bool paused_ = false;      // cur is an interactor's pause, no byte of the file
     unsigned char buffer_[BufferSize];
 
     // Where [next_, limit_) lies: buffer_, the memory of openMemory, or
@@ -697,6 +708,77 @@ void startChecking(int argc, char** argv, OptionReader options = nullptr);
 // on the native protocol, whose checkers read in the order they always
 // have (a missing input or answer file is a stream at its end there).
 bool juryAnswerFirst();
+// ---------------------------------------------------------------------------
+// Interactors
+
+// An interactor talks with the contestant's program while it runs: it reads
+// the test's input, writes to the program with toContestant, reads its
+// replies from outputStream and ends with finishCheck or
+// finishPartialCredit as a checker does.
+//
+//     startInteracting(argc, argv);
+//     std::int64_t secret = inputStream.readInteger();
+//     for (int guess = 1; guess <= 30; ++guess) {
+//         std::int64_t n = outputStream.readInteger(1, 1000000000);  // a malformed reply: PresentationError
+//         if (n == secret) { toContestant("=\n"); finishCheck(Ok, ""); }
+//         toContestant(n < secret ? "<\n" : ">\n");
+//     }
+//     finishCheck(WrongAnswer, "too many guesses");
+//
+// The protocol's start-up for an interactor (chosen as a checker's is):
+// inputStream is the test's input, answerStream the jury's answer where the
+// judge gives one (else a stream at its end), and outputStream the
+// contestant's program's output, read as it arrives, with every reader and
+// its verdicts by the output role. The readers never wait for more than the
+// reply they read: a reader that has passed a line end (readLine, a number
+// at the end of its line) takes the next byte only when the interactor reads
+// on, so before that cur may be a blank that stands for what is still to
+// come (it is no byte of the output; the readers pass over it, a
+// character-level reader sees it as one blank). How each judge connects
+// the two programs:
+//   Native: `interactor <input> <answer> [<result file>]`, the contestant's
+//     output on standard input, its input on standard output; the native
+//     checker's verdicts, texts and exit codes (a usage text of its own).
+//   ICPC: `interactor <input> <answer> <feedback dir> [flags...]`, the same
+//     connection; exit 42 / 43 and the feedback files as for a checker; the
+//     flags go to the option reader as there.
+//   CMS (Communication, one contestant process): `manager <fifo from the
+//     contestant> <fifo to the contestant>`, the input on standard input,
+//     no answer (more FIFOs, for several processes, are a Fail); the FIFOs
+//     are opened so that no order of the other side's opens deadlocks; the
+//     score on standard output, the message on standard error, as the CMS
+//     checker gives them.
+//   ejudge: `interactor <input> <output file> [<answer>]`, the contestant on
+//     standard input and output; ejudge's exit codes; the verdict line (as on
+//     standard error) is written to the output file, so that the problem's
+//     checker, run on it afterwards, can accept it.
+// Options are read as startChecking reads them on ICPC and not at all on the
+// other judges.
+void startInteracting(int argc, char** argv, OptionReader options = nullptr);
+
+// The bytes to the contestant's program. They are kept in a buffer of the
+// library and written before every read that waits for the contestant's
+// output and at every way out (a return from main included), so that no
+// dialogue can stall on a missing flush; what the interactor wrote to
+// standard output itself (printf, std::cout) is flushed then too on the
+// judges where that is the contestant's input. A write that fails (the
+// contestant has closed its input or ended) is no failure and ends nothing:
+// it is remembered, nothing more is sent, and the dialogue goes on to the
+// verdict; the next read meets the end of the contestant's output. Outside
+// an interactor the text is dropped.
+void toContestant(std::string_view text);
+
+// True once a write to the contestant's program has failed: it has closed
+// its input.
+bool contestantInputClosed();
+
+// The verdict of an interactor: finishCheck and finishPartialCredit as in a
+// checker. What the interactor wrote goes out first and the contestant's
+// input is closed. "Extra output" (an Ok become a PresentationError) means
+// bytes other than blanks that the contestant sent after the last reply the
+// interactor read: its output is read on only while it comes, at most
+// 100 ms of silence and 1 s in all, so a contestant that stays silent or
+// sleeps is not waited for.
 
 // There is no start without the command line: the native start-up alone
 // of earlier versions (startChecking()) needed the platform's

@@ -12,6 +12,7 @@
 #include "checklib/avx2_available.h"
 #include "checklib/library_texts.h"
 #include "checklib/platform_name.h"
+#include "checklib/run_state.h"
 #include "platform/platform.h"
 
 namespace checklib {
@@ -54,6 +55,7 @@ void InStream::startReading(std::intptr_t handle) {
     exhausted_ = false;
     readFailed_ = false;
     endsAtByte26_ = true;
+    paused_ = false;
     opened = true;
     setAtEnd(false);
 }
@@ -106,6 +108,14 @@ void InStream::openStandardInput(const FileName& shownName, StreamRole fileRole)
     nextChar();
 }
 
+void InStream::openHandle(const FileName& shownName, StreamRole fileRole, std::intptr_t handle) {
+    name = shownName;
+    role = fileRole;
+    startReading(handle);
+    size = platform::lengthOf(handle);
+    nextChar();
+}
+
 void InStream::openMemory(const FileName& fileName, StreamRole fileRole, const unsigned char* bytes,
                           std::size_t count) {
     name = fileName;
@@ -142,6 +152,25 @@ void InStream::close() {
 
 bool InStream::refill() {
     if (exhausted_) return false;
+    paused_ = false;
+    if (beforeOutputRead != nullptr && this == &outputStream) {
+        switch (beforeOutputRead(handle_, cur)) {
+            case ReadStep::ReadOn:
+                break;
+            case ReadStep::EndHere:
+                exhausted_ = true;
+                return false;
+            case ReadStep::Pause: {
+                // The blank stands where the contestant has sent nothing
+                // more yet; reading past it asks for the next block.
+                static const unsigned char PauseBlank[1] = {' '};
+                next_ = first_ = PauseBlank;
+                limit_ = PauseBlank + 1;
+                paused_ = true;
+                return true;
+            }
+        }
+    }
     std::ptrdiff_t n = platform::readBlock(handle_, buffer_, sizeof buffer_);
     if (n > 0) {
         next_ = first_ = buffer_;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "checklib/checklib.h"
+#include "checklib/run_state.h"
 #include "checklib/library_texts.h"
 #include "platform/platform.h"
 
@@ -100,12 +101,14 @@ std::string_view tooLongForMemory(StreamRole role) {
 }  // namespace
 
 std::string_view InStream::readLongToken(const CharSet& skip, const CharSet& stop) {
+    passPause();
     skipChars(skip);
     if (!opened || atEnd()) return {};
     return collect(stop, false);
 }
 
 std::string_view InStream::readLongLine() {
+    passPause();
     if (atEnd()) streamFail(PresentationError, libraryTexts().lineAtEnd);
     if (!opened) return {};
     std::string_view line = collect(LineFeed, true);
@@ -131,7 +134,7 @@ std::string_view InStream::collect(const CharSet& stop, bool passStop) {
         // read in while the bytes before it are kept.
         if (p != limit_ && !(passStop && *p != EndMarker && p + 1 == limit_)) break;
         std::size_t at = static_cast<std::size_t>(p - start);
-        bool more = keepAndRead(start);
+        bool more = keepAndRead(start, passStop && p != limit_);
         p = start + at;
         if (!more) break;  // nothing more comes: the bytes end at limit_
     }
@@ -161,11 +164,25 @@ const unsigned char* InStream::placeCur() {
 
 // Keeps the bytes from start to limit_ and reads more after them; start
 // becomes where the kept bytes lie now. False when no more come (the end, or
-// a failed read, which the next nextChar reports). Without room after them
+// a failed read, which the next nextChar reports, or, passing over the stop,
+// an interactor's pause). Without room after them
 // they move to the buffer's start, or, when they fill it, into the stream's
 // own buffer of twice the size.
-bool InStream::keepAndRead(const unsigned char*& start) {
+bool InStream::keepAndRead(const unsigned char*& start, bool passingStop) {
     if (exhausted_) return false;  // also every memory stream
+    if (beforeOutputRead != nullptr && this == &outputStream) {
+        // An interactor's contestant may wait for a reply once its line is
+        // out: the byte after the stop is not waited for then.
+        switch (beforeOutputRead(handle_, passingStop ? limit_[-1] : 0)) {
+            case ReadStep::ReadOn:
+                break;
+            case ReadStep::EndHere:
+                exhausted_ = true;
+                return false;
+            case ReadStep::Pause:
+                return false;
+        }
+    }
     unsigned char* store = first_ == own_ ? own_ : buffer_;
     std::size_t capacity = first_ == own_ ? ownCapacity_ : BufferSize;
     std::size_t count = static_cast<std::size_t>(limit_ - start);

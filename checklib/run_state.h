@@ -47,6 +47,30 @@ const Arguments& commandArguments();
 enum class ProgramKind : std::uint8_t { Checker, Validator, Interactor };
 extern ProgramKind programKind;
 
+// What an interactor adds to every reading of the contestant's output and
+// to the way out; both null for the other kinds, which so pay nothing.
+// beforeOutputRead is called before each block is read from outputStream,
+// with the stream's system handle and its cur (the byte just passed), and
+// tells what the stream does: read the block (ReadOn), end there (EndHere),
+// or, when the contestant may be waiting for a reply before it sends more,
+// stand still on a blank that is not read from the file (Pause): the next
+// block is asked for only when the checker reads on. beforeVerdict is
+// called first by every protocol's way out, before the verdict is settled.
+enum class ReadStep : std::uint8_t { ReadOn, EndHere, Pause };
+extern ReadStep (*beforeOutputRead)(std::intptr_t handle, unsigned char passed);
+extern void (*beforeVerdict)();
+
+// The first step of every way out: beforeVerdict, when one is set.
+inline void startWayOut() {
+    if (beforeVerdict != nullptr) beforeVerdict();
+}
+
+// The interactor's start-up, before its protocol opens outputStream (whose
+// first byte is then not waited for): the kind becomes Interactor,
+// toContestant writes to the handle (standard output when isStandardOutput),
+// and the contestant's output is read as the dialogue asks for it.
+void startDialogue(std::intptr_t toContestantHandle, bool isStandardOutput);
+
 // Flushes what the checker wrote through the C and C++ streams and ends the
 // process with the low 8 bits of code.
 [[noreturn]] void endProcess(int code);

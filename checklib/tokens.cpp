@@ -19,6 +19,7 @@ ShortString insteadOf(const ShortString& token, std::string_view expected) {
 }  // namespace
 
 ShortString InStream::readToken(const CharSet& skip, const CharSet& stop) {
+    passPause();
     skipChars(skip);
     ShortString token;  // the one buffer the token is built in
     while (!atEnd() && !stop.contains(cur)) {
@@ -29,6 +30,7 @@ ShortString InStream::readToken(const CharSet& skip, const CharSet& stop) {
 }
 
 ShortString InStream::readLine() {
+    passPause();
     if (atEnd()) streamFail(PresentationError, libraryTexts().lineAtEnd);
     ShortString line;
     while (!atEnd() && cur != '\n') {

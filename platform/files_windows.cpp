@@ -62,6 +62,59 @@ void closeFile(FileHandle file) {
     if (file != NoFile) CloseHandle(reinterpret_cast<HANDLE>(file));
 }
 
+FileHandle standardOutput() { return reinterpret_cast<FileHandle>(GetStdHandle(STD_OUTPUT_HANDLE)); }
+
+bool writeBlock(FileHandle file, const char* bytes, std::size_t length) {
+    while (length > 0) {
+        DWORD piece = length < 0x40000000 ? static_cast<DWORD>(length) : 0x40000000;
+        DWORD written = 0;
+        if (!WriteFile(reinterpret_cast<HANDLE>(file), bytes, piece, &written, nullptr) || written == 0) return false;
+        bytes += written;
+        length -= written;
+    }
+    return true;
+}
+
+bool waitReadable(FileHandle file, unsigned milliseconds) {
+    HANDLE handle = reinterpret_cast<HANDLE>(file);
+    // Only a pipe can keep a reader waiting; it has no waitable state for
+    // bytes, so it is looked at until they come or the time is up.
+    if (GetFileType(handle) != FILE_TYPE_PIPE) return true;
+    ULONGLONG deadline = GetTickCount64() + milliseconds;
+    for (;;) {
+        DWORD available = 0;
+        if (!PeekNamedPipe(handle, nullptr, 0, nullptr, &available, nullptr) || available > 0) return true;
+        if (GetTickCount64() >= deadline) return false;
+        Sleep(1);
+    }
+}
+
+std::int64_t monotonicMilliseconds() { return static_cast<std::int64_t>(GetTickCount64()); }
+
+void detachStandardOutput() {
+    HANDLE nothing = CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE previous = GetStdHandle(STD_OUTPUT_HANDLE);
+    SetStdHandle(STD_OUTPUT_HANDLE, nothing);
+    if (previous != INVALID_HANDLE_VALUE && previous != nullptr) CloseHandle(previous);
+}
+
+bool openPipePair(const Name& fromPeer, const Name& toPeer, FileHandle& reading, FileHandle& writing) {
+    // Named pipes here are made by their server, which waits for no order
+    // of opens: the two ends are opened one after the other.
+    reading = writing = NoFile;
+    HANDLE in = openExisting(fromPeer, GENERIC_READ);
+    if (in == INVALID_HANDLE_VALUE) return false;
+    HANDLE out = openExisting(toPeer, GENERIC_WRITE);
+    if (out == INVALID_HANDLE_VALUE) {
+        CloseHandle(in);
+        return false;
+    }
+    reading = reinterpret_cast<FileHandle>(in);
+    writing = reinterpret_cast<FileHandle>(out);
+    return true;
+}
+
 bool fileLengthReadWrite(const Name& name, std::int64_t& length) {
     HANDLE handle = openExisting(name, GENERIC_READ | GENERIC_WRITE);
     if (handle == INVALID_HANDLE_VALUE) return false;

@@ -114,6 +114,36 @@ std::int64_t lengthOf(FileHandle file);
 // Closes the file; nothing is reported.
 void closeFile(FileHandle file);
 
+// ---------------------------------------------------------------------------
+// Talking with another program (an interactor and the contestant's program)
+
+// The process's standard output, to be written like a file.
+FileHandle standardOutput();
+
+// Writes all the bytes to the open file. False when it refuses them (a pipe
+// whose reader has gone fails here: it ends no process).
+bool writeBlock(FileHandle file, const char* bytes, std::size_t length);
+
+// Waits at most milliseconds until a read of the file would not wait (bytes
+// have come, the writer has gone, or the file is no pipe). False when the
+// time passed with nothing to read.
+bool waitReadable(FileHandle file, unsigned milliseconds);
+
+// A clock for bounding waits, in milliseconds from an arbitrary start; it
+// never goes back.
+std::int64_t monotonicMilliseconds();
+
+// Points standard output at the null device: the reader at its other end
+// sees its end, and a later write there is lost rather than landing in a
+// file opened since.
+void detachStandardOutput();
+
+// Opens the two named pipes (FIFOs) of a dialogue with another program:
+// fromPeer to read, toPeer to write, so that no order in which the other
+// side opens its ends can make the two wait for each other. It waits only
+// until the other side has opened both. False when either open fails.
+bool openPipePair(const Name& fromPeer, const Name& toPeer, FileHandle& reading, FileHandle& writing);
+
 // Opens an existing file for reading and writing (never creating it), asks
 // its length and closes it again. False when the open fails.
 bool fileLengthReadWrite(const Name& name, std::int64_t& length);

@@ -11,6 +11,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <string.h>
@@ -171,6 +172,23 @@ int openRetrying(const char* path, int flags, mode_t mode = 0) {
     }
 }
 
+// The reading end of openPipePair, left without blocking: a read there that
+// finds no bytes or no writer waits with poll, which on a FIFO tells an end
+// only once a writer has come and gone. -1 when there is none.
+int pipePairReading = -1;
+
+std::ptrdiff_t readPipePair(int fd, unsigned char* into, std::size_t capacity) {
+    bool waited = false;
+    for (;;) {
+        ssize_t n = read(fd, into, capacity);
+        if (n > 0 || (n == 0 && waited)) return n;
+        if (n < 0 && errno != EINTR && errno != EAGAIN) return -1;
+        pollfd wanted{fd, POLLIN, 0};
+        if (poll(&wanted, 1, -1) < 0 && errno != EINTR) return -1;
+        waited = true;
+    }
+}
+
 // close(2) releases the descriptor even when it reports EINTR, so a retry
 // could only fail; EINTR therefore counts as closed.
 bool closeOnce(int fd) { return close(fd) == 0 || errno == EINTR; }
@@ -323,6 +341,7 @@ FileHandle openForReading(const Name& name) {
 FileHandle standardInput() { return standardWasOpen[0] ? 0 : NoFile; }
 
 std::ptrdiff_t readBlock(FileHandle file, unsigned char* into, std::size_t capacity) {
+    if (file == pipePairReading) return readPipePair(static_cast<int>(file), into, capacity);
     for (;;) {
         ssize_t n = read(static_cast<int>(file), into, capacity);
         if (n >= 0) return n;
@@ -338,6 +357,72 @@ std::int64_t lengthOf(FileHandle file) {
 
 void closeFile(FileHandle file) {
     if (file != NoFile) closeOnce(static_cast<int>(file));
+}
+
+FileHandle standardOutput() { return 1; }
+
+bool writeBlock(FileHandle file, const char* bytes, std::size_t length) {
+    while (length > 0) {
+        ssize_t n = write(static_cast<int>(file), bytes, length);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes += n;
+        length -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool waitReadable(FileHandle file, unsigned milliseconds) {
+    std::int64_t deadline = monotonicMilliseconds() + milliseconds;
+    for (;;) {
+        pollfd wanted{static_cast<int>(file), POLLIN, 0};
+        std::int64_t left = deadline - monotonicMilliseconds();
+        int n = poll(&wanted, 1, left > 0 ? static_cast<int>(left) : 0);
+        if (n > 0) return true;
+        // A descriptor that cannot be polled is left to the read to judge.
+        if (n < 0 && errno != EINTR) return true;
+        if (n == 0 && left <= 0) return false;
+    }
+}
+
+std::int64_t monotonicMilliseconds() {
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+void detachStandardOutput() {
+    int nothing = openRetrying("/dev/null", O_WRONLY);
+    if (nothing < 0) {
+        closeOnce(1);
+        return;
+    }
+    while (dup2(nothing, 1) < 0 && errno == EINTR) {
+    }
+    closeOnce(nothing);
+}
+
+bool openPipePair(const Name& fromPeer, const Name& toPeer, FileHandle& reading, FileHandle& writing) {
+    // Opening a FIFO waits for its other end. The reading end opened
+    // without waiting comes first, so that the other side's writing open
+    // never waits for it; then the writing end, which waits until the other
+    // side reads. The reading end keeps O_NONBLOCK: until the other side has
+    // opened its writing end, a read would see an end that is none, so
+    // readBlock waits for that end with poll (see pipePairReading).
+    reading = writing = NoFile;
+    const char* fromPath = systemPath(fromPeer);
+    int in = fromPath == nullptr ? -1 : openRetrying(fromPath, O_RDONLY | O_NONBLOCK);
+    if (in < 0) return false;
+    const char* toPath = systemPath(toPeer);
+    int out = toPath == nullptr ? -1 : openRetrying(toPath, O_WRONLY);
+    if (out < 0) {
+        closeOnce(in);
+        return false;
+    }
+    pipePairReading = in;
+    reading = in;
+    writing = out;
+    return true;
 }
 
 bool fileLengthReadWrite(const Name& name, std::int64_t& length) {

@@ -291,4 +291,33 @@ TEST(PosixLayer, FilesOf2GiBAndMoreOpenAndTellTheirLength) {
     }
 }
 
+// The calls an interactor makes on its pipes: a write to a pipe without a
+// reader fails and ends nothing, and waitReadable waits for bytes or the
+// writer's end, never longer than it is told.
+TEST(PosixLayer, PipesOfADialogue) {
+    ChildResult gone = runInChild(Program, [] {
+        int ends[2];
+        if (pipe(ends) != 0) _exit(1);
+        close(ends[0]);
+        if (platform::writeBlock(ends[1], "? 1\n", 4)) _exit(2);
+    });
+    EXPECT_EQ(gone.exitCode, 100);
+
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    std::int64_t start = platform::monotonicMilliseconds();
+    EXPECT_FALSE(platform::waitReadable(ends[0], 30));  // a writer, but no bytes yet
+    EXPECT_GE(platform::monotonicMilliseconds() - start, 30);
+    ASSERT_TRUE(platform::writeBlock(ends[1], "=\n", 2));
+    EXPECT_TRUE(platform::waitReadable(ends[0], 10000));
+    unsigned char bytes[4];
+    EXPECT_EQ(platform::readBlock(ends[0], bytes, sizeof bytes), 2);
+    close(ends[1]);
+    start = platform::monotonicMilliseconds();
+    EXPECT_TRUE(platform::waitReadable(ends[0], 10000));  // the writer has gone: the end is there to read
+    EXPECT_LT(platform::monotonicMilliseconds() - start, 5000);
+    EXPECT_EQ(platform::readBlock(ends[0], bytes, sizeof bytes), 0);
+    close(ends[0]);
+}
+
 }  // namespace

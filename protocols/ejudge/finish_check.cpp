@@ -7,7 +7,10 @@
 #include <string_view>
 
 #include "checklib/checklib.h"
+#include "checklib/platform_name.h"
 #include "checklib/run_state.h"
+#include "platform/platform.h"
+#include "protocols/ejudge/interactor_output.h"
 #include "protocols/utf8_judge/score_output.h"
 #include "protocols/utf8_judge/settlement.h"
 
@@ -17,6 +20,8 @@ using namespace checklib::internal;
 
 // ejudge takes no result file name.
 FileName resultFileName;
+
+FileName checklib::internal::interactorOutputFile;
 
 namespace {
 
@@ -57,9 +62,18 @@ std::int64_t maxScore() {
 
 }  // namespace
 
-void checklib::internal::finishSettlement(const Settlement& settlement) {
+void checklib::internal::finishSettlement(const Settlement& given) {
+    Settlement settlement = given;
     JudgeText line = verdictLine(settlement);
     line.append("\n");
+    // An interactor's output file holds its verdict line, for the problem's
+    // checker that ejudge runs on it afterwards; without it the run failed.
+    if (programKind == ProgramKind::Interactor && interactorOutputFile.length != 0 &&
+        !platform::writeNewFile(platformName(interactorOutputFile), line.view().data(), line.view().size())) {
+        settlement.outcome = Outcome::Failure;
+        settlement.reason = commentOf("cannot write the output file ", interactorOutputFile.view());
+        line = verdictLine(settlement).append("\n");
+    }
     if (settlement.outcome == Outcome::Failure) {
         writeToStandardError(line);
         endProcess(CheckFailedExit);
@@ -69,7 +83,9 @@ void checklib::internal::finishSettlement(const Settlement& settlement) {
                        settlement.points == settlement.outOf);
 
     int code = OkExit;
-    if (scoringChecker()) {
+    // An interactor's standard output is the contestant's input: no score
+    // can go there, so it gives the exit codes of a problem without one.
+    if (scoringChecker() && programKind != ProgramKind::Interactor) {
         // Every verdict but the full one is read as a wrong answer with its
         // score, 0 for a wrong answer or a presentation error: ejudge reads
         // the score after 0 and 5 alone.

@@ -106,6 +106,7 @@ void appendShownBytes(ShortString& text, std::string_view bytes) {
 }
 
 void finishCheck(Verdict code, std::string_view comment) {
+    startWayOut();
     Finish run{code, withContext(comment), ShortString()};
 
     switch (run.code) {

@@ -33,6 +33,7 @@ std::string_view nameOf(Outcome outcome) {
 }  // namespace
 
 Settlement checklib::internal::settleVerdict(Verdict code, std::string_view comment) {
+    startWayOut();
     Settlement settlement;
     settlement.reason = withContext(comment);
     switch (code) {
@@ -85,6 +86,7 @@ void finishPartialCredit(int points, int outOf, std::string_view comment) {
     if (outOf < 1 || points < 0 || points > outOf) {
         finishCheck(Fail, commentOf(libraryTexts().invalidPoints, points, " / ", outOf).view());
     }
+    startWayOut();
     Settlement settlement;
     settlement.outcome = Outcome::PartialCredit;
     settlement.points = points;

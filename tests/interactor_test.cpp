@@ -1,0 +1,224 @@
+// The example interactors (examples/interactors/) against each contestant
+// program, joined as each judge joins them (run-interactive: pipes, or
+// FIFOs for CMS), with the verdict, its text and its files per protocol.
+// No run waits for a time limit: a dialogue that cannot go on is seen as a
+// deadlock, and a contestant that outlives the verdict is not waited for.
+//
+// INTERACTOR_PROGRAMS names the folder of the interactors (this build's, or
+// those built from the one header), CONTESTANT_PROGRAMS that of the
+// contestants and run-interactive, INTERACTOR_EXAMPLES the examples' sources.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "support/child.h"
+#include "support/program_run.h"
+
+namespace {
+
+std::string folder(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value == nullptr ? "." : value;
+}
+
+std::string interactorProgram(const std::string& example, const std::string& protocol) {
+    return folder("INTERACTOR_PROGRAMS") + "/" + example + (protocol == "native" ? "" : "-" + protocol);
+}
+
+std::string contestantProgram(const std::string& name) { return folder("CONTESTANT_PROGRAMS") + "/contestant-" + name; }
+
+std::string exampleFile(const std::string& example, const std::string& name) {
+    return folder("INTERACTOR_EXAMPLES") + "/" + example + "/" + name;
+}
+
+// What the interactor decides, whatever the judge.
+enum class Outcome { Accepted, WrongAnswer, PresentationError, ThreePoints, Deadlock };
+
+struct Case {
+    const char* contestant;
+    Outcome outcome;
+    const char* reason;        // in the judges' English texts
+    const char* nativeReason;  // in the native texts (UTF-8 on the console)
+};
+
+// What run-interactive left behind, and the files of the run.
+struct Dialogue {
+    ProgramRun run;
+    std::string judgeMessage;  // ICPC: judgemessage.txt
+    std::string score;         // ICPC: score.txt
+    std::string outputFile;    // ejudge: the output file
+};
+
+Dialogue runDialogue(const std::string& example, const std::string& protocol, const std::string& contestant,
+                     bool readingFirst = false) {
+    TempDir dir;
+    std::string input = exampleFile(example, "input.txt"), answer = exampleFile(example, "answer.txt");
+    std::vector<std::string> arguments = {"--grace", "300", "--time-limit", "60"};
+    if (protocol == "cms") {
+        arguments.insert(arguments.end(), {readingFirst ? "--fifo-reading-first" : "--fifo", "--input", input});
+    }
+    arguments.push_back(interactorProgram(example, protocol));
+    if (protocol == "native") arguments.insert(arguments.end(), {input, answer});
+    if (protocol == "icpc") arguments.insert(arguments.end(), {input, answer, dir.path() + "/"});
+    if (protocol == "ejudge") arguments.insert(arguments.end(), {input, dir.file("output.txt"), answer});
+    arguments.insert(arguments.end(), {"--", contestantProgram(contestant)});
+    Dialogue dialogue;
+    dialogue.run = runProgram(folder("CONTESTANT_PROGRAMS") + "/run-interactive", arguments, dir.path());
+    dialogue.judgeMessage = readFileBytes(dir.file("judgemessage.txt"));
+    dialogue.score = readFileBytes(dir.file("score.txt"));
+    dialogue.outputFile = readFileBytes(dir.file("output.txt"));
+    return dialogue;
+}
+
+bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The exit code, the text and the files each judge expects for the outcome.
+void expectVerdict(const std::string& protocol, const Case& c, const Dialogue& d) {
+    const ProgramRun& run = d.run;
+    if (c.outcome == Outcome::Deadlock) {
+        EXPECT_EQ(run.exitCode, 125);
+        EXPECT_TRUE(holds(run.console, "interactor: killed: deadlock")) << run.console;
+        return;
+    }
+    if (protocol == "native") {
+        int code = c.outcome == Outcome::Accepted            ? 0
+                   : c.outcome == Outcome::WrongAnswer       ? 1
+                   : c.outcome == Outcome::PresentationError ? 2
+                                                             : 9;
+        EXPECT_EQ(run.exitCode, code);
+        const char* verdict = c.outcome == Outcome::Accepted            ? "ok "
+                              : c.outcome == Outcome::WrongAnswer       ? "WA Неверный ответ "
+                              : c.outcome == Outcome::PresentationError ? "PE Неверный формат вывода "
+                                                                        : "PC3 Частично верный ответ ";
+        EXPECT_TRUE(holds(run.console, std::string(verdict) + c.nativeReason)) << run.console;
+    } else if (protocol == "icpc") {
+        // Partial credit is an accept with its points in score.txt.
+        bool accepted = c.outcome == Outcome::Accepted || c.outcome == Outcome::ThreePoints;
+        EXPECT_EQ(run.exitCode, accepted ? 42 : 43);
+        EXPECT_EQ(d.score, c.outcome == Outcome::ThreePoints ? "3\n" : "<missing>");
+        EXPECT_TRUE(holds(d.judgeMessage, c.reason)) << d.judgeMessage;
+    } else if (protocol == "cms") {
+        EXPECT_EQ(run.exitCode, 0);
+        const char* score = c.outcome == Outcome::Accepted ? "1.0\n" : c.outcome == Outcome::ThreePoints ? "0.3\n" : "0.0\n";
+        EXPECT_EQ(run.output, score);
+        const char* message = c.outcome == Outcome::Accepted      ? "translate:success\n"
+                              : c.outcome == Outcome::ThreePoints ? "translate:partial\n"
+                                                                  : "translate:wrong\n";
+        EXPECT_EQ(run.console.rfind(message, 0), 0u) << run.console;
+        EXPECT_TRUE(holds(run.console, c.reason)) << run.console;
+    } else {
+        int code = c.outcome == Outcome::Accepted            ? 0
+                   : c.outcome == Outcome::WrongAnswer       ? 5
+                   : c.outcome == Outcome::PresentationError ? 4
+                                                             : 5;  // partial credit short of full points
+        EXPECT_EQ(run.exitCode, code);
+        // The output file holds the verdict line that standard error shows.
+        EXPECT_TRUE(holds(d.outputFile, c.reason)) << d.outputFile;
+        EXPECT_EQ(run.console.rfind(d.outputFile, 0), 0u) << run.console;
+    }
+    // No program is waited for past the verdict: every run here ends well
+    // within the grace of run-interactive.
+    EXPECT_FALSE(holds(run.console, "time limit")) << run.console;
+}
+
+const std::vector<std::string> Protocols = {"native", "icpc", "cms", "ejudge"};
+
+void expectTable(const std::string& example, const std::vector<Case>& cases) {
+    for (const std::string& protocol : Protocols) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(example + ", " + protocol + ", " + c.contestant);
+            expectVerdict(protocol, c, runDialogue(example, protocol, c.contestant));
+        }
+    }
+}
+
+// The secret is 777777 of 1 to 10^6, at most 25 queries.
+TEST(Interactor, GuessTheNumber) {
+    expectTable("guess-the-number",
+                {
+                    {"correct", Outcome::Accepted, "17 queries", "17 queries"},
+                    {"wrong_guess", Outcome::WrongAnswer, "answered 777778, the number is 777777",
+                     "answered 777778, the number is 777777"},
+                    {"too_many_queries", Outcome::WrongAnswer, "more than 25 queries", "more than 25 queries"},
+                    // The query that comes before the end is answered; the
+                    // reply finds no reader, and the next read the end.
+                    {"early_exit", Outcome::PresentationError, "no answer after 1 queries",
+                     "no answer after 1 queries"},
+                    // A reply read by the library's reader: its verdict and text.
+                    {"garbage", Outcome::PresentationError, "found \"half\" instead of an integer",
+                     "Вместо \"half\" ожидалось целое число"},
+                    // Its input closed at once: every write to it fails, the
+                    // dialogue goes on.
+                    {"never_reads", Outcome::WrongAnswer, "more than 25 queries", "more than 25 queries"},
+                    {"closes_output", Outcome::PresentationError, "no answer after 0 queries",
+                     "no answer after 0 queries"},
+                    {"never_flushes", Outcome::Deadlock, "", ""},
+                    // 100 MB after the answer, not asked for: extra output at
+                    // its first byte.
+                    {"flood", Outcome::PresentationError, "extra output", "Лишняя информация в выходном файле"},
+                    {"extra_output", Outcome::PresentationError, "extra output",
+                     "Лишняя информация в выходном файле"},
+                    {"sleeps_after_answer", Outcome::Accepted, "17 queries", "17 queries"},
+                });
+}
+
+// The secret is 17 of 1 to 1000, 10 queries earn all points, at most 100.
+TEST(Interactor, GuessWithScore) {
+    expectTable("guess-with-score",
+                {
+                    {"correct", Outcome::Accepted, "9 queries, 10 needed", "9 queries, 10 needed"},
+                    {"too_many_queries", Outcome::ThreePoints, "17 queries, 10 needed", "17 queries, 10 needed"},
+                    {"wrong_guess", Outcome::WrongAnswer, "answered 18, the number is 17",
+                     "answered 18, the number is 17"},
+                    {"garbage", Outcome::PresentationError, "found \"half\" instead of an integer",
+                     "Вместо \"half\" ожидалось целое число"},
+                    {"early_exit", Outcome::PresentationError, "no answer after 1 queries",
+                     "no answer after 1 queries"},
+                    {"never_reads", Outcome::WrongAnswer, "more than 100 queries", "more than 100 queries"},
+                    {"never_flushes", Outcome::Deadlock, "", ""},
+                });
+}
+
+// The verdict comes while the contestant sleeps on: the interactor has
+// ended long before run-interactive kills the contestant.
+TEST(Interactor, VerdictDoesNotWaitForASleepingContestant) {
+    for (const std::string& protocol : Protocols) {
+        SCOPED_TRACE(protocol);
+        Dialogue d = runDialogue("guess-the-number", protocol, "sleeps_after_answer");
+        EXPECT_TRUE(holds(d.run.console, "contestant: killed after the verdict")) << d.run.console;
+        std::size_t at = d.run.console.find("interactor: exit ");
+        ASSERT_NE(at, std::string::npos) << d.run.console;
+        double seconds = std::atof(d.run.console.c_str() + d.run.console.find(" after ", at) + 7);
+        EXPECT_LT(seconds, 5.0) << d.run.console;
+    }
+}
+
+// CMS's contestant side may open either FIFO first: no order deadlocks.
+TEST(Interactor, CmsFifosOpenInEitherOrder) {
+    Case accepted{"correct", Outcome::Accepted, "17 queries", "17 queries"};
+    expectVerdict("cms", accepted, runDialogue("guess-the-number", "cms", "correct", false));
+    expectVerdict("cms", accepted, runDialogue("guess-the-number", "cms", "correct", true));
+}
+
+// Lines read whole, with the contestant waiting for each reply before its
+// next line: neither line reader waits for the byte after the line end.
+TEST(Interactor, LineReadersDoNotWaitPastTheLineEnd) {
+    TempDir dir;
+    writeFileBytes(dir.file("input.txt"), "3\n");
+    const char* contestant =
+        "read go && [ \"$go\" = go ] || exit 3\n"
+        "echo 'abc'; read r; [ \"$r\" = cba ] || exit 4\n"
+        "echo 'de f'; read r; [ \"$r\" = 'f ed' ] || exit 5\n"
+        "printf 'xy\\r\\n'; read r; [ \"$r\" = yx ] || exit 6\n";
+    ProgramRun run = runProgram(folder("CONTESTANT_PROGRAMS") + "/run-interactive",
+                                {"--grace", "300", folder("CONTESTANT_PROGRAMS") + "/reverse-lines-icpc", "input.txt",
+                                 "input.txt", dir.path() + "/", "--", "sh", "-c", contestant},
+                                dir.path());
+    EXPECT_EQ(run.exitCode, 42) << run.console;
+    EXPECT_TRUE(holds(run.console, "contestant: exit 0")) << run.console;
+    EXPECT_EQ(readFileBytes(dir.file("judgemessage.txt")), "accepted: 3 lines\n");
+}
+
+}  // namespace

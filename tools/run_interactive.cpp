@@ -1,0 +1,305 @@
+// run-interactive: runs an interactor and a contestant's program joined
+// both ways, as a judge does, for trying an interactor locally and for the
+// tests.
+//
+//     run-interactive [options] <interactor> [arguments...] -- <contestant> [arguments...]
+//
+// Pipes by default: the interactor's standard output is the contestant's
+// standard input and the contestant's standard output the interactor's
+// standard input (ICPC, ejudge and the native protocol). With --fifo, two
+// FIFOs in a fresh folder instead (CMS's Communication task): their names,
+// the one from the contestant first, are added to the interactor's
+// arguments, and the contestant gets them as its standard output and input,
+// opening the one to the interactor first as CMS's contestant side does
+// (--fifo-reading-first: the other order).
+//
+// Options:
+//   --input FILE          the interactor's standard input with --fifo (the
+//                         test's input for a CMS manager); /dev/null otherwise
+//   --time-limit SECONDS  wall-clock limit of the whole run (default 10)
+//   --grace MILLISECONDS  how long the contestant may go on after the
+//                         interactor has ended before it is killed (default 1000)
+//
+// The report goes to standard error, one line per program:
+//     interactor: exit 42 after 0.004 s
+//     contestant: exit 0 after 0.003 s
+// with "signal N" for a death by signal, "killed after the verdict" for a
+// contestant that outlived the grace, "killed: time limit" and "killed:
+// deadlock" (both programs waiting to read from each other, seen on Linux
+// without waiting for the time limit). The exit code is the interactor's,
+// 124 when the time limit ended the run, 125 for a deadlock, 126 when a
+// program could not be started.
+#include <errno.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+double now() {
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+[[noreturn]] void usage() {
+    fprintf(stderr,
+            "usage: run-interactive [--fifo | --fifo-reading-first] [--input FILE] [--time-limit SECONDS]\n"
+            "                       [--grace MILLISECONDS] <interactor> [arguments...] -- <contestant> "
+            "[arguments...]\n");
+    exit(2);
+}
+
+struct Program {
+    explicit Program(const char* programName) : name(programName) {}
+    const char* name;
+    pid_t pid = -1;
+    bool running = false;
+    int status = 0;
+    double ended = 0;
+    const char* killedFor = nullptr;
+    // The last sample of the deadlock watch.
+    std::string waitChannel;
+    long switches = -1;
+};
+
+// Starts argv with the given standard input and output (-1: keep); between
+// fork and exec, `prepare` runs in the child.
+template <typename Prepare>
+pid_t start(std::vector<char*>& argv, Prepare prepare) {
+    pid_t pid = fork();
+    if (pid < 0) {
+        perror("run-interactive: fork");
+        exit(126);
+    }
+    if (pid == 0) {
+        signal(SIGPIPE, SIG_DFL);
+        prepare();
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        fprintf(stderr, "run-interactive: cannot run %s: %s\n", argv[0], strerror(errno));
+        _exit(126);
+    }
+    return pid;
+}
+
+void moveTo(int fd, int target) {
+    if (fd != target) {
+        dup2(fd, target);
+        close(fd);
+    }
+}
+
+std::string readSmallFile(const std::string& path) {
+    std::string text;
+    int fd = open(path.c_str(), O_RDONLY);
+    if (fd < 0) return text;
+    char buffer[4096];
+    ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n > 0) text.assign(buffer, static_cast<std::size_t>(n));
+    close(fd);
+    return text;
+}
+
+// Whether the program sleeps in a read of a pipe (or a poll) and has not run
+// since the last look; updates the sample.
+bool waitsToRead(Program& program) {
+    std::string base = "/proc/" + std::to_string(program.pid);
+    std::string channel = readSmallFile(base + "/wchan");
+    std::string status = readSmallFile(base + "/status");
+    long switches = -1;
+    std::size_t at = status.find("voluntary_ctxt_switches:");
+    if (at != std::string::npos) switches = strtol(status.c_str() + at + 24, nullptr, 10);
+    bool sleeping = status.find("State:\tS") != std::string::npos;
+    bool same = channel == program.waitChannel && switches == program.switches;
+    program.waitChannel = channel;
+    program.switches = switches;
+    // A read of a pipe, or a poll (an interactor waiting for its FIFO).
+    bool waiting = channel.find("pipe_read") != std::string::npos || channel.find("pipe_wait") != std::string::npos ||
+                   channel.find("poll") != std::string::npos;
+    return sleeping && waiting && same;
+}
+
+void reap(Program& program, bool block) {
+    if (!program.running) return;
+    int status = 0;
+    pid_t got = waitpid(program.pid, &status, block ? 0 : WNOHANG);
+    if (got == program.pid) {
+        program.running = false;
+        program.status = status;
+        program.ended = now();
+    }
+}
+
+void kill(Program& program, const char* why) {
+    if (!program.running) return;
+    ::kill(program.pid, SIGKILL);
+    program.killedFor = why;
+    reap(program, true);
+}
+
+void report(const Program& program, double started) {
+    fprintf(stderr, "%s: ", program.name);
+    if (program.killedFor != nullptr) {
+        fprintf(stderr, "killed%s%s", program.killedFor[0] == ' ' ? "" : ": ", program.killedFor);
+    } else if (WIFEXITED(program.status)) {
+        fprintf(stderr, "exit %d", WEXITSTATUS(program.status));
+    } else if (WIFSIGNALED(program.status)) {
+        fprintf(stderr, "signal %d", WTERMSIG(program.status));
+    }
+    fprintf(stderr, " after %.3f s\n", program.ended - started);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool fifo = false, readingFirst = false;
+    const char* input = nullptr;
+    double timeLimit = 10;
+    double grace = 1.0;
+    int i = 1;
+    for (; i < argc && strncmp(argv[i], "--", 2) == 0 && argv[i][2] != 0; ++i) {
+        std::string option = argv[i];
+        if (option == "--fifo") {
+            fifo = true;
+        } else if (option == "--fifo-reading-first") {
+            fifo = readingFirst = true;
+        } else if (option == "--input" && i + 1 < argc) {
+            input = argv[++i];
+        } else if (option == "--time-limit" && i + 1 < argc) {
+            timeLimit = atof(argv[++i]);
+        } else if (option == "--grace" && i + 1 < argc) {
+            grace = atof(argv[++i]) / 1000.0;
+        } else {
+            usage();
+        }
+    }
+    std::vector<char*> interactorArgv, contestantArgv;
+    for (; i < argc && strcmp(argv[i], "--") != 0; ++i) interactorArgv.push_back(argv[i]);
+    for (++i; i < argc; ++i) contestantArgv.push_back(argv[i]);
+    if (interactorArgv.empty() || contestantArgv.empty()) usage();
+
+    // The programs see a contestant that has gone as an ended pipe.
+    signal(SIGPIPE, SIG_IGN);
+
+    Program interactor("interactor"), contestant("contestant");
+    std::string folder, fromContestant, toContestant;
+    double started = now();
+    if (fifo) {
+        char pattern[] = "/tmp/run-interactive-XXXXXX";
+        if (mkdtemp(pattern) == nullptr) {
+            perror("run-interactive: mkdtemp");
+            return 126;
+        }
+        folder = pattern;
+        fromContestant = folder + "/from_user";
+        toContestant = folder + "/to_user";
+        if (mkfifo(fromContestant.c_str(), 0600) != 0 || mkfifo(toContestant.c_str(), 0600) != 0) {
+            perror("run-interactive: mkfifo");
+            return 126;
+        }
+        interactorArgv.push_back(fromContestant.data());
+        interactorArgv.push_back(toContestant.data());
+        interactor.pid = start(interactorArgv, [&] {
+            int in = open(input != nullptr ? input : "/dev/null", O_RDONLY);
+            if (in < 0) {
+                fprintf(stderr, "run-interactive: cannot open %s\n", input);
+                _exit(126);
+            }
+            moveTo(in, 0);
+        });
+        contestant.pid = start(contestantArgv, [&] {
+            int out = -1, in = -1;
+            if (readingFirst) {
+                in = open(toContestant.c_str(), O_RDONLY);
+                out = open(fromContestant.c_str(), O_WRONLY);
+            } else {
+                out = open(fromContestant.c_str(), O_WRONLY);
+                in = open(toContestant.c_str(), O_RDONLY);
+            }
+            if (in < 0 || out < 0) _exit(126);
+            moveTo(in, 0);
+            moveTo(out, 1);
+        });
+    } else {
+        int toContestantPipe[2], fromContestantPipe[2];
+        if (pipe(toContestantPipe) != 0 || pipe(fromContestantPipe) != 0) {
+            perror("run-interactive: pipe");
+            return 126;
+        }
+        auto closeAll = [&] {
+            close(toContestantPipe[0]);
+            close(toContestantPipe[1]);
+            close(fromContestantPipe[0]);
+            close(fromContestantPipe[1]);
+        };
+        interactor.pid = start(interactorArgv, [&] {
+            dup2(fromContestantPipe[0], 0);
+            dup2(toContestantPipe[1], 1);
+            closeAll();
+        });
+        contestant.pid = start(contestantArgv, [&] {
+            dup2(toContestantPipe[0], 0);
+            dup2(fromContestantPipe[1], 1);
+            closeAll();
+        });
+        closeAll();
+    }
+    interactor.running = contestant.running = true;
+
+    // Both are watched every few milliseconds: for their ends, the time
+    // limit, and both waiting to read from each other for several looks in
+    // a row without running in between.
+    int deadlockLooks = 0;
+    double verdictAt = 0;
+    for (;;) {
+        reap(interactor, false);
+        reap(contestant, false);
+        double t = now();
+        if (!interactor.running && verdictAt == 0) verdictAt = t;
+        if (!interactor.running && !contestant.running) break;
+        if (t - started > timeLimit) {
+            kill(interactor, "time limit");
+            kill(contestant, "time limit");
+            break;
+        }
+        if (!interactor.running && t - verdictAt > grace) {
+            kill(contestant, " after the verdict");
+            break;
+        }
+        if (interactor.running && contestant.running) {
+            bool both = waitsToRead(interactor);
+            both = waitsToRead(contestant) && both;
+            deadlockLooks = both ? deadlockLooks + 1 : 0;
+            if (deadlockLooks >= 10) {
+                kill(interactor, "deadlock");
+                kill(contestant, "deadlock");
+                break;
+            }
+        }
+        timespec pause{0, 10 * 1000 * 1000};
+        nanosleep(&pause, nullptr);
+    }
+    if (fifo) {
+        unlink(fromContestant.c_str());
+        unlink(toContestant.c_str());
+        rmdir(folder.c_str());
+    }
+    report(interactor, started);
+    report(contestant, started);
+    if (interactor.killedFor != nullptr) {
+        return strcmp(interactor.killedFor, "deadlock") == 0 ? 125 : 124;
+    }
+    if (WIFEXITED(interactor.status)) return WEXITSTATUS(interactor.status);
+    return 128 + WTERMSIG(interactor.status);
+}
