@@ -14,7 +14,8 @@
 // process. Nothing here returns an error: a routine that finds one (a
 // missing number in the contestant's output, a malformed jury answer) calls
 // finishCheck itself, with the verdict that the stream's role gives (see
-// InStream). The reading routines allocate nothing.
+// InStream). The reading routines allocate nothing, but for a token or line
+// longer than the read buffer (readLongToken, readLongLine).
 //
 // How the judge calls the checker and sees the verdict (the protocol) is
 // chosen when the checker is linked: checklib::checklib speaks the native
@@ -210,6 +211,44 @@ ShortString commentOf(const Parts&... parts);
 extern FileName resultFileName;
 
 // ---------------------------------------------------------------------------
+// Context
+
+// Where the check is, such as "test case 3", said once for all that follows:
+// while a context is set, the comment of every finishCheck and
+// finishPartialCredit, and so of every reading error, becomes the context,
+// ": " and the comment (the context alone for an empty comment), cut at 255
+// bytes as a whole. A Fail in the input or answer file thus reads
+// "test case 3: <message> (<name>)", and a long context leaves less room:
+// what does not fit is lost from the end, the name first. The texts that
+// the library puts in place of the comment (extra output, an invalid
+// verdict code, a result file that cannot be written) speak of the whole
+// run and carry none. The text is copied (its first 255 bytes); a context
+// stays until the next setContext, and setContext("") or clearContext()
+// clears it. None is set at start.
+void setContext(std::string_view text);
+void clearContext();
+
+// The context set now; empty when none is. Valid until it changes.
+std::string_view currentContext();
+
+// Sets the context for a scope and gives back the one before at its end:
+//
+//     for (std::int64_t t = 1; t <= tests; ++t) {
+//         ScopedContext context(commentOf("test case ", t));
+//         ...  // every error here begins "test case <t>: "
+//     }
+class ScopedContext {
+public:
+    explicit ScopedContext(std::string_view text) : previous_(currentContext()) { setContext(text); }
+    ~ScopedContext() { setContext(previous_.view()); }
+    ScopedContext(const ScopedContext&) = delete;
+    ScopedContext& operator=(const ScopedContext&) = delete;
+
+private:
+    ShortString previous_;
+};
+
+// ---------------------------------------------------------------------------
 // Character sets
 
 // A set over the 256 byte values; membership is one lookup. A set of at most
@@ -318,6 +357,33 @@ public:
     // characters: "Слишком длинная строка во входном файле".
     ShortString readLine();
 
+    // Tokens and lines of any length. Each returns a view of the bytes,
+    // valid until this stream is read again (any reader, character or skip
+    // call on it) or closed; reading another stream leaves it valid. The
+    // bytes are not copied while they lie in the read buffer (or in the
+    // memory of openMemory). One that reaches past the buffer's end is moved
+    // to the buffer's start, or, when the buffer cannot hold it with the
+    // byte after it, into a buffer of the stream's own, grown by doubling
+    // and kept until close: the only allocation of the readers, never made
+    // for a token (or a line with its line end) shorter than the buffer. A
+    // token or line that does not fit in memory: PresentationError,
+    // "Слишком длинная строка в выходном файле" (the text names the
+    // stream's file: "во входном файле" for the input, "в файле ответа" for
+    // the answer, where the error is a Fail with the name, as ever). On a
+    // closed stream both give an empty view and move nothing.
+
+    // Passes over characters of skip, then collects characters up to one of
+    // stop or the end, which stays current, as readToken does but without
+    // its limit; at the end it is empty. readLongToken(Blanks, Blanks) reads
+    // one word of any length.
+    std::string_view readLongToken(const CharSet& skip, const CharSet& stop);
+
+    // Reads the rest of the current line as readLine does (its line feed
+    // passed over, a carriage return that ends it dropped, blanks kept), of
+    // any length. At the end already: PresentationError, "Неожиданный конец
+    // файла, ожидалась строка".
+    std::string_view readLongLine();
+
     // Skips blanks and tells whether the end is reached.
     bool atEndAfterBlanks() {
         skipChars(Blanks);
@@ -414,6 +480,11 @@ private:
     bool refill();
     void startReading(std::intptr_t handle);
     void openNamed(const FileName& fileName, StreamRole fileRole, bool sizeByReadWriteOpen);
+    std::string_view collect(const CharSet& stop, bool passStop);
+    const unsigned char* placeCur();
+    bool keepAndRead(const unsigned char*& start);
+    const unsigned char* moveIntoOwn(const unsigned char* from, std::size_t count, std::size_t at,
+                                     std::size_t capacity);
 
     // The buffered reader: [next_, limit_) holds bytes read and not yet
     // taken; a file is read BufferSize bytes at a time into buffer_.
@@ -423,11 +494,32 @@ private:
     bool exhausted_ = false;   // no further block will come: the end, or a failed read
     bool readFailed_ = false;  // a block read failed (not the end of the file)
     unsigned char buffer_[BufferSize];
+
+    // Where [next_, limit_) lies: buffer_, the memory of openMemory, or
+    // own_, the stream's own buffer of ownCapacity_ bytes (null until a
+    // token or line longer than buffer_ needs it; freed by close).
+    const unsigned char* first_ = nullptr;
+    unsigned char* own_ = nullptr;
+    std::size_t ownCapacity_ = 0;
 };
 
 extern InStream inputStream;
 extern InStream outputStream;
 extern InStream answerStream;
+
+// Whether the two texts are equal when ASCII letters are taken without
+// their case: A to Z equal a to z; every other byte, those from 128 on
+// included, equals only itself. Texts of different lengths are not equal.
+constexpr bool equalIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
 
 // Opens the named file for reading and writing and returns its length; ends
 // the run with Fail and "Ошибка открытия файла " and the name when it cannot.
@@ -452,14 +544,12 @@ using OptionReader = std::size_t (*)(std::size_t count, const std::string_view* 
 // Fail and the usage text. A checker without options passes none.
 void startChecking(int argc, char** argv, OptionReader options = nullptr);
 
-// The native start-up alone, kept for checkers written before the start
-// above: checks that there are three or four arguments (else Fail with the
-// usage text), takes the fourth as the result file name and opens
-// inputStream, outputStream and answerStream from the first three, in that
-// order. It needs the platform's initialisation, which only the start above
-// does; without it the command line looks empty (the usage Fail). New
-// checkers call startChecking(argc, argv).
-void startChecking();
+// There is no start without the command line: the native start-up alone
+// of earlier versions (startChecking()) needed the platform's
+// initialisation that only the start above does, and so always failed with
+// the usage text. A call of it stops the compilation here: call
+// startChecking(argc, argv) from main.
+void startChecking() = delete;
 
 // ---------------------------------------------------------------------------
 // commentOf, inline

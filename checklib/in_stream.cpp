@@ -2,6 +2,7 @@
 // passing over characters of a set.
 #include "checklib/checklib.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "checklib/library_texts.h"
@@ -39,7 +40,7 @@ std::int64_t fileSizeOf(const FileName& fileName) {
 
 void InStream::startReading(std::intptr_t handle) {
     handle_ = handle;
-    next_ = limit_ = buffer_;
+    next_ = limit_ = first_ = buffer_;
     exhausted_ = false;
     readFailed_ = false;
     opened = true;
@@ -84,7 +85,7 @@ void InStream::openMemory(const FileName& fileName, StreamRole fileRole, const u
     name = fileName;
     role = fileRole;
     startReading(platform::NoFile);
-    next_ = bytes;
+    next_ = first_ = bytes;
     limit_ = bytes + count;
     exhausted_ = true;
     size = static_cast<std::int64_t>(count);
@@ -95,13 +96,20 @@ void InStream::close() {
     if (opened && handle_ != platform::NoFile) platform::closeFile(handle_);
     handle_ = platform::NoFile;
     opened = false;
+    if (own_ != nullptr) {
+        // What is left to read may lie in the own buffer: nothing is, now.
+        if (first_ == own_) next_ = limit_ = first_ = buffer_;
+        std::free(own_);
+        own_ = nullptr;
+        ownCapacity_ = 0;
+    }
 }
 
 bool InStream::refill() {
     if (exhausted_) return false;
     std::ptrdiff_t n = platform::readBlock(handle_, buffer_, sizeof buffer_);
     if (n > 0) {
-        next_ = buffer_;
+        next_ = first_ = buffer_;
         limit_ = buffer_ + n;
         return true;
     }

@@ -25,6 +25,8 @@ struct LibraryTexts {
     std::string_view numberOutOfRange[3]; // [0] + token + [1] + minimum + [2] + maximum
     std::string_view lineAtEnd;
     std::string_view invalidPoints;       // + points + " / " + outOf
+    std::string_view tooLongForMemory[3]; // a token or line of any length beyond memory, naming the
+                                          // stream's file by its role: input, output, answer
 };
 
 const LibraryTexts& libraryTexts();

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "support/child.h"
 #include "support/program_run.h"
@@ -141,6 +142,65 @@ TEST(ExampleCheckers, Tokens) {
     expectTable("tokens", cases);
     expectResultFile("tokens", cases[0],
                      ".Result Number = 0\r\n.Result Description = ok\r\n.Check Comments = 3 tokens\r\n");
+}
+
+TEST(ExampleCheckers, ShortestPath) {
+    // Two test cases: 1-3-2-4 of length 0.5 + 0.75 + 2.25 is the shortest of
+    // the first, 1-2-3 of 0.1 + 0.2 of the second.
+    const char* graphs = "2\n4 5\n1 2 1.5\n2 4 2.25\n1 3 0.5\n3 4 4\n2 3 0.75\n3 2\n1 2 0.1\n2 3 0.2\n";
+    const char* lengths = "3.5\n0.3\n";
+    const std::vector<Case> cases = {
+        {"the shortest paths; 0.1 + 0.2 is 0.3 within 10^-6", graphs, "4 1 3 2 4\n3 1 2 3\n", lengths, 0,
+         "ok 2 test cases \r\n"},
+        {"a longer path", graphs, "3 1 2 4\n3 1 2 3\n", lengths, 1,
+         "WA Неверный ответ test case 1: length 3.75, the shortest is 3.5 \r\n"},
+        {"no such edge", graphs, "4 1 3 2 4\n2 1 3\n", lengths, 1, "WA Неверный ответ test case 2: no edge 1-3 \r\n"},
+        {"a path not from 1", graphs, "4 1 3 2 4\n2 2 3\n", lengths, 1,
+         "WA Неверный ответ test case 2: the path starts at 2, not at 1 \r\n"},
+        {"a path not to n", graphs, "4 1 3 2 4\n2 1 2\n", lengths, 1,
+         "WA Неверный ответ test case 2: the path ends at 2, not at 3 \r\n"},
+        {"a reading error names its test case", graphs, "4 1 3 2 4\n", lengths, 2,
+         "PE Неверный формат вывода test case 2: Неожиданный конец файла, ожидалось целое число \r\n"},
+        {"a vertex out of range", graphs, "4 1 3 2 4\n3 1 2 9\n", lengths, 2,
+         "PE Неверный формат вывода test case 2: Число 9 вне промежутка от 1 до 3 \r\n"},
+        {"the jury's length too long: the jury is wrong", graphs, "4 1 3 2 4\n3 1 2 3\n", "3.6\n0.3\n", 5,
+         "ОШИБКА test case 1: the path of length 3.5 is shorter than the jury's 3.6 \r\n"},
+        {"an error in the input file names its test case and the file", "1\n3 1\n1 7 1\n", "2 1 3\n", "1\n", 5,
+         "ОШИБКА test case 1: Число 7 вне промежутка от 1 до 3 (in.txt) \r\n"},
+        {"the context ends with the last test case", graphs, "4 1 3 2 4\n3 1 2 3\n1\n", lengths, 2, Extra},
+    };
+    expectTable("shortest-path", cases);
+    expectResultFile("shortest-path", cases[0],
+                     ".Result Number = 0\r\n.Result Description = ok\r\n.Check Comments = 2 test cases\r\n");
+}
+
+TEST(ExampleCheckers, LongString) {
+    std::string word;
+    for (int i = 0; i < 1000000; ++i) word += static_cast<char>('a' + i * 7 % 26);
+    std::string mixedCase = word, oneLetterOff = word;
+    for (std::size_t i = 0; i < mixedCase.size(); i += 3) mixedCase[i] = static_cast<char>(mixedCase[i] - 'a' + 'A');
+    oneLetterOff[500000] = oneLetterOff[500000] == 'z' ? 'a' : static_cast<char>(oneLetterOff[500000] + 1);
+    const std::string million = "1000000\n", wordLine = word + "\n", mixedLine = "\r\n" + mixedCase + "\r\n",
+                      offLine = oneLetterOff + "\n", shortLine = word.substr(1) + "\n", extraLine = word + " x\n";
+    const std::vector<Case> cases = {
+        {"10^6 letters, a third of them upper case", million.c_str(), mixedLine.c_str(), wordLine.c_str(), 0,
+         "ok 1000000 letters \r\n"},
+        {"the same word at the end of the file, no line end", million.c_str(), word.c_str(), wordLine.c_str(), 0,
+         "ok 1000000 letters \r\n"},
+        {"one letter off", million.c_str(), offLine.c_str(), wordLine.c_str(), 1,
+         std::string("WA Неверный ответ letter 500001: expected '") + word[500000] + "', found '" + oneLetterOff[500000] +
+             "' \r\n"},
+        {"one letter short", million.c_str(), shortLine.c_str(), wordLine.c_str(), 1,
+         "WA Неверный ответ expected 1000000 letters, found 999999 \r\n"},
+        {"an empty output", million.c_str(), "", wordLine.c_str(), 1,
+         "WA Неверный ответ expected 1000000 letters, found 0 \r\n"},
+        {"a second word", million.c_str(), extraLine.c_str(), wordLine.c_str(), 2, Extra},
+        {"an answer of another length", "999999\n", wordLine.c_str(), wordLine.c_str(), 5,
+         "ОШИБКА the answer has 1000000 letters, the input says 999999 \r\n"},
+    };
+    expectTable("long-string", cases);
+    expectResultFile("long-string", cases[0],
+                     ".Result Number = 0\r\n.Result Description = ok\r\n.Check Comments = 1000000 letters\r\n");
 }
 
 }  // namespace

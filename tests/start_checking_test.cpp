@@ -21,7 +21,10 @@ const std::string Synopsis = " <input file> <output file> <answer file> [<result
 ChildResult start(const std::vector<std::string>& argv, const std::string& directory = "") {
     return runInChild(argv, [&] {
         if (!directory.empty() && chdir(directory.c_str()) != 0) return;
-        startChecking();
+        std::vector<char*> args;
+        for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        startChecking(static_cast<int>(argv.size()), args.data());
         ShortString seen;
         for (int i = 1; i <= platform::argumentCount(); ++i) {
             platform::Name a = platform::argumentAt(i);

@@ -23,6 +23,13 @@ endif()
 checker_unit_test(number_text_test number_text_test.cpp)
 checker_unit_test(reals_test reals_test.cpp)
 checker_unit_test(integers_and_lines_test integers_and_lines_test.cpp)
+checker_unit_test(long_readers_test long_readers_test.cpp)
+# Under an emulator a limit of the address space does not reach the
+# program's own allocations: its test of memory running out is skipped.
+if(CMAKE_CROSSCOMPILING_EMULATOR MATCHES "qemu" AND TARGET long_readers_test)
+  target_compile_definitions(long_readers_test PRIVATE CHECKER_EMULATED=1)
+endif()
+checker_unit_test(context_test context_test.cpp)
 checker_unit_test(partial_credit_test partial_credit_test.cpp)
 checker_unit_test(start_options_test start_options_test.cpp)
 checker_unit_test(stream_opens_test stream_opens_test.cpp)

@@ -5,6 +5,7 @@
 //     ok | wrong | presentation | fail    finishCheck with that verdict
 //     code N                             finishCheck(N), N in -128..127
 //     partial P Q                        finishPartialCredit(P, Q)
+//     context W <command>                the command with the context W
 //
 // Options: `loud` (one argument) and `echo <word>` (two). The comment lists
 // those read in order, as "loud echo=word", or is "no options".
@@ -38,6 +39,10 @@ const OptionReader bodyOptions = readOption;
 
 void runBody() {
     ShortString command = outputStream.readToken(Blanks, Blanks);
+    if (command.view() == "context") {
+        setContext(outputStream.readToken(Blanks, Blanks).view());
+        command = outputStream.readToken(Blanks, Blanks);
+    }
     std::string_view comment = optionsSeen.length != 0 ? optionsSeen.view() : "no options";
     std::string_view name = command.view();
     if (name == "ok") finishCheck(Ok, comment);

@@ -1,6 +1,7 @@
 // The one way out in the native protocol: the verdict on the console or in
 // the result file, and the exit code.
 #include "checklib/checklib.h"
+#include "checklib/context.h"
 #include "checklib/cp866_text.h"
 #include "checklib/platform_name.h"
 #include "checklib/run_state.h"
@@ -78,7 +79,7 @@ struct Finish {
 }  // namespace
 
 void finishCheck(Verdict code, std::string_view comment) {
-    Finish run{code, ShortString(comment), ShortString()};
+    Finish run{code, withContext(comment), ShortString()};
 
     switch (run.code) {
         case Ok:

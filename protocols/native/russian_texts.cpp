@@ -21,10 +21,14 @@ constexpr auto RangeFrom = cp866(" вне промежутка от ");
 constexpr auto RangeTo = cp866(" до ");
 constexpr auto LineAtEnd = cp866("Неожиданный конец файла, ожидалась строка");
 constexpr auto InvalidPoints = cp866("Неверное число баллов ");
+constexpr auto TooLongInInput = cp866("Слишком длинная строка во входном файле");
+constexpr auto TooLongInOutput = cp866("Слишком длинная строка в выходном файле");
+constexpr auto TooLongInAnswer = cp866("Слишком длинная строка в файле ответа");
 
 constexpr LibraryTexts Russian{
     MissingFile,  OpenFailed,      ReadPastEnd, ReadFailed, TokenTooLong, RealAtEnd, InsteadOf, RealExpected,
     IntegerAtEnd, IntegerExpected, {NumberOutOfRange, RangeFrom, RangeTo},  LineAtEnd, InvalidPoints,
+    {TooLongInInput, TooLongInOutput, TooLongInAnswer},
 };
 
 }  // namespace

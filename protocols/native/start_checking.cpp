@@ -42,8 +42,6 @@ void openStreams(const Arguments& arguments, std::size_t first, bool withOptions
 
 }  // namespace
 
-void startChecking() { openStreams(commandArguments(), 0, false); }
-
 void startChecking(int argc, char** argv, OptionReader options) {
     startPlatform(argc, argv);
     const Arguments& arguments = commandArguments();

@@ -19,6 +19,8 @@ constexpr LibraryTexts English{
     {"number ", " is outside the range from ", " to "},
     "unexpected end of file, a line expected",
     "invalid points ",
+    {"token or line too long for memory in the input file", "token or line too long for memory in the output",
+     "token or line too long for memory in the answer file"},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The settlement of a verdict for the judges that read UTF-8, and its line.
 #include "protocols/utf8_judge/settlement.h"
 
+#include "checklib/context.h"
 #include "checklib/run_state.h"
 
 using namespace checklib_internal;
@@ -30,7 +31,7 @@ std::string_view nameOf(Outcome outcome) {
 
 Settlement checklib_internal::settleVerdict(Verdict code, std::string_view comment) {
     Settlement settlement;
-    settlement.reason = ShortString(comment);
+    settlement.reason = withContext(comment);
     switch (code) {
         case Ok:
             if (outputStream.atEndAfterBlanks()) {

@@ -24,7 +24,8 @@ struct Settlement {
     ShortString reason;  // the comment, or the library's reason for a verdict it changed
 };
 
-// Settles the code and comment given to finishCheck: an Ok with more than
+// Settles the code and comment given to finishCheck (the context put before
+// the comment, checklib/context.h): an Ok with more than
 // blanks left in the contestant's output (read on for that) becomes a
 // presentation error, "extra output"; the invalid codes 3 and 4 a failure,
 // "invalid verdict code 3"; 6 to 127 and the negative codes partial credit.

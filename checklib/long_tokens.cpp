@@ -1,0 +1,225 @@
+// Tokens and lines of any length, returned as views of the bytes where they
+// lie: the read buffer, the memory a stream reads, or, for one longer than
+// the buffer, the stream's own buffer.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "checklib/checklib.h"
+#include "checklib/library_texts.h"
+#include "platform/platform.h"
+
+using namespace checklib_internal;
+
+namespace {
+
+constexpr CharSet LineFeed{'\n'};
+
+// The first byte from p to limit that is a member of stop or a 26, where a
+// stream ends whatever the set holds; limit when there is none.
+const unsigned char* stopByTable(const CharSet& stop, const unsigned char* p, const unsigned char* limit) {
+    while (p != limit && !stop.contains(*p) && *p != EndMarker) ++p;
+    return p;
+}
+
+// A token of 10^7 bytes should cost little more than reading them, and a
+// byte at a time the table costs several times the read. So past its first
+// few bytes a token is passed over in blocks of four vectors, each byte
+// compared with every listed member of the stop set and with 26; the table
+// then finds the exact stop within the last block, and serves larger sets
+// and compilers without vector types.
+
+// Tokens shorter than this, the most, are left to the table.
+constexpr std::ptrdiff_t ShortToken = 16;
+
+#if defined(__GNUC__)
+
+typedef unsigned char StopVector __attribute__((vector_size(16)));
+
+// The bytes that stop a token: the listed members of the set and 26, five
+// at most, the first repeated where there are fewer. False for a set too
+// large to list.
+bool stopValues(const CharSet& stop, unsigned char (&values)[5]) {
+    int count = 0;
+    for (int i = 0; i < stop.listedCount(); ++i) values[count++] = stop.listed(i);
+    if (count == 0) {
+        // No list: an empty set, or one of more than ListCapacity members.
+        for (int c = 0; c < 256; ++c) {
+            if (stop.contains(static_cast<unsigned char>(c))) return false;
+        }
+    }
+    values[count++] = EndMarker;
+    for (int i = count; i < 5; ++i) values[i] = values[0];
+    return true;
+}
+
+// Passes over the whole blocks from p on that hold no stop.
+const unsigned char* passBlocks(const CharSet& stop, const unsigned char* p, const unsigned char* limit) {
+    constexpr std::ptrdiff_t Width = sizeof(StopVector);
+    constexpr std::ptrdiff_t BlockSize = 4 * Width;
+    unsigned char values[5];
+    if (!stopValues(stop, values)) return p;
+    StopVector value[5];
+    for (int i = 0; i < 5; ++i) std::memset(&value[i], values[i], sizeof value[i]);
+    while (limit - p >= BlockSize) {
+        StopVector any = StopVector{};
+        for (std::ptrdiff_t offset = 0; offset < BlockSize; offset += Width) {
+            StopVector bytes;
+            std::memcpy(&bytes, p + offset, sizeof bytes);
+            any |= reinterpret_cast<StopVector>((bytes == value[0]) | (bytes == value[1]) | (bytes == value[2]) |
+                                             (bytes == value[3]) | (bytes == value[4]));
+        }
+        std::uint64_t words[2];
+        std::memcpy(words, &any, sizeof words);
+        if ((words[0] | words[1]) != 0) break;
+        p += BlockSize;
+    }
+    return p;
+}
+
+#else
+
+const unsigned char* passBlocks(const CharSet&, const unsigned char* p, const unsigned char*) { return p; }
+
+#endif
+
+const unsigned char* findStop(const CharSet& stop, const unsigned char* p, const unsigned char* limit) {
+    const unsigned char* start = stopByTable(stop, p, limit - p > ShortToken ? p + ShortToken : limit);
+    if (start - p < ShortToken) return start;
+    return stopByTable(stop, passBlocks(stop, start, limit), limit);
+}
+
+// The text for a token or line beyond memory, naming the stream's file.
+std::string_view tooLongForMemory(StreamRole role) {
+    const LibraryTexts& texts = libraryTexts();
+    return texts.tooLongForMemory[role == OutputRole ? 1 : role == AnswerRole ? 2 : 0];
+}
+
+}  // namespace
+
+std::string_view InStream::readLongToken(const CharSet& skip, const CharSet& stop) {
+    skipChars(skip);
+    if (!opened || atEnd()) return {};
+    return collect(stop, false);
+}
+
+std::string_view InStream::readLongLine() {
+    if (atEnd()) streamFail(PresentationError, libraryTexts().lineAtEnd);
+    if (!opened) return {};
+    std::string_view line = collect(LineFeed, true);
+    // The line stopped at a line feed or the end, so a carriage return last
+    // is the one that ends it.
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
+
+// The bytes from cur up to the first of stop, a 26 or the end, in one piece;
+// the byte that stopped them stays current, or, with passStop, is passed
+// over too. The stream is open and not at its end.
+std::string_view InStream::collect(const CharSet& stop, bool passStop) {
+    if (stop.contains(cur)) {
+        if (passStop) nextChar();  // nothing is kept, so a refill harms nothing
+        return {};
+    }
+    const unsigned char* start = placeCur();
+    const unsigned char* p = start + 1;
+    for (;;) {
+        p = findStop(stop, p, limit_);
+        // Passing over the stop moves to the byte after it, which must be
+        // read in while the bytes before it are kept.
+        if (p != limit_ && !(passStop && *p != EndMarker && p + 1 == limit_)) break;
+        std::size_t at = static_cast<std::size_t>(p - start);
+        bool more = keepAndRead(start);
+        p = start + at;
+        if (!more) break;  // nothing more comes: the bytes end at limit_
+    }
+    std::size_t length = static_cast<std::size_t>(p - start);
+    // Moves on as nextChar would, one byte at a time: cur becomes the last
+    // byte passed, and nextChar takes the one after it. No block is read
+    // over the kept bytes: past limit_ the stream has ended.
+    next_ = passStop && p != limit_ && *p != EndMarker ? p + 1 : p;
+    cur = next_[-1];
+    nextChar();
+    return {reinterpret_cast<const char*>(start), length};
+}
+
+// Where cur lies in the stream's bytes: the byte just before next_, as
+// nextChar leaves it. Only setAtEnd(false) makes cur a space of its own;
+// then cur and the bytes after it are moved into the stream's own buffer,
+// cur first.
+const unsigned char* InStream::placeCur() {
+    if (next_ != first_ && next_[-1] == cur) return next_ - 1;
+    std::size_t count = static_cast<std::size_t>(limit_ - next_);
+    std::size_t capacity = count + 1 > BufferSize ? count + 1 : BufferSize;
+    const unsigned char* start = moveIntoOwn(next_, count, 1, capacity > ownCapacity_ ? capacity : ownCapacity_);
+    own_[0] = cur;
+    next_ = own_ + 1;
+    return start - 1;
+}
+
+// Keeps the bytes from start to limit_ and reads more after them; start
+// becomes where the kept bytes lie now. False when no more come (the end, or
+// a failed read, which the next nextChar reports). Without room after them
+// they move to the buffer's start, or, when they fill it, into the stream's
+// own buffer of twice the size.
+bool InStream::keepAndRead(const unsigned char*& start) {
+    if (exhausted_) return false;  // also every memory stream
+    unsigned char* store = first_ == own_ ? own_ : buffer_;
+    std::size_t capacity = first_ == own_ ? ownCapacity_ : BufferSize;
+    std::size_t count = static_cast<std::size_t>(limit_ - start);
+    if (limit_ == store + capacity) {
+        if (start != store) {
+            std::memmove(store, start, count);
+            limit_ = store + count;
+        } else {
+            if (capacity > SIZE_MAX / 2) streamFail(PresentationError, tooLongForMemory(role));
+            std::size_t grown = 2 * capacity > ownCapacity_ ? 2 * capacity : ownCapacity_;
+            moveIntoOwn(start, count, 0, grown);
+            store = own_;
+            capacity = ownCapacity_;
+        }
+        start = store;
+        next_ = start + 1;
+    }
+    unsigned char* end = store + (limit_ - store);
+    std::ptrdiff_t n = platform::readBlock(handle_, end, capacity - static_cast<std::size_t>(end - store));
+    if (n <= 0) {
+        exhausted_ = true;
+        readFailed_ = n < 0;
+        return false;
+    }
+    limit_ = end + n;
+    return true;
+}
+
+// Copies the count bytes at from (which may lie in the stream's own buffer)
+// to offset at of the own buffer, made at least capacity bytes first, and
+// makes the own buffer the one [next_, limit_) lies in; returns where they
+// lie. Memory that cannot be had ends the run.
+const unsigned char* InStream::moveIntoOwn(const unsigned char* from, std::size_t count, std::size_t at,
+                                           std::size_t capacity) {
+    bool inOwn = own_ != nullptr && first_ == own_;
+    std::size_t offset = inOwn ? static_cast<std::size_t>(from - own_) : 0;
+    if (capacity > ownCapacity_) {
+        void* grown = nullptr;
+        if (inOwn) {
+            grown = std::realloc(own_, capacity);  // keeps the bytes
+        } else {
+            std::free(own_);
+            own_ = nullptr;
+            ownCapacity_ = 0;
+            grown = std::malloc(capacity);
+        }
+        if (grown == nullptr) streamFail(PresentationError, tooLongForMemory(role));
+        own_ = static_cast<unsigned char*>(grown);
+        ownCapacity_ = capacity;
+    }
+    if (inOwn) {
+        std::memmove(own_ + at, own_ + offset, count);
+    } else if (count > 0) {
+        std::memcpy(own_ + at, from, count);
+    }
+    first_ = own_;
+    limit_ = own_ + at + count;
+    return own_ + at;
+}
