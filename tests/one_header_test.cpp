@@ -85,7 +85,14 @@ Outcome runOne(const std::string& program, const std::string& example, const Jud
 }
 
 TEST(OneHeader, PackageBuildsGiveTheLibraryBuildsVerdicts) {
-    for (const char* example : {"ten-lines", "reals-with-tolerance", "integers-partial-credit", "tokens"}) {
+    // Every example: each folder of the examples that holds a main.cpp.
+    std::vector<std::string> examples;
+    for (const auto& entry : std::filesystem::directory_iterator(folder("CHECKER_EXAMPLE_SOURCES"))) {
+        if (std::filesystem::exists(entry.path() / "main.cpp")) examples.push_back(entry.path().filename().string());
+    }
+    std::sort(examples.begin(), examples.end());
+    ASSERT_FALSE(examples.empty());
+    for (const std::string& example : examples) {
         for (const Judge& judge : Judges) {
             std::string name = example;
             if (*judge.protocol != 0) name += std::string("-") + judge.protocol;

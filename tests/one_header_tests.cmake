@@ -7,7 +7,7 @@
 if(NOT CHECKER_EXAMPLES OR NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
   return()
 endif()
-set(examples ten-lines reals-with-tolerance integers-partial-credit tokens)
+set(examples ${CHECKER_EXAMPLE_CHECKERS})
 set(example_sources ${PROJECT_SOURCE_DIR}/examples/checkers)
 
 # The example checkers linked with each judge's library, to hold the
