@@ -1,7 +1,7 @@
 // One word of n letters (n from the input file, 1 to 10^6), which must be
 // the jury's word; its letters may be in either case. The word is read
 // whole however long it is.
-#include <checklib/checklib.h>
+#include "checklib.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -7,7 +7,7 @@
 // 10^-6 absolutely or relatively; one shorter still means the jury is
 // wrong. Every error, a reading error in any file included, names its test
 // case.
-#include <checklib/checklib.h>
+#include "checklib.h"
 
 #include <algorithm>
 #include <cstdint>
