@@ -44,6 +44,7 @@ set(compile_ejudge -std=gnu++20 -O2)
 
 foreach(example IN LISTS examples)
   file(READ ${example_sources}/${example}/main.cpp source)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${example_sources}/${example}/main.cpp)
   foreach(protocol native icpc cms ejudge)
     set(program ${example}-${protocol})
     if(protocol STREQUAL "native")
