@@ -12,6 +12,7 @@
 
 using namespace checklib_internal;
 
+ProgramKind checklib_internal::programKind = ProgramKind::Checker;
 int checklib_internal::partialCreditOutOf = 0;
 
 void checklib_internal::startPlatform(int argc, char** argv) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "checklib/checklib.h"
@@ -23,6 +24,13 @@ struct Arguments {
     FileName names[MaxArguments];
 };
 const Arguments& commandArguments();
+
+// The kind of program of this run, set by its start-up: startChecking makes
+// a checker (the default), startValidating a validator, startInteracting an
+// interactor. Each protocol's way out reads it for the exit codes and the
+// texts that its judge expects of that kind.
+enum class ProgramKind : std::uint8_t { Checker, Validator, Interactor };
+extern ProgramKind programKind;
 
 // The outOf of the last finishPartialCredit call; 0 when the checker passed
 // a partial-credit code to finishCheck itself.
