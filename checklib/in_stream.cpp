@@ -7,6 +7,7 @@
 
 #include "checklib/library_texts.h"
 #include "checklib/platform_name.h"
+#include "checklib/run_state.h"
 #include "platform/platform.h"
 
 using namespace checklib_internal;
@@ -43,6 +44,8 @@ void InStream::startReading(std::intptr_t handle) {
     next_ = limit_ = first_ = buffer_;
     exhausted_ = false;
     readFailed_ = false;
+    endsAtByte26_ = true;
+    strict_ = false;
     opened = true;
     setAtEnd(false);
 }
@@ -59,6 +62,7 @@ void InStream::openNamed(const FileName& fileName, StreamRole fileRole, bool siz
     }
     opened = false;
     size = 0;
+    endsAtByte26_ = true;
     if (role == OutputRole) {
         ShortString comment(libraryTexts().missingFile);
         comment.append(name.view());
@@ -92,6 +96,15 @@ void InStream::openMemory(const FileName& fileName, StreamRole fileRole, const u
     nextChar();
 }
 
+void InStream::readToPhysicalEnd() {
+    endsAtByte26_ = false;
+    // A stream that stopped at a byte 26 left it unread in the buffer.
+    if (opened && cur == EndMarker && ended_ && next_ != limit_ && *next_ == EndMarker) {
+        cur = *next_++;
+        ended_ = false;
+    }
+}
+
 void InStream::close() {
     if (opened && handle_ != platform::NoFile) platform::closeFile(handle_);
     handle_ = platform::NoFile;
@@ -109,6 +122,7 @@ bool InStream::refill() {
     if (exhausted_) return false;
     std::ptrdiff_t n = platform::readBlock(handle_, buffer_, sizeof buffer_);
     if (n > 0) {
+        moveMark(limit_, buffer_);  // every byte before limit_ is dropped
         next_ = first_ = buffer_;
         limit_ = buffer_ + n;
         return true;
@@ -119,6 +133,11 @@ bool InStream::refill() {
 }
 
 void InStream::streamFail(Verdict code, std::string_view message) {
+    // A validator's input: what it holds is the verdict, but for a file
+    // that cannot be read or a machine out of memory.
+    if (strict_ && role == InputRole && programKind == ProgramKind::Validator && !readFailed_ && !memoryFailed_) {
+        strictFail(curByte(), message);
+    }
     if (role == OutputRole) finishCheck(code, message);
     ShortString comment(message);
     comment.append(" (").append(name.view()).append(")");

@@ -12,20 +12,17 @@ FileName resultFileName;
 
 namespace {
 
+// The exit codes by the kind of program (a row) and the outcome: accepted,
+// wrong answer, presentation error, partial credit, failure. A validator's
+// input is valid (0) or invalid (5); ejudge reads 6 as "check failed".
+constexpr int ExitCodes[][5] = {
+    {0, 5, 4, 7, 6},  // checker
+    {0, 5, 5, 6, 6},  // validator
+};
+
 int exitCodeOf(Outcome outcome) {
-    switch (outcome) {
-        case Outcome::Accepted:
-            return 0;
-        case Outcome::PresentationError:
-            return 4;
-        case Outcome::WrongAnswer:
-            return 5;
-        case Outcome::PartialCredit:
-            return 7;
-        case Outcome::Failure:
-            break;
-    }
-    return 6;
+    int row = programKind == ProgramKind::Validator ? 1 : 0;
+    return ExitCodes[row][static_cast<int>(outcome)];
 }
 
 }  // namespace
@@ -34,7 +31,7 @@ void finishCheck(Verdict code, std::string_view comment) {
     Settlement settlement = settleVerdict(code, comment);
     writeToStandardError(verdictLine(settlement).append("\n"));
     if (settlement.outcome != Outcome::Failure) {
-        inputStream.close();
+        inputStream.close();  // a validator's alone is open
         outputStream.close();
         answerStream.close();
     }

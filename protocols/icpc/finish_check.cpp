@@ -16,9 +16,20 @@ namespace {
 // The exit codes: there is no presentation error (it is a wrong answer),
 // and partial credit is a wrong answer with its points in the message.
 // Every other code is a judge error.
-constexpr int AcceptedExit = 42;
-constexpr int RejectedExit = 43;
 constexpr int FailureExit = 1;
+
+// The exit codes by the kind of program (a row) and the outcome: accepted,
+// wrong answer, presentation error, partial credit, failure. A validator's
+// input is valid (42) or invalid (43).
+constexpr int ExitCodes[][5] = {
+    {42, 43, 43, 43, FailureExit},  // checker
+    {42, 43, 43, 43, FailureExit},  // validator
+};
+
+int exitCodeOf(Outcome outcome) {
+    int row = programKind == ProgramKind::Validator ? 1 : 0;
+    return ExitCodes[row][static_cast<int>(outcome)];
+}
 
 constexpr std::string_view JudgeMessage = "judgemessage.txt";
 
@@ -56,6 +67,15 @@ void finishCheck(Verdict code, std::string_view comment) {
     JudgeText line = verdictLine(settlement);
     line.append("\n");
 
+    if (programKind == ProgramKind::Validator) {
+        // An input validator has no feedback dir: the judges keep its
+        // standard output and standard error.
+        writeToStandardOutput(line);
+        writeToStandardError(line);
+        if (settlement.outcome != Outcome::Failure) inputStream.close();
+        endProcess(exitCodeOf(settlement.outcome));
+    }
+
     MessagePath path;
     if (!writeJudgeMessage(line, path)) {
         // Without its message file the run is a failure whatever the
@@ -78,5 +98,5 @@ void finishCheck(Verdict code, std::string_view comment) {
     inputStream.close();
     outputStream.close();
     answerStream.close();
-    endProcess(settlement.outcome == Outcome::Accepted ? AcceptedExit : RejectedExit);
+    endProcess(exitCodeOf(settlement.outcome));
 }

@@ -5,6 +5,7 @@
 #include "checklib/cp866_text.h"
 #include "checklib/platform_name.h"
 #include "checklib/run_state.h"
+#include "checklib/validation.h"
 #include "platform/platform.h"
 
 using namespace checklib_internal;
@@ -28,6 +29,7 @@ constexpr auto PartialCreditTail = cp866(" Частично верный отв�
 constexpr auto ExtraOutput = cp866("Лишняя информация в выходном файле");
 constexpr auto InvalidCode = cp866("Неверный код результата проверки");
 constexpr auto ResultFileFailed = cp866("Невозможно создать файл с результатом проверки ");
+constexpr auto InvalidInputText = cp866("INVALID Неверные входные данные");
 
 // The working values of one finishCheck call, shared by its two steps
 // showVerdictText and raiseFailure.
@@ -76,9 +78,60 @@ struct Finish {
     }
 };
 
+// A validator's exit codes, by its outcome: valid, invalid, failure.
+constexpr int ValidatorExit[] = {0, 2, 5};
+
+// A validator's way out: the verdict text and the comment line on the
+// console, as a checker's, and the exit code of its outcome.
+[[noreturn]] void finishValidation(Verdict code, std::string_view comment) {
+    ValidationSettlement settlement = settleValidation(code, comment);
+    Finish run{code, settlement.reason, ShortString()};
+    switch (settlement.outcome) {
+        case Validation::Valid:
+            run.showVerdictText(LightGreen, OkText);
+            break;
+        case Validation::Invalid:
+            run.showVerdictText(LightRed, InvalidInputText);
+            break;
+        case Validation::Failure:
+            run.raiseFailure(run.comment.view());
+            break;
+    }
+    ShortString line(" ");
+    line.append(run.comment.view()).append(' ').append('\r').append('\n');
+    run.showVerdictText(LightGrey, line.view());
+    if (settlement.outcome != Validation::Failure) inputStream.close();
+    endProcess(ValidatorExit[static_cast<int>(settlement.outcome)]);
+}
+
 }  // namespace
 
+// Bytes from a file are shown escaped to printable ASCII: the console and
+// the result file would otherwise carry them as code page 866 characters
+// and control bytes. (Defined with the way out, which every program links,
+// so that a body's own library finds it whatever the link order.)
+void appendShownBytes(ShortString& text, std::string_view bytes) {
+    constexpr char Hex[] = "0123456789ABCDEF";
+    for (char byte : bytes) {
+        unsigned char c = static_cast<unsigned char>(byte);
+        if (c == '"' || c == '\\') {
+            text.append('\\').append(byte);
+        } else if (c == '\t') {
+            text.append("\\t");
+        } else if (c == '\n') {
+            text.append("\\n");
+        } else if (c == '\r') {
+            text.append("\\r");
+        } else if (c < 0x20 || c >= 0x7F) {
+            text.append("\\x").append(Hex[c >> 4]).append(Hex[c & 15]);
+        } else {
+            text.append(byte);
+        }
+    }
+}
+
 void finishCheck(Verdict code, std::string_view comment) {
+    if (programKind == ProgramKind::Validator) finishValidation(code, comment);
     Finish run{code, withContext(comment), ShortString()};
 
     switch (run.code) {

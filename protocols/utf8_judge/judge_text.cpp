@@ -1,6 +1,8 @@
 // Judge texts: the safe form of bytes from outside, and their way out.
 #include "protocols/utf8_judge/judge_text.h"
 
+#include "checklib/checklib.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -79,6 +81,11 @@ JudgeText& checklib_internal::JudgeText::appendSafe(std::string_view bytes) {
     }
     return *this;
 }
+
+// Bytes from a file go into a comment as they are: every comment is made
+// safe once, on its way out, by appendSafe, the same rule for every
+// program; escaping them here too would show each escape escaped again.
+void appendShownBytes(ShortString& text, std::string_view bytes) { text.append(bytes); }
 
 void checklib_internal::writeToStandardOutput(const JudgeText& text) { writeTo(stdout, text); }
 

@@ -3,6 +3,7 @@
 
 #include "checklib/context.h"
 #include "checklib/run_state.h"
+#include "checklib/validation.h"
 
 using namespace checklib_internal;
 
@@ -12,6 +13,12 @@ constexpr std::string_view ExtraOutput = "extra output";
 constexpr std::string_view InvalidCode = "invalid verdict code ";
 
 std::string_view nameOf(Outcome outcome) {
+    if (programKind == ProgramKind::Validator) {
+        // A validator's outcome is one of three.
+        if (outcome == Outcome::Accepted) return "valid";
+        if (outcome == Outcome::WrongAnswer) return "invalid";
+        return "validator failure";
+    }
     switch (outcome) {
         case Outcome::Accepted:
             return "accepted";
@@ -31,6 +38,13 @@ std::string_view nameOf(Outcome outcome) {
 
 Settlement checklib_internal::settleVerdict(Verdict code, std::string_view comment) {
     Settlement settlement;
+    if (programKind == ProgramKind::Validator) {
+        ValidationSettlement validation = settleValidation(code, comment);
+        constexpr Outcome OutcomeOf[] = {Outcome::Accepted, Outcome::WrongAnswer, Outcome::Failure};
+        settlement.outcome = OutcomeOf[static_cast<int>(validation.outcome)];
+        settlement.reason = validation.reason;
+        return settlement;
+    }
     settlement.reason = withContext(comment);
     switch (code) {
         case Ok:
