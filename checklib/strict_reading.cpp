@@ -23,16 +23,20 @@ constexpr std::size_t IntegerWindow = 22;
 
 bool isDecimalDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 
-// Appends the token that starts at p (up to a blank or limit) as the found
-// bytes: in quotes, shown as the protocol shows bytes from a file, cut at
-// ShownBytes.
+// Appends the token that starts at p (up to a blank or limit; a blank
+// alone when it starts with one) as the found bytes: in quotes, shown as
+// the protocol shows bytes from a file, cut at ShownBytes.
 void appendFoundToken(ShortString& text, const unsigned char* p, const unsigned char* limit) {
     const unsigned char* end = p;
-    while (end != limit && !Blanks.contains(*end) && end - p < static_cast<std::ptrdiff_t>(ShownBytes)) ++end;
+    bool blank = end != limit && Blanks.contains(*end);
+    if (blank) ++end;
+    while (!blank && end != limit && !Blanks.contains(*end) && end - p < static_cast<std::ptrdiff_t>(ShownBytes)) {
+        ++end;
+    }
     text.append('"');
     appendShownBytes(text, {reinterpret_cast<const char*>(p), static_cast<std::size_t>(end - p)});
     text.append('"');
-    if (end != limit && !Blanks.contains(*end)) text.append("...");
+    if (!blank && end != limit && !Blanks.contains(*end)) text.append("...");
 }
 
 // The token's bytes as they are, cut at ShownBytes, for "<token> is not in".
