@@ -388,9 +388,11 @@ public:
     // bytes are not copied while they lie in the read buffer (or in the
     // memory of openMemory). One that reaches past the buffer's end is moved
     // to the buffer's start, or, when the buffer cannot hold it with the
-    // byte after it, into a buffer of the stream's own, grown by doubling
-    // and kept until close: the only allocation of the readers, never made
-    // for a token (or a line with its line end) shorter than the buffer. A
+    // byte after it, read on where the system maps the file into memory (a
+    // file of its own, on systems that map files), or else moved into a
+    // buffer of the stream's own, grown by doubling and kept until close:
+    // the only allocation of the readers, never made for a token (or a line
+    // with its line end) shorter than the buffer. A
     // token or line that does not fit in memory: PresentationError,
     // "Слишком длинная строка в выходном файле" (the text names the
     // stream's file: "во входном файле" for the input, "в файле ответа" for
@@ -633,6 +635,14 @@ private:
     const unsigned char* first_ = nullptr;
     unsigned char* own_ = nullptr;
     std::size_t ownCapacity_ = 0;
+
+    // A file whose run outgrows the read buffer may be mapped instead of
+    // copied (mapped_, mappedLength_ bytes, unmapped by close); fileRead_
+    // counts the bytes read so far, so that the kept ones are found in it.
+    bool mapRest(const unsigned char*& start);
+    std::int64_t fileRead_ = 0;
+    const unsigned char* mapped_ = nullptr;
+    std::int64_t mappedLength_ = 0;
 
     // Read strictly: the byte at mark_ lies at markPlace_; the line feeds
     // before it are counted as blocks are dropped or places asked for.

@@ -46,6 +46,7 @@ void InStream::startReading(std::intptr_t handle) {
     readFailed_ = false;
     endsAtByte26_ = true;
     strict_ = false;
+    fileRead_ = 0;
     opened = true;
     setAtEnd(false);
 }
@@ -109,6 +110,12 @@ void InStream::close() {
     if (opened && handle_ != platform::NoFile) platform::closeFile(handle_);
     handle_ = platform::NoFile;
     opened = false;
+    if (mapped_ != nullptr) {
+        if (first_ == mapped_) next_ = limit_ = first_ = buffer_;
+        platform::unmapFile(mapped_, mappedLength_);
+        mapped_ = nullptr;
+        mappedLength_ = 0;
+    }
     if (own_ != nullptr) {
         // What is left to read may lie in the own buffer: nothing is, now.
         if (first_ == own_) next_ = limit_ = first_ = buffer_;
@@ -122,6 +129,7 @@ bool InStream::refill() {
     if (exhausted_) return false;
     std::ptrdiff_t n = platform::readBlock(handle_, buffer_, sizeof buffer_);
     if (n > 0) {
+        fileRead_ += n;
         moveMark(limit_, buffer_);  // every byte before limit_ is dropped
         next_ = first_ = buffer_;
         limit_ = buffer_ + n;

@@ -191,6 +191,7 @@ bool InStream::keepAndRead(const unsigned char*& start) {
             std::memmove(store, start, count);
             limit_ = store + count;
         } else {
+            if (mapRest(start)) return limit_ - start > static_cast<std::ptrdiff_t>(count);
             if (capacity > SIZE_MAX / 2) failForMemory();
             std::size_t grown = 2 * capacity > ownCapacity_ ? 2 * capacity : ownCapacity_;
             moveMark(start, nullptr);
@@ -210,6 +211,33 @@ bool InStream::keepAndRead(const unsigned char*& start) {
         return false;
     }
     limit_ = end + n;
+    fileRead_ += n;
+    return true;
+}
+
+// Goes on reading from the file mapped into memory, the kept bytes from
+// start to limit_ found there at their place in the file; false when the
+// file is not mapped (or does not hold them), which changes nothing.
+bool InStream::mapRest(const unsigned char*& start) {
+    if (handle_ == platform::NoFile || mapped_ != nullptr) return false;
+    std::int64_t length = platform::lengthOf(handle_);
+    std::int64_t kept = limit_ - start;
+    std::int64_t offset = fileRead_ - kept;
+    if (length <= fileRead_ || offset < 0) return false;  // nothing more there, or not a plain file
+    const unsigned char* bytes = platform::mapForReading(handle_, length);
+    if (bytes == nullptr) return false;
+    if (std::memcmp(bytes + offset, start, static_cast<std::size_t>(kept)) != 0) {
+        platform::unmapFile(bytes, length);  // the file is not what was read
+        return false;
+    }
+    mapped_ = bytes;
+    mappedLength_ = length;
+    moveMark(start, bytes + offset);
+    start = bytes + offset;
+    next_ = start + 1;
+    first_ = bytes;
+    limit_ = bytes + length;
+    exhausted_ = true;  // the rest of the file is all there
     return true;
 }
 

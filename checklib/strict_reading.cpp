@@ -127,7 +127,9 @@ constexpr std::ptrdiff_t ShortMemberRun = 16;
 // A word of 10^8 letters should cost little more than reading it. Past its
 // first bytes a run is passed over in blocks of four vectors, each byte
 // tested against up to four ranges of the set (a - z is one: b - 'a' <= 25
-// unsigned); a set of more ranges is left to the table.
+// unsigned); a set of more ranges is left to the table. Where the compiler
+// targets x86 and the processor has AVX2, vectors of 32 bytes halve the
+// cost.
 typedef unsigned char RunVector __attribute__((vector_size(16)));
 constexpr int MaxRanges = 4;
 
@@ -161,32 +163,69 @@ bool rangesOf(const CharSet& set, bool at26, Ranges& ranges) {
     return ranges.count > 0;
 }
 
-const unsigned char* memberBlocks(const CharSet& set, const unsigned char* p, const unsigned char* limit, bool at26) {
-    constexpr std::ptrdiff_t Width = sizeof(RunVector);
+// Passes over the whole blocks from p on whose bytes all lie in the first
+// Count ranges. Bytes is a vector of unsigned char; inlined, so that it
+// takes the instruction set of its caller.
+template <int Count, typename Bytes>
+[[gnu::always_inline]] inline const unsigned char* rangeBlocks(const Ranges& ranges, const unsigned char* p,
+                                                                const unsigned char* limit) {
+    constexpr std::ptrdiff_t Width = sizeof(Bytes);
     constexpr std::ptrdiff_t BlockSize = 4 * Width;
-    Ranges ranges;
-    if (limit - p < BlockSize || !rangesOf(set, at26, ranges)) return p;
-    RunVector low[MaxRanges], span[MaxRanges];
-    for (int i = 0; i < MaxRanges; ++i) {
+    Bytes low[Count], span[Count];
+    for (int i = 0; i < Count; ++i) {
         std::memset(&low[i], ranges.low[i], sizeof low[i]);
         std::memset(&span[i], ranges.span[i], sizeof span[i]);
     }
     while (limit - p >= BlockSize) {
-        RunVector all = ~RunVector{};
+        Bytes all = ~Bytes{};
         for (std::ptrdiff_t offset = 0; offset < BlockSize; offset += Width) {
-            RunVector bytes;
+            Bytes bytes;
             std::memcpy(&bytes, p + offset, sizeof bytes);
-            all &= reinterpret_cast<RunVector>(((RunVector)(bytes - low[0]) <= span[0]) |
-                                               ((RunVector)(bytes - low[1]) <= span[1]) |
-                                               ((RunVector)(bytes - low[2]) <= span[2]) |
-                                               ((RunVector)(bytes - low[3]) <= span[3]));
+            Bytes in = reinterpret_cast<Bytes>((Bytes)(bytes - low[0]) <= span[0]);
+            for (int i = 1; i < Count; ++i) in |= reinterpret_cast<Bytes>((Bytes)(bytes - low[i]) <= span[i]);
+            all &= in;
         }
-        std::uint64_t words[2];
+        std::uint64_t words[Width / 8];
         std::memcpy(words, &all, sizeof words);
-        if ((words[0] & words[1]) != ~std::uint64_t{0}) break;
+        std::uint64_t every = ~std::uint64_t{0};
+        for (std::uint64_t word : words) every &= word;
+        if (every != ~std::uint64_t{0}) break;
         p += BlockSize;
     }
     return p;
+}
+
+template <typename Bytes>
+[[gnu::always_inline]] inline const unsigned char* rangeBlocksOf(const Ranges& ranges, const unsigned char* p,
+                                                                  const unsigned char* limit) {
+    switch (ranges.count) {
+        case 1:
+            return rangeBlocks<1, Bytes>(ranges, p, limit);
+        case 2:
+            return rangeBlocks<2, Bytes>(ranges, p, limit);
+        case 3:
+            return rangeBlocks<3, Bytes>(ranges, p, limit);
+        default:
+            return rangeBlocks<4, Bytes>(ranges, p, limit);
+    }
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+typedef unsigned char RunVector32 __attribute__((vector_size(32)));
+
+[[gnu::target("avx2")]] const unsigned char* rangeBlocksAvx2(const Ranges& ranges, const unsigned char* p,
+                                                             const unsigned char* limit) {
+    return rangeBlocksOf<RunVector32>(ranges, p, limit);
+}
+#endif
+
+const unsigned char* memberBlocks(const CharSet& set, const unsigned char* p, const unsigned char* limit, bool at26) {
+    Ranges ranges;
+    if (limit - p < static_cast<std::ptrdiff_t>(4 * sizeof(RunVector)) || !rangesOf(set, at26, ranges)) return p;
+#if defined(__x86_64__) || defined(__i386__)
+    if (__builtin_cpu_supports("avx2")) return rangeBlocksAvx2(ranges, p, limit);
+#endif
+    return rangeBlocksOf<RunVector>(ranges, p, limit);
 }
 
 // The line feeds in [p, end).

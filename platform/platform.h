@@ -101,6 +101,14 @@ std::int64_t lengthOf(FileHandle file);
 // Closes the file; nothing is reported.
 void closeFile(FileHandle file);
 
+// The open file's first length bytes mapped into memory for reading, for a
+// reader that must hold a long run of them in one piece without copying;
+// null when the system does not map it (a pipe, a length of 0, no room, or
+// a system where files are not mapped). The mapping stays valid after the
+// file is closed, until unmapFile.
+const unsigned char* mapForReading(FileHandle file, std::int64_t length);
+void unmapFile(const unsigned char* bytes, std::int64_t length);
+
 // Opens an existing file for reading and writing (never creating it), asks
 // its length and closes it again. False when the open fails.
 bool fileLengthReadWrite(const Name& name, std::int64_t& length);

@@ -15,6 +15,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -294,6 +295,20 @@ std::int64_t lengthOf(FileHandle file) {
 
 void closeFile(FileHandle file) {
     if (file != NoFile) closeOnce(static_cast<int>(file));
+}
+
+const unsigned char* mapForReading(FileHandle file, std::int64_t length) {
+    if (length <= 0 || static_cast<std::uint64_t>(length) > SIZE_MAX) return nullptr;
+    int flags = MAP_PRIVATE;
+#if defined(MAP_POPULATE)
+    flags |= MAP_POPULATE;  // the reader goes through it all: one fault for the whole
+#endif
+    void* bytes = mmap(nullptr, static_cast<size_t>(length), PROT_READ, flags, static_cast<int>(file), 0);
+    return bytes == MAP_FAILED ? nullptr : static_cast<const unsigned char*>(bytes);
+}
+
+void unmapFile(const unsigned char* bytes, std::int64_t length) {
+    if (bytes != nullptr) munmap(const_cast<unsigned char*>(bytes), static_cast<size_t>(length));
 }
 
 bool fileLengthReadWrite(const Name& name, std::int64_t& length) {
