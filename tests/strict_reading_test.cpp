@@ -205,6 +205,26 @@ TEST(StrictCharacters, Byte26AndNulAreWordBytesWhenAllowed) {
     EXPECT_TRUE(memory.stream->atEnd());
 }
 
+TEST(StrictWords, AShortWordAcrossTheBuffersEdge) {
+    // "abcdefghij" with k of its bytes in the first block, at every cut;
+    // the bytes before it are x's and a blank.
+    constexpr CharSet Xs{'x'};
+    for (std::size_t k = 1; k <= 10; ++k) {
+        std::string text = std::string(B - k - 1, 'x') + " abcdefghij\n";
+        ChildResult result = validate(
+            text,
+            [&] {
+                inputStream.readWord(Xs, 1, B);
+                inputStream.expectChar(' ');
+                if (inputStream.readWord(Lowercase, 10, 10) != "abcdefghij") finishCheck(Fail, "wrong word");
+                inputStream.expectChar('\n');
+                inputStream.expectEnd();
+            },
+            true);
+        EXPECT_EQ(result.exitCode, Valid) << k << result.console;
+    }
+}
+
 TEST(StrictWords, LongWordsOnFilesAndInMemory) {
     // 10^7 bytes: read whole in one view, through the stream's own buffer
     // on a file; in place in memory.
