@@ -35,14 +35,38 @@ void initialise();
 void extendedBegin();
 bool extendedEnd();
 
+// A lighter session, for operations whose flags nobody reads: extendedEnter
+// selects 64-bit precision, round to nearest and masked exceptions where the
+// caller's settings differ, and extendedLeave then clears the flags and
+// restores the settings, so that no flag is left pending under an exception
+// that the caller has unmasked. Under the settings that start-up makes both
+// cost next to nothing, and the flags that the operations raise stay raised
+// (clearing them takes longer than the operation itself).
+void extendedEnter();
+void extendedLeave();
+
 Extended extendedFromInteger(std::uint32_t value);  // exact
 Extended extendedAdd(Extended a, Extended b);
 Extended extendedSubtract(Extended a, Extended b);
 Extended extendedMultiply(Extended a, Extended b);
 Extended extendedDivide(Extended a, Extended b);
+Extended extendedSquareRoot(Extended a);  // invalid below -0 (the default NaN)
 Extended extendedNegate(Extended a);     // flips the sign bit, exact
 Extended extendedMagnitude(Extended a);  // clears the sign bit, exact
 bool extendedLess(Extended a, Extended b);  // a < b; false when unordered
+
+// How two values compare: unordered when either is a NaN or an unsupported
+// encoding (a signalling NaN or an unsupported encoding is invalid too);
+// -0 and +0 are equal.
+enum class Order { Less, Equal, Greater, Unordered };
+Order extendedCompare(Extended a, Extended b);
+
+// The binary64 format (double) by its 64 bits. To it: rounded to nearest,
+// ties to even, a denormal rounded once at its own precision, overflow
+// giving infinity; a NaN keeps its sign and the top 52 bits of its
+// fraction, quieted. From it: exact; a signalling NaN is quieted (invalid).
+std::uint64_t extendedToDouble(Extended a);
+Extended extendedFromDouble(std::uint64_t bits);
 
 }  // namespace arithmetic
 
@@ -60,8 +84,12 @@ Extended extendedAdd(Extended a, Extended b);
 Extended extendedSubtract(Extended a, Extended b);
 Extended extendedMultiply(Extended a, Extended b);
 Extended extendedDivide(Extended a, Extended b);
+Extended extendedSquareRoot(Extended a);
 Extended extendedNegate(Extended a);
 Extended extendedMagnitude(Extended a);
 bool extendedLess(Extended a, Extended b);
+Order extendedCompare(Extended a, Extended b);
+std::uint64_t extendedToDouble(Extended a);
+Extended extendedFromDouble(std::uint64_t bits);
 
 }  // namespace arithmetic::software

@@ -253,6 +253,44 @@ Extended extendedDivide(Extended aBits, Extended bBits) {
     return rounded(negative, exponent, quotient);
 }
 
+Extended extendedSquareRoot(Extended aBits) {
+    Unpacked a = unpack(aBits);
+    Extended special;
+    if (specialOperands(aBits, a.kind, aBits, a.kind, special)) return special;
+    if (a.kind == Kind::Zero) return aBits;  // sqrt(-0) is -0
+    if (a.negative) return invalid();
+    if (a.kind == Kind::Infinity) return aBits;
+    // a = m * 2^E with E = exponent - Bias - 63. With X = m * 2^t, t = 65 or
+    // 66 so that E - t is even, X lies in [2^128, 2^130), its integer square
+    // root q in [2^64, 2^65), and sqrt(a) = sqrt(X) * 2^((E - t) / 2).
+    int e = a.exponent - Bias - 63;
+    int t = (e - 65) % 2 == 0 ? 65 : 66;
+    // X's bits two at a time from the top (bits 129 and 128 first), one
+    // root bit per step: the remainder stays below 2q + 1 < 2^66, so it and
+    // the trial value 4q + 1 fit in 128 bits.
+    auto bitOfX = [&](int j) -> std::uint64_t {
+        int i = j - t;
+        return i >= 0 && i < 64 ? a.significand >> i & 1 : 0;
+    };
+    Wide remainder{}, root{};
+    for (int pair = 64; pair >= 0; --pair) {
+        remainder = wide::shiftLeft(remainder, 2);
+        remainder.low |= bitOfX(2 * pair + 1) << 1 | bitOfX(2 * pair);
+        Wide trial = wide::shiftLeft(root, 2);
+        trial.low |= 1;
+        root = wide::shiftLeft(root, 1);
+        bool below = remainder.high != trial.high ? remainder.high < trial.high : remainder.low < trial.low;
+        if (!below) {
+            remainder = wide::subtract(remainder, trial);
+            root.low |= 1;
+        }
+    }
+    // root has 65 bits: move its top bit to bit 127 and jam the remainder.
+    Wide m = wide::shiftLeft(root, 63);
+    if (!wide::isZero(remainder)) m.low |= 1;
+    return rounded(false, (e - t) / 2 + Bias + 64, m);
+}
+
 Extended extendedNegate(Extended a) { return {a.significand, static_cast<std::uint16_t>(a.signExponent ^ SignBit)}; }
 
 Extended extendedMagnitude(Extended a) {
@@ -284,6 +322,89 @@ bool extendedLess(Extended aBits, Extended bBits) {
         less = magnitudeLess(a, b);
     }
     return a.negative ? !less : less;
+}
+
+Order extendedCompare(Extended a, Extended b) {
+    if (software::extendedLess(a, b)) return Order::Less;
+    if (software::extendedLess(b, a)) return Order::Greater;
+    Kind aKind = unpack(a).kind, bKind = unpack(b).kind;
+    // Neither is less: equal, unless unordered (extendedLess flagged what
+    // is invalid already).
+    auto unordered = [](Kind kind) { return kind == Kind::Unsupported || isNaN(kind); };
+    return unordered(aKind) || unordered(bKind) ? Order::Unordered : Order::Equal;
+}
+
+namespace {
+
+constexpr int DoubleBias = 1023;
+constexpr int DoubleMaxExponent = 0x7FF;
+constexpr std::uint64_t DoubleFraction = 0x000FFFFFFFFFFFFF;
+constexpr std::uint64_t DoubleQuietBit = 0x0008000000000000;
+constexpr std::uint64_t DoubleSignBit = 0x8000000000000000;
+
+}  // namespace
+
+std::uint64_t extendedToDouble(Extended aBits) {
+    Unpacked a = unpack(aBits);
+    std::uint64_t sign = a.negative ? DoubleSignBit : 0;
+    constexpr std::uint64_t DoubleInfinity = std::uint64_t{DoubleMaxExponent} << 52;
+    switch (a.kind) {
+        case Kind::Unsupported:
+            invalidFlag = true;
+            return DoubleSignBit | DoubleInfinity | DoubleQuietBit;  // the default NaN
+        case Kind::SignallingNaN:
+        case Kind::QuietNaN:
+            // The fraction's top 52 bits, quieted.
+            if (a.kind == Kind::SignallingNaN) invalidFlag = true;
+            return sign | DoubleInfinity | DoubleQuietBit | (a.significand >> 11 & DoubleFraction);
+        case Kind::Infinity: return sign | DoubleInfinity;
+        case Kind::Zero: return sign;
+        case Kind::Finite: break;
+    }
+    // The double's biased exponent for the significand's top bit. Below the
+    // normal range the significand is first shifted to the denormal exponent,
+    // its lost bits jammed, and then rounded once.
+    int exponent = a.exponent - Bias + DoubleBias;
+    Wide m{a.significand, 0};
+    if (exponent < 1) {
+        m = wide::shiftRightJam(m, 1 - exponent);
+        exponent = 1;
+    }
+    std::uint64_t kept = m.high >> 11;
+    std::uint64_t lost = m.high & 0x7FF;  // with m.low below them
+    constexpr std::uint64_t Half = 0x400;
+    if (lost > Half || (lost == Half && (m.low != 0 || (kept & 1)))) {
+        if (++kept == std::uint64_t{1} << 53) {
+            kept >>= 1;
+            ++exponent;
+        }
+    }
+    if (!(kept >> 52)) exponent = 0;  // a denormal, or zero
+    if (exponent >= DoubleMaxExponent) {
+        overflowFlag = true;
+        return sign | DoubleInfinity;
+    }
+    return sign | std::uint64_t(exponent) << 52 | (kept & DoubleFraction);
+}
+
+Extended extendedFromDouble(std::uint64_t bits) {
+    bool negative = (bits & DoubleSignBit) != 0;
+    int exponent = static_cast<int>(bits >> 52 & DoubleMaxExponent);
+    std::uint64_t fraction = bits & DoubleFraction;
+    std::uint16_t sign = negative ? SignBit : 0;
+    if (exponent == DoubleMaxExponent) {
+        if (fraction == 0) return infinity(negative);
+        if (!(fraction & DoubleQuietBit)) invalidFlag = true;
+        return {IntegerBit | QuietBit | fraction << 11, static_cast<std::uint16_t>(sign | MaxExponent)};
+    }
+    if (exponent == 0) {
+        if (fraction == 0) return signedZero(negative);
+        // fraction * 2^-1074, normalised: every double denormal is an
+        // extended normal.
+        int shift = std::countl_zero(fraction);
+        return {fraction << shift, static_cast<std::uint16_t>(sign | (Bias + 63 - 1074 - shift))};
+    }
+    return {IntegerBit | fraction << 11, static_cast<std::uint16_t>(sign | (exponent - DoubleBias + Bias))};
 }
 
 }  // namespace arithmetic::software

@@ -38,8 +38,10 @@ constexpr std::uint16_t ExtendedNearestMasked = 0x033F;
 // and overflow (bit 3).
 constexpr std::uint16_t InvalidOrOverflow = 0x0009;
 
-// The caller's control word during a session. One session at a time.
+// The caller's control word during a session, and during a lighter one.
+// One session of each kind at a time.
 std::uint16_t savedControl = 0;
+std::uint16_t enteredControl = 0;
 
 std::uint16_t readControl() {
     std::uint16_t control;
@@ -60,17 +62,34 @@ void initialise() {
     writeControl(withExtendedNearestMasked(readControl()));
 }
 
+// The control word is written only when it differs from the one wanted
+// (start-up has set that one): a write costs about as much as the
+// operation itself.
 void extendedBegin() {
     savedControl = readControl();
     asm volatile("fnclex");  // before the new control word, so that no flag is pending
-    writeControl(withExtendedNearestMasked(savedControl));
+    std::uint16_t wanted = withExtendedNearestMasked(savedControl);
+    if (wanted != savedControl) writeControl(wanted);
 }
 
 bool extendedEnd() {
     std::uint16_t status;
     asm volatile("fnstsw %0\n\tfnclex" : "=m"(status));
-    writeControl(savedControl);
+    if (withExtendedNearestMasked(savedControl) != savedControl) writeControl(savedControl);
     return (status & InvalidOrOverflow) != 0;
+}
+
+void extendedEnter() {
+    enteredControl = readControl();
+    std::uint16_t wanted = withExtendedNearestMasked(enteredControl);
+    if (wanted != enteredControl) writeControl(wanted);
+}
+
+void extendedLeave() {
+    if (withExtendedNearestMasked(enteredControl) != enteredControl) {
+        asm volatile("fnclex");
+        writeControl(enteredControl);
+    }
 }
 
 Extended extendedFromInteger(std::uint32_t value) {
@@ -110,6 +129,12 @@ Extended extendedDivide(Extended a, Extended b) {
     return result;
 }
 
+Extended extendedSquareRoot(Extended a) {
+    Extended result;
+    asm volatile("fldt %1\n\tfsqrt\n\tfstpt %0" : "=m"(result) : "m"(a) : "st");
+    return result;
+}
+
 // The sign is a bit of the memory image: flipping or clearing it needs no
 // arithmetic and raises nothing.
 Extended extendedNegate(Extended a) {
@@ -129,6 +154,31 @@ bool extendedLess(Extended a, Extended b) {
     asm volatile("fldt %1\n\tfldt %2\n\tfucomip %%st(1), %%st\n\tfstp %%st(0)"
                  : "=@cca"(less) : "m"(a), "m"(b) : "st", "st(1)");
     return less;
+}
+
+Order extendedCompare(Extended a, Extended b) {
+    // st(0) = a, st(1) = b; fucomip sets ZF, PF and CF to 000 for a > b,
+    // 001 for a < b, 100 for equal and 111 for unordered.
+    bool zero, parity, below;
+    asm volatile("fldt %4\n\tfldt %3\n\tfucomip %%st(1), %%st\n\tfstp %%st(0)"
+                 : "=@ccz"(zero), "=@ccp"(parity), "=@ccb"(below) : "m"(a), "m"(b) : "st", "st(1)");
+    if (parity) return Order::Unordered;
+    if (zero) return Order::Equal;
+    return below ? Order::Less : Order::Greater;
+}
+
+// The store to a 64-bit real rounds by the control word's rounding field
+// (the precision field governs only the register stack); the load is exact.
+std::uint64_t extendedToDouble(Extended a) {
+    std::uint64_t result;
+    asm volatile("fldt %1\n\tfstpl %0" : "=m"(result) : "m"(a) : "st");
+    return result;
+}
+
+Extended extendedFromDouble(std::uint64_t bits) {
+    Extended result;
+    asm volatile("fldl %1\n\tfstpt %0" : "=m"(result) : "m"(bits) : "st");
+    return result;
 }
 
 }  // namespace arithmetic

@@ -1,7 +1,9 @@
-/* The least a checker can do: open and read its three files and write six
-   bytes to standard error. bench/run holds the checker's start-up and
-   reading against this program's. */
+/* The least a checker can do: open its three files, ask each one's size,
+   read them and write six bytes to standard error. bench/run holds the
+   checker's start-up and reading against this program's, linked
+   statically as the checker is. */
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 static char buffer[64 * 1024];
@@ -10,6 +12,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i <= 3 && i < argc; ++i) {
         int fd = open(argv[i], O_RDONLY);
         if (fd < 0) return 1;
+        struct stat info;
+        if (fstat(fd, &info) != 0) return 1;
         while (read(fd, buffer, sizeof buffer) > 0) {
         }
         close(fd);

@@ -5,6 +5,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#include <immintrin.h>
+#endif
+
+#include "checklib/avx2_available.h"
 #include "checklib/library_texts.h"
 #include "checklib/platform_name.h"
 #include "checklib/run_state.h"
@@ -20,6 +25,13 @@ bool allowReadAtEnd = false;
 
 namespace {
 
+// The end of a run on a file that does not open for writing.
+[[noreturn]] void failReadWriteOpen(const FileName& fileName) {
+    ShortString comment(libraryTexts().openFailed);
+    comment.append(fileName.view());
+    finishCheck(Fail, comment.view());
+}
+
 }  // namespace
 
 FileName fileNameOf(const char* zeroTerminated) {
@@ -31,11 +43,7 @@ FileName fileNameOf(const char* zeroTerminated) {
 
 std::int64_t fileSizeOf(const FileName& fileName) {
     std::int64_t length = 0;
-    if (!platform::fileLengthReadWrite(platformName(fileName), length)) {
-        ShortString comment(libraryTexts().openFailed);
-        comment.append(fileName.view());
-        finishCheck(Fail, comment.view());
-    }
+    if (!platform::fileLengthReadWrite(platformName(fileName), length)) failReadWriteOpen(fileName);
     return length;
 }
 
@@ -54,10 +62,17 @@ void InStream::startReading(std::intptr_t handle) {
 void InStream::openNamed(const FileName& fileName, StreamRole fileRole, bool sizeByReadWriteOpen) {
     name = fileName;
     role = fileRole;
-    platform::FileHandle handle = platform::openForReading(platformName(name));
+    // The read-write rule asks what fileSizeOf would, through the one open
+    // that also reads the file.
+    bool writable = false;
+    std::int64_t length = 0;
+    platform::FileHandle handle = sizeByReadWriteOpen
+                                      ? platform::openForReadingWithWriteCheck(platformName(name), writable, length)
+                                      : platform::openForReading(platformName(name));
     if (handle != platform::NoFile) {
         startReading(handle);
-        size = sizeByReadWriteOpen ? fileSizeOf(name) : platform::lengthOf(handle);
+        if (sizeByReadWriteOpen && !writable) failReadWriteOpen(name);
+        size = sizeByReadWriteOpen ? length : platform::lengthOf(handle);
         nextChar();
         return;
     }
@@ -237,9 +252,38 @@ typedef unsigned char Bytes16 __attribute__((vector_size(16)));
 #if defined(__x86_64__) || defined(__i386__)
 typedef unsigned char Bytes32 __attribute__((vector_size(32)));
 
+// Members below 128 whose low four bits all differ, as the blanks' do
+// (9, 10, 13 and 32), are each the one byte with its low four bits in a
+// table of 16, and a byte is a member when the table's entry for its low
+// four bits is the byte itself: one shuffle and one compare per vector
+// instead of four compares. The table's other entries are 128, which no
+// byte looked up equals (a byte from 128 on looks up 0). False when the
+// members do not fit.
+bool nibbleTable(const Members& members, unsigned char (&table)[16]) {
+    std::memset(table, 128, sizeof table);
+    for (unsigned char member : members) {
+        unsigned char& entry = table[member & 15];
+        if (member >= 128 || (entry != 128 && entry != member)) return false;
+        entry = member;
+    }
+    return true;
+}
+
 [[gnu::target("avx2")]] const unsigned char* skipBlocksAvx2(const Members& members, const unsigned char* p,
                                                             const unsigned char* limit) {
-    return skipBlocksOf<Bytes32>(members, p, limit);
+    unsigned char entries[16];
+    if (!nibbleTable(members, entries)) return skipBlocksOf<Bytes32>(members, p, limit);
+    const __m256i table = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(entries)));
+    while (limit - p >= 128) {
+        __m256i all = _mm256_set1_epi8(-1);
+        for (int offset = 0; offset < 128; offset += 32) {
+            __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + offset));
+            all = _mm256_and_si256(all, _mm256_cmpeq_epi8(_mm256_shuffle_epi8(table, bytes), bytes));
+        }
+        if (_mm256_movemask_epi8(all) != -1) break;
+        p += 128;
+    }
+    return p;
 }
 #endif
 
@@ -247,7 +291,7 @@ const unsigned char* skipBlocks(const CharSet& set, const unsigned char* p, cons
     Members members;
     if (!blockMembers(set, members)) return p;
 #if defined(__x86_64__) || defined(__i386__)
-    if (__builtin_cpu_supports("avx2")) return skipBlocksAvx2(members, p, limit);
+    if (avx2Available()) return skipBlocksAvx2(members, p, limit);
 #endif
     return skipBlocksOf<Bytes16>(members, p, limit);
 }

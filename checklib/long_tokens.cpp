@@ -31,7 +31,7 @@ const unsigned char* stopByTable(const CharSet& stop, const unsigned char* p, co
 // and compilers without vector types.
 
 // Tokens shorter than this, the most, are left to the table.
-constexpr std::ptrdiff_t ShortToken = 16;
+constexpr std::ptrdiff_t ShortTokenRun = 16;
 
 #if defined(__GNUC__)
 
@@ -86,8 +86,8 @@ const unsigned char* passBlocks(const CharSet&, const unsigned char* p, const un
 #endif
 
 const unsigned char* findStop(const CharSet& stop, const unsigned char* p, const unsigned char* limit, bool at26) {
-    const unsigned char* start = stopByTable(stop, p, limit - p > ShortToken ? p + ShortToken : limit, at26);
-    if (start - p < ShortToken) return start;
+    const unsigned char* start = stopByTable(stop, p, limit - p > ShortTokenRun ? p + ShortTokenRun : limit, at26);
+    if (start - p < ShortTokenRun) return start;
     return stopByTable(stop, passBlocks(stop, start, limit, at26), limit, at26);
 }
 

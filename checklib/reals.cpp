@@ -1,5 +1,7 @@
 // Arithmetic on read numbers, each a session of its own so that no flag
 // reaches the caller.
+#include <bit>
+
 #include "checklib/checklib.h"
 #include "checklib/extended_real.h"
 
@@ -28,6 +30,15 @@ Real realFromInteger(std::int64_t value) {
     return real;
 }
 
+Real realFromUnsigned(std::uint64_t value) {
+    if (value == 0) return Real{};
+    int shift = std::countl_zero(value);
+    Real real;
+    real.significand = value << shift;
+    real.signExponent = static_cast<std::uint16_t>(16383 + 63 - shift);
+    return real;
+}
+
 Real realDistance(Real a, Real b) {
     arithmetic::extendedBegin();
     Extended d = arithmetic::extendedMagnitude(arithmetic::extendedSubtract(extendedOf(a), extendedOf(b)));
@@ -44,6 +55,10 @@ bool realWithin(Real got, Real expected, Real absolute, Real relative) {
         arithmetic::extendedMultiply(extendedOf(relative), arithmetic::extendedMagnitude(extendedOf(expected)));
     arithmetic::extendedEnd();
     if (isInfiniteOrNaN(d)) return false;
-    // d <= x is "x is not below d", as neither is a NaN.
-    return !arithmetic::extendedLess(extendedOf(absolute), d) || !arithmetic::extendedLess(bound, d);
+    // A tolerance that is a NaN or an infinity holds nothing (and so does a
+    // bound from it: infinity times 0 is a NaN); a finite relative
+    // tolerance whose bound overflows still holds every finite difference.
+    bool absoluteHolds = !isInfiniteOrNaN(extendedOf(absolute)) && !arithmetic::extendedLess(extendedOf(absolute), d);
+    bool relativeHolds = !isInfiniteOrNaN(extendedOf(relative)) && !arithmetic::extendedLess(bound, d);
+    return absoluteHolds || relativeHolds;
 }

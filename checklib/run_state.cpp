@@ -3,7 +3,19 @@
 #include "checklib/run_state.h"
 
 #include <cstdio>
+#include <cstring>
+
+// The C++ standard output, std::cout, is flushed only where the program
+// links it: including <iostream> here would link the C++ streams and their
+// start-up into every checker. With the GNU library on ELF systems a weak
+// reference names it without linking it (a program that writes through it
+// links it itself, with its start-up); elsewhere it is always flushed.
+#if defined(__GLIBCXX__) && defined(__ELF__) && (!defined(_GLIBCXX_INLINE_VERSION) || _GLIBCXX_INLINE_VERSION == 0)
+#define CHECKLIB_INTERNAL_WEAK_COUT 1
+#include <ostream>
+#else
 #include <iostream>
+#endif
 
 #include "arithmetic/extended.h"
 #include "checklib/library_texts.h"
@@ -36,9 +48,51 @@ const Arguments& checklib_internal::commandArguments() {
     return arguments;
 }
 
+#if defined(CHECKLIB_INTERNAL_WEAK_COUT)
+// std::cout under a name of the library's own, so that only this reference
+// is weak where the library is built on its own; in one translation unit
+// with a checker that uses std::cout, the library that defines it comes in
+// through <iostream>'s start-up all the same.
+namespace checklib_internal {
+extern std::ostream linkedStandardOutput __asm__("_ZSt4cout") __attribute__((weak));
+}
+
+namespace {
+
+// Whether std::cout is linked and has been made. A shared C++ library holds
+// it whether the program uses it or not, and makes it only for a program
+// whose code includes <iostream> (before GCC 13): until then its storage is
+// zero, the pointer to its virtual table too, which is where the ELF
+// systems' C++ ABI puts it.
+bool coutMade() {
+    if (&linkedStandardOutput == nullptr) return false;
+    const void* table = nullptr;
+    std::memcpy(&table, static_cast<const void*>(&linkedStandardOutput), sizeof table);
+    return table != nullptr;
+}
+
+}  // namespace
+#endif
+
+namespace {
+
+// What the checker wrote through std::cout and it still holds (after
+// std::ios::sync_with_stdio(false), say) goes to standard output. Through
+// the stream's buffer, so that no more of the C++ streams is linked than
+// the program links itself.
+void flushCout() {
+#if defined(CHECKLIB_INTERNAL_WEAK_COUT)
+    if (coutMade() && linkedStandardOutput.rdbuf() != nullptr) linkedStandardOutput.rdbuf()->pubsync();
+#else
+    std::cout.flush();
+#endif
+}
+
+}  // namespace
+
 void checklib_internal::endProcess(int code) {
     std::fflush(nullptr);
-    std::cout.flush();
+    flushCout();
     platform::exitProcess(code);
 }
 

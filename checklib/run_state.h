@@ -18,10 +18,22 @@ void startPlatform(int argc, char** argv);
 // The command line's arguments after the program's name, as the platform
 // splits them (at most MaxArguments; the rest are dropped), for start-up.
 constexpr std::size_t MaxArguments = 1024;
+
+// A FileName that starts as all zero bytes, so that the table below is
+// zero-initialised storage, not 40 KB of the program's initialised data;
+// only the first count entries are ever read, each set from an argument.
+struct ArgumentName : FileName {
+    constexpr ArgumentName() : FileName{nullptr, 0, nullptr} {}
+    ArgumentName& operator=(const FileName& name) {
+        FileName::operator=(name);
+        return *this;
+    }
+};
+
 struct Arguments {
     std::size_t count = 0;
     std::string_view at[MaxArguments];
-    FileName names[MaxArguments];
+    ArgumentName names[MaxArguments];
 };
 const Arguments& commandArguments();
 

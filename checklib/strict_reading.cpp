@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "checklib/avx2_available.h"
 #include "checklib/checklib.h"
 #include "checklib/run_state.h"
 
@@ -128,8 +129,8 @@ constexpr std::ptrdiff_t ShortMemberRun = 16;
 // first bytes a run is passed over in blocks of four vectors, each byte
 // tested against up to four ranges of the set (a - z is one: b - 'a' <= 25
 // unsigned); a set of more ranges is left to the table. Where the compiler
-// targets x86 and the processor has AVX2, vectors of 32 bytes halve the
-// cost.
+// targets x86 and the processor has AVX2 (asked only once a run is this
+// long), vectors of 32 bytes halve the cost.
 typedef unsigned char RunVector __attribute__((vector_size(16)));
 constexpr int MaxRanges = 4;
 
@@ -223,7 +224,7 @@ const unsigned char* memberBlocks(const CharSet& set, const unsigned char* p, co
     Ranges ranges;
     if (limit - p < static_cast<std::ptrdiff_t>(4 * sizeof(RunVector)) || !rangesOf(set, at26, ranges)) return p;
 #if defined(__x86_64__) || defined(__i386__)
-    if (__builtin_cpu_supports("avx2")) return rangeBlocksAvx2(ranges, p, limit);
+    if (avx2Available()) return rangeBlocksAvx2(ranges, p, limit);
 #endif
     return rangeBlocksOf<RunVector>(ranges, p, limit);
 }
@@ -281,12 +282,12 @@ bool decimalOf(std::string_view text, PlainDecimal& value) {
     if (at < text.size() && (text[at] == '-' || text[at] == '+')) value.negative = text[at++] == '-';
     std::size_t integerStart = at;
     while (at < text.size() && isDecimalDigit(static_cast<unsigned char>(text[at]))) ++at;
-    std::string_view integer = text.substr(integerStart, at - integerStart);
+    std::string_view integer(text.data() + integerStart, at - integerStart);  // substr could throw
     std::string_view fraction;
     if (at < text.size() && text[at] == '.') {
         std::size_t fractionStart = ++at;
         while (at < text.size() && isDecimalDigit(static_cast<unsigned char>(text[at]))) ++at;
-        fraction = text.substr(fractionStart, at - fractionStart);
+        fraction = std::string_view(text.data() + fractionStart, at - fractionStart);
     }
     if (at != text.size() || (integer.empty() && fraction.empty())) return false;
     while (!integer.empty() && integer.front() == '0') integer.remove_prefix(1);

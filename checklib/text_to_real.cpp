@@ -70,8 +70,8 @@ public:
         return true;
     }
     void skip() { ++taken_; }
-    // The characters taken since mark.
-    std::string_view since(std::size_t mark) const { return text_.substr(mark, taken_ - mark); }
+    // The characters taken since mark (at most taken).
+    std::string_view since(std::size_t mark) const { return {text_.data() + mark, taken_ - mark}; }
     // The error position: 1 plus the characters taken.
     std::uint16_t failure() const { return static_cast<std::uint16_t>(taken_ + 1); }
 
@@ -88,7 +88,7 @@ private:
 // past its last digit. Only the first MaxTokenLength characters are looked
 // at: a longer text fails at the next one at the latest.
 std::uint16_t scan(std::string_view text, Number& number) {
-    Scanner scanner(text.substr(0, MaxTokenLength));
+    Scanner scanner({text.data(), text.size() < MaxTokenLength ? text.size() : MaxTokenLength});
     while (scanner.take(' ')) {
     }
     number.negative = scanner.take('-');

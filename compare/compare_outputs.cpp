@@ -195,6 +195,77 @@ void compareTokens(Side& team, Side& answer) {
     tokensDiffer(team, answer);
 }
 
+// Where a stream stands: its cur, and the bytes read after it.
+const unsigned char* position(const InStream& stream) { return stream.buffered() - 1; }
+
+// Moves the stream on to at, a byte of its buffer from cur on; the bytes
+// before it hold no 26.
+void moveTo(InStream& stream, const unsigned char* at) {
+    if (at != position(stream)) stream.passBuffered(static_cast<std::size_t>(at - stream.buffered()));
+}
+
+// The bytes a pair of tokens needs in the buffers ahead of them to be taken
+// by passPairs: the longest token it takes and the loads that find its end.
+constexpr std::ptrdiff_t PairWindow = 64;
+constexpr int ShortToken = 32;
+
+// The length of the token at p, or ShortToken when it is longer; the 32
+// bytes from p must be readable.
+int shortTokenLength(const unsigned char* p) {
+#if defined(__GNUC__)
+    int length = firstTokenEnd(p);
+    return length < 16 ? length : 16 + firstTokenEnd(p + 16);
+#else
+    int length = 0;
+    while (length < ShortToken && !TokenEnd.at[p[length]]) ++length;
+    return length;
+#endif
+}
+
+// Passes over the pairs of current tokens, and the whitespace after them,
+// that lie well inside both buffers and match (the same bytes, or floats
+// within the tolerance), without the bookkeeping of compareTokens: nearly
+// every token of a long output. Stops at the first pair that it cannot
+// settle so, with both streams at that pair's tokens, for compareTokens to
+// take it whole. Returns the number of pairs passed.
+std::uint64_t passPairs(Side& team, Side& answer, bool scan) {
+    const unsigned char* t = position(team.stream);
+    const unsigned char* a = position(answer.stream);
+    const unsigned char* tEnd = team.stream.bufferedEnd();
+    const unsigned char* aEnd = answer.stream.bufferedEnd();
+    const unsigned char* tTaken = t;  // where the last pair passed ends
+    const unsigned char* aTaken = a;
+    std::uint64_t pairs = 0;
+    while (tEnd - t >= PairWindow && aEnd - a >= PairWindow) {
+        // Both are at a token's first byte, or at a 26, where a stream ends.
+        if (*t == EndMarker || *a == EndMarker) break;
+        int tLength = shortTokenLength(t), aLength = shortTokenLength(a);
+        if (tLength == ShortToken || aLength == ShortToken) break;
+        if (tLength != aLength || !sameBytes(t, a, static_cast<std::size_t>(tLength))) {
+            // Short floats need no scanner; any other token is left to it.
+            compare::Decimal teamValue, answerValue;
+            if (!scan || !compare::shortDecimal(a, static_cast<std::size_t>(aLength), answerValue) ||
+                !compare::shortDecimal(t, static_cast<std::size_t>(tLength), teamValue) ||
+                compare::compareFloats(teamValue, answerValue, compareOptions.tolerance) != compare::Decision::Within) {
+                break;
+            }
+        }
+        t += tLength;
+        a += aLength;
+        std::uint64_t tFeeds = 0, aFeeds = 0;
+        t = whitespaceEnd(t, tEnd, tFeeds);
+        a = whitespaceEnd(a, aEnd, aFeeds);
+        team.lineFeeds += tFeeds;
+        answer.lineFeeds += aFeeds;
+        tTaken = t;
+        aTaken = a;
+        ++pairs;
+    }
+    moveTo(team.stream, tTaken);
+    moveTo(answer.stream, aTaken);
+    return pairs;
+}
+
 // With space_change_sensitive: the whitespace before the next tokens must be
 // the same bytes.
 void compareWhitespace(Side& team, Side& answer) {
@@ -230,7 +301,7 @@ void compareOutputs() {
     readBuiltInOptions();
     Side team{outputStream, 0, {}, compare::DecimalScanner(teamDigits)};
     Side answer{answerStream, 0, {}, compare::DecimalScanner(answerDigits)};
-    for (std::uint64_t tokens = 0;; ++tokens) {
+    for (std::uint64_t tokens = 0;;) {
         if (compareOptions.spaceChangeSensitive) {
             compareWhitespace(team, answer);
         } else {
@@ -251,6 +322,12 @@ void compareOutputs() {
             appendToken(text, more.token);
             finishCheck(PresentationError, text.view());
         }
+        if (!compareOptions.spaceChangeSensitive) {
+            std::uint64_t passed = passPairs(team, answer, compareOptions.hasTolerance());
+            tokens += passed;
+            if (passed != 0) continue;
+        }
         compareTokens(team, answer);
+        ++tokens;
     }
 }

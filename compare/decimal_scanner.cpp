@@ -93,7 +93,123 @@ bool addShortRun(const unsigned char* readable, const unsigned char* readableEnd
     return true;
 }
 
+// The steps of shortDecimal run for every float of an output: inlined,
+// where the compiler can be told so.
+#if defined(__GNUC__)
+#define COMPARE_SHORT_STEP [[gnu::always_inline]] inline
+#else
+#define COMPARE_SHORT_STEP inline
+#endif
+
+// The value of the length digits at run (any number of them, so long as
+// the value stays below 2^64): eight at a time, then the last ones as the
+// highest bytes of eight with zeros below. The eight bytes from each
+// place read must be readable.
+COMPARE_SHORT_STEP std::uint64_t digitsValue(const unsigned char* run, std::size_t length) {
+    std::uint64_t value = 0;
+    if constexpr (EightAtOnce) {
+        for (; length >= 8; length -= 8, run += 8) value = value * 100000000 + eightDigitsValue(eightBytes(run));
+        if (length == 0) return value;
+        std::uint64_t front = (std::uint64_t{1} << 8 * (8 - length)) - 1;
+        std::uint64_t bytes = (eightBytes(run) << 8 * (8 - length)) | (0x3030303030303030u & front);
+        return value * PowersOfTen[length] + eightDigitsValue(bytes);
+    }
+    for (; length > 0; --length, ++run) value = value * 10 + static_cast<unsigned>(*run - '0');
+    return value;
+}
+
+// The end of the run of digits from p, no further than end; the eight
+// bytes from each place before end may be read.
+COMPARE_SHORT_STEP const unsigned char* digitRunEndReading(const unsigned char* p, const unsigned char* end) {
+    if constexpr (EightAtOnce) {
+        for (; p < end; p += 8) {
+            if (std::uint64_t found = nonDigits(eightBytes(p))) {
+                p += std::countr_zero(found) / 8;
+                return p < end ? p : end;
+            }
+        }
+        return end;
+    }
+    return digitRunEnd(p, end);
+}
+
+// The number of '0' bytes that the length bytes at run begin with; the
+// eight bytes from run may be read.
+COMPARE_SHORT_STEP std::size_t leadingZeros(const unsigned char* run, std::size_t length) {
+    std::size_t zeros = 0;
+    if constexpr (EightAtOnce) {
+        if (length == 0) return 0;
+        std::uint64_t others = eightBytes(run) ^ 0x3030303030303030u;
+        zeros = others == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(others)) / 8;
+        if (zeros < 8 || zeros >= length) return zeros < length ? zeros : length;
+    }
+    while (zeros < length && run[zeros] == '0') ++zeros;
+    return zeros;
+}
+
+#undef COMPARE_SHORT_STEP
+
 }  // namespace
+
+bool shortDecimal(const unsigned char* token, std::size_t length, Decimal& number) {
+    const unsigned char* p = token;
+    const unsigned char* end = token + length;
+    if (p == end) return false;
+    bool negative = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    const unsigned char* integer = p;
+    p = digitRunEndReading(p, end);
+    std::size_t integerLength = static_cast<std::size_t>(p - integer);
+    const unsigned char* fraction = p;
+    std::size_t fractionLength = 0;
+    if (p != end && *p == '.') {
+        fraction = ++p;
+        p = digitRunEndReading(p, end);
+        fractionLength = static_cast<std::size_t>(p - fraction);
+    }
+    if (integerLength + fractionLength == 0) return false;  // a sign or a point alone
+    std::uint64_t exponent = 0;
+    bool exponentNegative = false;
+    if (p != end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        if (p != end && (*p == '+' || *p == '-')) exponentNegative = *p++ == '-';
+        const unsigned char* first = p;
+        // Up to 18 digits are below ExponentLimit whatever they are.
+        for (unsigned digit; p != end && (digit = *p - '0') < 10 && p - first < 18; ++p) {
+            exponent = exponent * 10 + digit;
+        }
+        if (p == first) return false;
+    }
+    if (p != end) return false;
+
+    // Zeros before the first significant digit, in the integer part and,
+    // when it has no other digit, in the fraction.
+    std::size_t zeros = leadingZeros(integer, integerLength);
+    if (zeros == integerLength) zeros += leadingZeros(fraction, fractionLength);
+    std::size_t places = integerLength + fractionLength - zeros;
+    if (places > ShortDigitCount) return false;
+    number = Decimal{};
+    if (places == 0) return true;  // zero, whatever its sign and exponent
+    // Zeros after the last non-zero digit, in the fraction and, when it has
+    // no other digit, in the integer part.
+    std::size_t trailing = 0;
+    while (trailing < fractionLength && fraction[fractionLength - 1 - trailing] == '0') ++trailing;
+    if (trailing == fractionLength) {
+        while (integer[integerLength - 1 - (trailing - fractionLength)] == '0') ++trailing;
+    }
+    // The leading zeros add nothing to the value and the places keep it
+    // below 10^19.
+    std::uint64_t value = digitsValue(integer, integerLength);
+    if (value != 0) value *= PowersOfTen[fractionLength];  // then the fraction has fewer than 19 places
+    value += digitsValue(fraction, fractionLength);
+    std::int64_t top = static_cast<std::int64_t>(integerLength) - static_cast<std::int64_t>(zeros);
+    std::int64_t written = static_cast<std::int64_t>(exponent);
+    number.negative = negative;
+    number.digitCount = places - trailing;
+    number.top = top + (exponentNegative ? -written : written);
+    number.leading = trailing == 0 ? value : value / PowersOfTen[trailing];
+    return true;
+}
 
 DecimalScanner::DecimalScanner(unsigned char* storage, std::size_t capacity) : storage_(storage), capacity_(capacity) {
     // The first ShortDigitCount places move to the storage at once.
@@ -343,8 +459,10 @@ bool DecimalScanner::finish() {
     }
     if (!spilled_) {
         // The integer holds the first min(places, 19) places, zeros after
-        // the last non-zero digit included.
-        number_.leading = leading_ / PowersOfTen[std::min(places_, ShortDigitCount) - count_];
+        // the last non-zero digit included. Mostly there are none, and a
+        // division is slow.
+        std::uint64_t zeros = std::min(places_, ShortDigitCount) - count_;
+        number_.leading = zeros == 0 ? leading_ : leading_ / PowersOfTen[zeros];
     } else {
         number_.digits = storage_;
         number_.keptCount = keptNonZero_;

@@ -67,6 +67,14 @@ struct DigitStorage {
     unsigned char digits[DigitCapacity];
 };
 
+// A whole token of at most ShortDigitCount significant digit places and an
+// exponent of at most 18 digits, as nearly every float in an output is: its
+// value exactly as DecimalScanner gives it, in one pass that keeps no state.
+// False when the token needs the scanner (more digits, a longer exponent,
+// or a text outside the grammar); number is then unspecified. The eight
+// bytes after the token must be readable too (they are not looked at).
+bool shortDecimal(const unsigned char* token, std::size_t length, Decimal& number);
+
 class DecimalScanner {
 public:
     // Keeps up to capacity digits in storage[0, capacity); capacity must be

@@ -78,8 +78,10 @@ void readBuiltInOptions() {
         std::size_t start = i;
         while (i < BuiltIn.size() && BuiltIn[i] != ' ') ++i;
         if (i > start) {
-            if (count == MaxWords) optionFails("too many built-in options at", BuiltIn.substr(start));
-            words[count++] = BuiltIn.substr(start, i - start);
+            if (count == MaxWords) {
+                optionFails("too many built-in options at", {BuiltIn.data() + start, BuiltIn.size() - start});
+            }
+            words[count++] = {BuiltIn.data() + start, i - start};
         }
     }
     for (std::size_t first = 0; first < count;) {

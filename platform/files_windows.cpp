@@ -73,6 +73,17 @@ bool fileLengthReadWrite(const Name& name, std::int64_t& length) {
     return true;
 }
 
+FileHandle openForReadingWithWriteCheck(const Name& name, bool& writable, std::int64_t& length) {
+    writable = false;
+    length = 0;
+    HANDLE handle = openExisting(name, GENERIC_READ | GENERIC_WRITE);
+    if (handle == INVALID_HANDLE_VALUE) return openForReading(name);
+    writable = true;
+    LARGE_INTEGER size;
+    if (GetFileSizeEx(handle, &size)) length = static_cast<std::int64_t>(size.QuadPart);
+    return reinterpret_cast<FileHandle>(handle);
+}
+
 bool writeNewFile(const Name& name, const char* bytes, std::size_t length) {
     const wchar_t* path = systemName(name);
     if (path == nullptr) return false;

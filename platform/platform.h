@@ -113,6 +113,13 @@ void unmapFile(const unsigned char* bytes, std::int64_t length);
 // its length and closes it again. False when the open fails.
 bool fileLengthReadWrite(const Name& name, std::int64_t& length);
 
+// Opens an existing file for reading, as openForReading does (NoFile when
+// that fails), and tells what fileLengthReadWrite would: whether the file
+// also opens for reading and writing, and then its length. One open serves
+// where the file may be written, so a file is opened once, not twice.
+// When NoFile is returned, writable is false.
+FileHandle openForReadingWithWriteCheck(const Name& name, bool& writable, std::int64_t& length);
+
 // Creates the file anew (an existing one is truncated), writes the bytes and
 // closes it. False when any step failed, the close included.
 bool writeNewFile(const Name& name, const char* bytes, std::size_t length);

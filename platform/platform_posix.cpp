@@ -113,7 +113,6 @@ constexpr int AnsiForeground[16] = {30, 34, 32, 36, 31, 35, 33, 39, 90, 94, 92, 
 
 // Room for one colour sequence and 256 bytes at three UTF-8 bytes each.
 constexpr std::size_t ConsoleChunk = 256;
-char consoleBuffer[16 + 3 * ConsoleChunk];
 
 // ---------------------------------------------------------------------------
 // Files
@@ -199,6 +198,9 @@ Name argumentAt(int n) {
         if (++index != n) return false;
         found.bytes = bytes;
         found.length = length;
+        // An argument that runs to the end of its argv element is already
+        // zero-terminated: it opens as it stands, without a copy.
+        if (bytes[length] == 0) found.native = bytes;
         return true;
     });
     return found;
@@ -215,6 +217,8 @@ Name programPath() {
 void consoleSetColour(int colour) { pendingColour = colour & 15; }
 
 void consoleWrite(const char* bytes, std::size_t length) {
+    // On the stack, whose pages are there already.
+    char consoleBuffer[16 + 3 * ConsoleChunk];
     do {
         std::size_t piece = length < ConsoleChunk ? length : ConsoleChunk;
         char* out = consoleBuffer;
@@ -319,6 +323,52 @@ bool fileLengthReadWrite(const Name& name, std::int64_t& length) {
     length = fstat(fd, &info) == 0 ? static_cast<std::int64_t>(info.st_size) : 0;
     closeOnce(fd);
     return true;
+}
+
+namespace {
+
+// Reading a FIFO through a descriptor that may also write would make the
+// process a writer of its own, and the FIFO would never come to its end. It
+// is read through an open for reading only. Opened at once, without
+// waiting, that one holds whatever a writer has written already (the
+// read-write open may have let a waiting writer go); when nothing is there
+// yet, a plain blocking open takes its place and waits for a writer, as the
+// open for reading always does.
+int fifoForReading(const char* path, int readWrite) {
+    int held = openRetrying(path, O_RDONLY | O_NONBLOCK);
+    closeOnce(readWrite);
+    if (held < 0) return -1;
+    int waiting = 0;
+    if (ioctl(held, FIONREAD, &waiting) == 0 && waiting > 0) {
+        int flags = fcntl(held, F_GETFL);
+        if (flags != -1 && fcntl(held, F_SETFL, flags & ~O_NONBLOCK) == 0) return held;
+    }
+    int fd = openRetrying(path, O_RDONLY);
+    closeOnce(held);
+    return fd;
+}
+
+}  // namespace
+
+FileHandle openForReadingWithWriteCheck(const Name& name, bool& writable, std::int64_t& length) {
+    writable = false;
+    length = 0;
+    const char* path = systemPath(name);
+    if (path == nullptr) return NoFile;
+    // A directory never opens for writing, so it fails here and then in
+    // openForReading.
+    int fd = openRetrying(path, O_RDWR);
+    if (fd < 0) return openForReading(name);
+    struct stat info;
+    if (fstat(fd, &info) != 0) {
+        closeOnce(fd);
+        return openForReading(name);
+    }
+    writable = true;
+    length = static_cast<std::int64_t>(info.st_size);
+    if (S_ISFIFO(info.st_mode)) fd = fifoForReading(path, fd);
+    if (fd < 0) writable = false;
+    return fd < 0 ? NoFile : fd;
 }
 
 bool writeNewFile(const Name& name, const char* bytes, std::size_t length) {

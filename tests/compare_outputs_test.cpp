@@ -3,6 +3,8 @@
 // buffer.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -141,6 +143,115 @@ TEST(Compare, TokensLongerThanAnyBuffer) {
     EXPECT_EQ(compare(upper, big, {"case_sensitive"}).exitCode, Wrong);
     EXPECT_EQ(compare(big + "q", big).exitCode, Wrong);  // one byte longer
     EXPECT_EQ(compare(big, big + "q").exitCode, Wrong);
+}
+
+// Long outputs, whose token pairs compare takes in one loop while both lie
+// well inside the read buffers: the verdicts and texts are those of the
+// token-by-token comparison wherever the loop stops (a difference, a long
+// token or float, a 26, the end of a side, a buffer boundary), and the
+// lines and tokens are counted across it.
+struct LongOutputs {
+    std::string team, answer;
+    std::uint64_t teamLine = 1, answerLine = 1, tokens = 0;
+
+    // Lines of a word and a float that differs from the answer's as text
+    // but not by more than 1e-6; the team has a blank line every 1000.
+    void lines(int count) {
+        for (int i = 0; i < count; ++i) {
+            double x = (i % 7 - 3) * 1234.5678 / (i + 1);
+            char t[64], a[64];
+            std::snprintf(a, sizeof a, "%.17g", x);
+            std::snprintf(t, sizeof t, "%.15g", x * (1 + 1e-10));
+            team += "Word" + std::to_string(i % 10) + " " + t + "\n";
+            answer += "word" + std::to_string(i % 10) + "\t" + a + "\n";
+            ++teamLine;
+            ++answerLine;
+            tokens += 2;
+            if (i % 1000 == 999) {
+                team += "\n";
+                ++teamLine;
+            }
+        }
+    }
+    void pair(const std::string& t, const std::string& a) {
+        team += t + "\n";
+        answer += a + "\n";
+        ++teamLine;
+        ++answerLine;
+        ++tokens;
+    }
+    std::string where() const {
+        return "line " + std::to_string(teamLine) + " (answer line " + std::to_string(answerLine) + "): ";
+    }
+};
+
+TEST(Compare, LongOutputsPairByPair) {
+    const std::string longWord = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGH";  // longer than the loop takes
+    {
+        SCOPED_TRACE("all within, with long tokens and long floats between");
+        LongOutputs o;
+        o.lines(20000);
+        o.pair(longWord, longWord);
+        o.pair("1.0000000000000000000000001", "1");  // more digits than a short float
+        o.pair("1e0000000000000000000000000001", "10");
+        o.lines(20000);
+        EXPECT_EQ(compare(o.team, o.answer, Tolerance).exitCode, Accepted);
+        EXPECT_EQ(compare(o.team, o.answer, Tolerance).console, consoleLine(Accepted, ""));
+        EXPECT_EQ(compare(o.team, o.answer).exitCode, Wrong) << "floats are text without a tolerance";
+        Outcome sensitive = compare(o.team, o.answer, {"case_sensitive", "float_tolerance", "1e-6"});
+        EXPECT_EQ(sensitive.console, consoleLine(Wrong, "line 1 (answer line 1): expected \"word0\", got \"Word0\""));
+    }
+    {
+        SCOPED_TRACE("a word that differs");
+        LongOutputs o;
+        o.lines(30000);
+        std::string at = o.where();
+        o.pair("x", "y");
+        o.lines(10);
+        EXPECT_EQ(compare(o.team, o.answer, Tolerance).console,
+                  consoleLine(Wrong, at + "expected \"y\", got \"x\""));
+    }
+    {
+        SCOPED_TRACE("a float outside the tolerance");
+        LongOutputs o;
+        o.lines(25000);
+        std::string at = o.where();
+        o.pair("1.5", "1.25");
+        o.lines(10);
+        Outcome r = compare(o.team, o.answer, Tolerance);
+        EXPECT_EQ(r.exitCode, Wrong);
+        EXPECT_EQ(r.console.find("WA Неверный ответ " + at + "expected \"1.25\", got \"1.5\""), 0u) << r.console;
+    }
+    {
+        SCOPED_TRACE("a word where a float is due");
+        LongOutputs o;
+        o.lines(25000);
+        std::string at = o.where();
+        o.pair("1.5x", "1.5");
+        EXPECT_EQ(compare(o.team, o.answer, Tolerance).console,
+                  consoleLine(Format, at + "expected a float, got \"1.5x\""));
+    }
+    {
+        SCOPED_TRACE("the team's output ends first, and goes on");
+        LongOutputs o;
+        o.lines(30000);
+        std::string ends = "output ends after " + std::to_string(o.tokens) + " tokens at line " +
+                           std::to_string(o.teamLine) + "; answer line " + std::to_string(o.answerLine) +
+                           " goes on with \"more\"";
+        std::string trails = "trailing output at line " + std::to_string(o.teamLine) + " after " +
+                             std::to_string(o.tokens) + " tokens: \"more\"";
+        EXPECT_EQ(compare(o.team, o.answer + "more\n", Tolerance).console, consoleLine(Format, ends));
+        EXPECT_EQ(compare(o.team + "more\n", o.answer, Tolerance).console, consoleLine(Format, trails));
+        // A 26 ends the team's stream where it stands, however much follows.
+        LongOutputs half;
+        half.lines(15000);
+        std::string at26 = "output ends after " + std::to_string(half.tokens) + " tokens at line " +
+                           std::to_string(half.teamLine) + "; answer line " + std::to_string(half.answerLine) +
+                           " goes on with \"word0\"";
+        half.team += "\x1a";
+        half.lines(15000);
+        EXPECT_EQ(compare(half.team, half.answer, Tolerance).console, consoleLine(Format, at26));
+    }
 }
 
 TEST(Compare, ManyBlankLinesAfterTheLastToken) {

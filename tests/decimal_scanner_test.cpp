@@ -3,7 +3,9 @@
 // from how a token is split, and that short numbers leave the storage alone.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -283,6 +285,99 @@ TEST(DecimalScanner, ShortNumbersLeaveTheStorageAlone) {
     DecimalScanner scanner(storage.data(), storage.size());
     ASSERT_TRUE(scanInPieces(scanner, std::string("1234567890123456789012345") + std::string(500, '0'), {}));
     EXPECT_EQ(std::count(storage.begin() + 25, storage.end(), 0xAA), 975);
+}
+
+// shortDecimal, the one-pass reading of a whole short token, against the
+// scanner: whenever it takes a token, the scanner takes it too and gives the
+// same value; it takes every short float of the usual forms; and it never
+// looks past the token, whatever follows it.
+bool shortDecimalOf(const std::string& text, const std::string& after, Decimal& value) {
+    std::string bytes = text + after + std::string(8, after.empty() ? '0' : after.back());
+    return compare::shortDecimal(reinterpret_cast<const unsigned char*>(bytes.data()), text.size(), value);
+}
+
+void expectShortDecimalAgrees(const std::string& text) {
+    ScannedDecimal whole(text);
+    // What follows the token: digits, a point, an exponent mark, or nothing.
+    for (const char* after : {"", "7", "0", ".", "e", " "}) {
+        Decimal value;
+        if (!shortDecimalOf(text, after, value)) continue;
+        ASSERT_TRUE(whole.isFloat) << text << " followed by \"" << after << "\"";
+        ASSERT_TRUE(sameDecimal(value, whole.value)) << text << " followed by \"" << after << "\"";
+    }
+}
+
+TEST(ShortDecimal, TakesShortFloatsAsTheScannerDoes) {
+    const struct {
+        const char* text;
+        bool taken;
+        const char* edge;
+    } cases[] = {
+        {"0", true, "zero"},
+        {"-0.000e5", true, "negative zero with an exponent"},
+        {"000123.4500", true, "leading and trailing zeros"},
+        {"0.00120", true, "zeros after the point before the first digit"},
+        {"-1.5E-3", true, "sign and capital exponent"},
+        {"+.5e+3", true, "plus, bare point, signed exponent"},
+        {"1.", true, "a trailing point"},
+        {"120000", true, "trailing zeros in the integer"},
+        {"100.000", true, "trailing zeros on both sides of the point"},
+        {"9999999999999999999", true, "19 places, the most it takes"},
+        {"0.0000000000000000000000001", true, "25 zeros after the point"},
+        {"00000000000000000000001.5", true, "22 leading zeros"},
+        {"-1234567.8901234567", true, "17 digits, %.17g"},
+        {"1.2345678901234567e-05", true, "%.17g with an exponent"},
+        {"1e123456789012345678", true, "an exponent of 18 digits"},
+        {"12345678901234567890", false, "20 places: the scanner's"},
+        {"1e1234567890123456789", false, "an exponent of 19 digits: the scanner's"},
+        {"", false, "empty"},
+        {".", false, "a point alone"},
+        {"-", false, "a sign alone"},
+        {"1e", false, "an exponent mark alone"},
+        {"1e+", false, "an exponent sign alone"},
+        {"1.2.3", false, "two points"},
+        {"--1", false, "two signs"},
+        {"0x1p3", false, "hexadecimal"},
+        {"1,5", false, "a comma"},
+        {"inf", false, "infinity"},
+        {"1 ", false, "a blank inside"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edge);
+        Decimal value;
+        EXPECT_EQ(shortDecimalOf(c.text, "", value), c.taken) << c.text;
+        expectShortDecimalAgrees(c.text);
+    }
+}
+
+TEST(ShortDecimal, RandomTokensAgreeWithTheScanner) {
+    // Tokens of the grammar's parts in random order and number, so that
+    // malformed ones come too: signs, runs of digits and of zeros, points,
+    // exponent marks, and now and then another byte.
+    std::mt19937_64 random(11);
+    const char* parts[] = {"-", "+", ".", "e", "E", "0", "00000000", "5", "12345678", "1234", "9", "x", "e-", "e+"};
+    std::size_t taken = 0;
+    for (int i = 0; i < 200000; ++i) {
+        std::string text;
+        for (int n = static_cast<int>(random() % 7); n >= 0; --n) text += parts[random() % std::size(parts)];
+        if (text.size() > 31) text.resize(31);
+        Decimal value;
+        taken += shortDecimalOf(text, "", value);
+        expectShortDecimalAgrees(text);
+    }
+    EXPECT_GT(taken, 10000u);  // the table above must not be all the taken ones
+    // The benchmark's forms, every one of them taken.
+    for (int i = 0; i < 20000; ++i) {
+        double unit = static_cast<double>(random() >> 11) / 9007199254740992.0;
+        double x = (unit - 0.5) * 2e6 * unit * unit;
+        for (const char* format : {"%.17g", "%.15g", "%.6f", "%g"}) {
+            char text[64];
+            std::snprintf(text, sizeof text, format, x);
+            Decimal value;
+            EXPECT_TRUE(shortDecimalOf(text, "\n", value)) << text;
+            expectShortDecimalAgrees(text);
+        }
+    }
 }
 
 TEST(DecimalScanner, StartForgetsThePreviousToken) {

@@ -1,6 +1,7 @@
 // Holds the software extended arithmetic against the x87 unit: millions of
 // random operations on operands from the hard classes and on uniform bit
-// patterns, and random whole conversions, compared in their ten bytes and in
+// patterns (the four operations, the square root, the comparison and the
+// conversions to and from double), and random whole conversions, compared in their ten bytes and in
 // the overflow/invalid flag of their session.
 //
 // The counts come from the build (fewer in the sanitizer build) and can be
@@ -47,17 +48,24 @@ struct Arithmetic {
     Extended (*negate)(Extended);
     Extended (*magnitude)(Extended);
     bool (*less)(Extended, Extended);
+    Extended (*squareRoot)(Extended);
+    arithmetic::Order (*compare)(Extended, Extended);
+    std::uint64_t (*toDouble)(Extended);
+    Extended (*fromDouble)(std::uint64_t);
 };
 
 const Arithmetic X87{arithmetic::extendedBegin,    arithmetic::extendedEnd,      arithmetic::extendedFromInteger,
                      arithmetic::extendedAdd,      arithmetic::extendedSubtract, arithmetic::extendedMultiply,
                      arithmetic::extendedDivide,   arithmetic::extendedNegate,   arithmetic::extendedMagnitude,
-                     arithmetic::extendedLess};
+                     arithmetic::extendedLess,     arithmetic::extendedSquareRoot, arithmetic::extendedCompare,
+                     arithmetic::extendedToDouble, arithmetic::extendedFromDouble};
 const Arithmetic Software{arithmetic::software::extendedBegin,    arithmetic::software::extendedEnd,
                           arithmetic::software::extendedFromInteger, arithmetic::software::extendedAdd,
                           arithmetic::software::extendedSubtract, arithmetic::software::extendedMultiply,
                           arithmetic::software::extendedDivide,   arithmetic::software::extendedNegate,
-                          arithmetic::software::extendedMagnitude, arithmetic::software::extendedLess};
+                          arithmetic::software::extendedMagnitude, arithmetic::software::extendedLess,
+                          arithmetic::software::extendedSquareRoot, arithmetic::software::extendedCompare,
+                          arithmetic::software::extendedToDouble, arithmetic::software::extendedFromDouble};
 
 std::uint64_t fromEnvironment(const char* name, std::uint64_t otherwise) {
     const char* text = std::getenv(name);
@@ -343,6 +351,117 @@ void compareRandomOperations(std::uint64_t seed) {
 
 TEST(ExtendedDifferential, RandomOperationsMatchTheX87Unit) {
     for (std::uint64_t seed : seedsForRun()) compareRandomOperations(seed);
+}
+
+// ---------------------------------------------------------------------------
+// The square root, the comparison and the conversions to and from double
+
+// An operand for the conversion to double: around the double's range, its
+// denormals and its rounding point (bit 10 of the significand, with ties).
+Extended doubleRangeOperand(Operands& operands) {
+    if (operands.below(4) == 0) return operands.operand();
+    constexpr int DoubleOffset = Bias - 1023;  // biased extended exponent of 2^(e - 1023)
+    int exponent;
+    switch (operands.below(4)) {
+        case 0: exponent = DoubleOffset + 1 - operands.below(60); break;  // the double's denormals and below
+        case 1: exponent = DoubleOffset + 2046 - operands.below(3) + operands.below(3); break;  // its top
+        default: exponent = DoubleOffset + operands.below(2047); break;
+    }
+    std::uint64_t significand = operands.significand();
+    switch (operands.below(3)) {
+        case 0: significand = (significand & ~std::uint64_t{0x7FF}) | 0x400; break;  // a tie at 53 bits
+        case 1: significand |= 0x7FF; break;  // carries
+        default: break;
+    }
+    return Operands::encode(operands.coin(), exponent, significand);
+}
+
+// A double's bits: special shapes of every class, or any pattern.
+std::uint64_t doubleBits(Operands& operands) {
+    std::uint64_t sign = operands.coin() ? std::uint64_t{1} << 63 : 0;
+    switch (operands.below(5)) {
+        case 0: return sign | (operands.bits() >> 12 >> operands.below(52));  // denormals and zeros
+        case 1: return sign | std::uint64_t{0x7FF} << 52 | (operands.bits() >> 12 >> operands.below(53));  // NaNs, infinities
+        default: return operands.bits();
+    }
+}
+
+void compareOtherOperations(std::uint64_t seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const std::uint64_t operations =
+        fromEnvironment("CHECKER_DIFFERENTIAL_OPERATIONS", CHECKER_DIFFERENTIAL_OPERATIONS) / 4;
+    Operands operands(seed);
+    fillPowersOfTen(operands);
+    Mismatches mismatches;
+    for (std::uint64_t i = 0; i < operations; ++i) {
+        Extended a = operands.operand();
+        // Square roots of squares and of their neighbours hold exact and
+        // near-tie results.
+        if (operands.below(4) == 0) {
+            Extended r = operands.operand();
+            X87.begin();
+            a = X87.multiply(r, r);
+            X87.end();
+            a.significand += static_cast<std::uint64_t>(operands.below(3)) - 1;
+        }
+        X87.begin();
+        Extended x87Root = X87.squareRoot(a);
+        bool x87Flag = X87.end();
+        Software.begin();
+        Extended softwareRoot = Software.squareRoot(a);
+        bool softwareFlag = Software.end();
+        if (!same(x87Root, softwareRoot) || x87Flag != softwareFlag) {
+            mismatches.report("square root " + shown(a) + ": x87 " + shown(x87Root) + (x87Flag ? " flagged" : "") +
+                              ", software " + shown(softwareRoot) + (softwareFlag ? " flagged" : ""));
+        }
+
+        Extended b = operands.coin() ? operands.partner(Add, a) : operands.operand();
+        X87.begin();
+        arithmetic::Order x87Order = X87.compare(a, b);
+        x87Flag = X87.end();
+        Software.begin();
+        arithmetic::Order softwareOrder = Software.compare(a, b);
+        softwareFlag = Software.end();
+        if (x87Order != softwareOrder || x87Flag != softwareFlag) {
+            mismatches.report("compare " + shown(a) + " " + shown(b) + ": x87 " +
+                              std::to_string(static_cast<int>(x87Order)) + (x87Flag ? " flagged" : "") +
+                              ", software " + std::to_string(static_cast<int>(softwareOrder)) +
+                              (softwareFlag ? " flagged" : ""));
+        }
+
+        Extended c = doubleRangeOperand(operands);
+        X87.begin();
+        std::uint64_t x87Double = X87.toDouble(c);
+        x87Flag = X87.end();
+        Software.begin();
+        std::uint64_t softwareDouble = Software.toDouble(c);
+        softwareFlag = Software.end();
+        if (x87Double != softwareDouble || x87Flag != softwareFlag) {
+            mismatches.report("to double " + shown(c) + ": x87 " + std::to_string(x87Double) +
+                              (x87Flag ? " flagged" : "") + ", software " + std::to_string(softwareDouble) +
+                              (softwareFlag ? " flagged" : ""));
+        }
+
+        std::uint64_t d = doubleBits(operands);
+        X87.begin();
+        Extended x87Extended = X87.fromDouble(d);
+        x87Flag = X87.end();
+        Software.begin();
+        Extended softwareExtended = Software.fromDouble(d);
+        softwareFlag = Software.end();
+        if (!same(x87Extended, softwareExtended) || x87Flag != softwareFlag) {
+            mismatches.report("from double " + std::to_string(d) + ": x87 " + shown(x87Extended) +
+                              (x87Flag ? " flagged" : "") + ", software " + shown(softwareExtended) +
+                              (softwareFlag ? " flagged" : ""));
+        }
+    }
+    std::printf("seed %" PRIu64 ": %" PRIu64 " of each compared, %" PRIu64 " mismatches\n", seed, operations,
+                mismatches.count());
+    EXPECT_EQ(mismatches.count(), 0u) << "seed " << seed;
+}
+
+TEST(ExtendedDifferential, SquareRootsComparisonsAndDoublesMatchTheX87Unit) {
+    for (std::uint64_t seed : seedsForRun()) compareOtherOperations(seed);
 }
 
 // ---------------------------------------------------------------------------

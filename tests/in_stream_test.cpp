@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "checklib/avx2_available.h"
 #include "checklib/checklib.h"
 #include "support/child.h"
 
@@ -130,6 +131,14 @@ const LongRun LongRuns[] = {
     {"a set holding 26", CharSet{'a', 26}, "a", EndMarker, "aa"},
     {"one member; NUL stops it", CharSet{' '}, " ", '\0', " y"},
     {"more members than a block compares", CharSet{9, 10, 13, 32, 'a'}, "a \n", 'x', "a y"},
+    // Blocks of members with distinct low four bits look each byte up by
+    // those bits: a byte that shares them with a member, or one from 128 on,
+    // is no member; members that share them, or one from 128 on, are
+    // compared one by one.
+    {"a byte with a blank's low four bits", Blanks, "\t\n\r ", '*', " y"},
+    {"a byte from 128 on with a blank's low four bits", Blanks, "\n ", '\x89', " y"},
+    {"members with the same low four bits", CharSet{' ', '0'}, " 0", '1', "0 y"},
+    {"a member from 128 on", CharSet{0xE0, ' '}, "\xE0 ", '`', " y"},
 };
 
 // Runs of length first to last, the stop right after; checks where it stops.
@@ -168,6 +177,15 @@ TEST(InStream, LongRunsStopAtEveryPosition) {
         expectLongRunsStop(k, 0, 400, false);
     }
 }
+
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+// The sweeps ask for AVX2 themselves, on their first long run, instead of
+// through the compiler's start-up; the answer is the compiler's.
+TEST(InStream, Avx2IsAskedForWithTheCompilersAnswer) {
+    EXPECT_EQ(checklib_internal::avx2Available(), __builtin_cpu_supports("avx2") != 0);
+    EXPECT_EQ(checklib_internal::askForAvx2(), checklib_internal::avx2Available());
+}
+#endif
 
 TEST(InStream, LongRunsStopOnEitherSideOfABufferBoundary) {
     for (const LongRun& k : LongRuns) {

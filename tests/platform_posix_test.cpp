@@ -8,11 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <stdarg.h>
 #include <stdlib.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #if defined(__linux__)
@@ -145,6 +148,12 @@ TEST(PosixLayer, ATerminalNamedAsAFileNeverBecomesTheControllingTerminal) {
              std::int64_t length = 0;
              platform::fileLengthReadWrite(name, length);
          }},
+        {"opened for reading with the write check",
+         [](const platform::Name& name) {
+             bool writable = false;
+             std::int64_t length = 0;
+             platform::openForReadingWithWriteCheck(name, writable, length);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.edge);
@@ -161,6 +170,91 @@ TEST(PosixLayer, ATerminalNamedAsAFileNeverBecomesTheControllingTerminal) {
         });
         close(master);
         EXPECT_EQ(r.exitCode, 0) << "exit code 2: the terminal became the controlling terminal";
+    }
+}
+
+// Every byte of an open file, then its close.
+std::string readToTheEnd(platform::FileHandle file) {
+    std::string bytes;
+    unsigned char block[4096];
+    for (std::ptrdiff_t n; (n = platform::readBlock(file, block, sizeof block)) > 0;) bytes.append(block, block + n);
+    platform::closeFile(file);
+    return bytes;
+}
+
+// The read-write rule's open: one open that reads the file and tells what
+// fileLengthReadWrite would, for every kind of name; the console says what
+// a child saw: the bytes, whether the file may be written, its length.
+TEST(PosixLayer, TheWriteCheckingOpenReadsAndTellsTheRule) {
+    TempDir dir;
+    writeFileBytes(dir.file("file"), "12 \x1a" "34");
+    writeFileBytes(dir.file("read-only"), "5");
+    chmod(dir.file("read-only").c_str(), 0444);
+    chmod(dir.path().c_str(), 0755);
+    ASSERT_EQ(mkdir(dir.file("folder").c_str(), 0755), 0);
+    const struct {
+        std::string name;
+        bool asNobody;  // root may write anything
+        const char* seen;
+        const char* edge;
+    } cases[] = {
+        {dir.file("file"), false, "12 \x1a" "34 writable 6", "a file: every byte, the 26 and after it too"},
+        {dir.file("read-only"), true, "5 not writable 0", "a file that may only be read is still read"},
+        {dir.file("missing"), false, "no file", "missing"},
+        {dir.file("folder"), false, "no file", "a directory"},
+        {"/dev/null", false, " writable 0", "a device"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edge);
+        ChildResult r = runInChild(Program, [&] {
+            if (c.asNobody && geteuid() == 0) {
+                if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(1);
+            }
+            bool writable = true;
+            std::int64_t length = -1;
+            platform::FileHandle file =
+                platform::openForReadingWithWriteCheck(platform::nameOf(c.name.c_str()), writable, length);
+            std::string seen = file == platform::NoFile
+                                   ? std::string(writable ? "writable " : "") + "no file"
+                                   : readToTheEnd(file) + (writable ? " writable " : " not writable ") +
+                                         std::to_string(length);
+            systemWrite(2, seen.data(), seen.size());
+        });
+        EXPECT_EQ(r.console, c.seen);
+    }
+}
+
+// A FIFO read through a descriptor that may also write would never end: it
+// is read to the end whether its writer opens it first (and waits for a
+// reader) or after the checker has opened it (which then waits for a writer).
+TEST(PosixLayer, TheWriteCheckingOpenReadsAFifoToItsEnd) {
+    for (bool writerFirst : {true, false}) {
+        SCOPED_TRACE(writerFirst ? "the writer first" : "the writer after the open");
+        TempDir dir;
+        static std::string fifo;
+        fifo = dir.file("fifo");
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        ChildResult r = runInChild(Program, [writerFirst] {
+            alarm(SpinLimitSeconds);
+            pid_t writer = fork();
+            if (writer == 0) {
+                if (!writerFirst) usleep(200000);
+                int fd = open(fifo.c_str(), O_WRONLY);
+                _exit(fd >= 0 && systemWrite(fd, "7 8\n", 4) == 4 && close(fd) == 0 ? 0 : 1);
+            }
+            if (writerFirst) usleep(200000);  // the writer waits in its open
+            bool writable = false;
+            std::int64_t length = -1;
+            platform::FileHandle file =
+                platform::openForReadingWithWriteCheck(platform::nameOf(fifo.c_str()), writable, length);
+            std::string seen = file == platform::NoFile ? "no file" : readToTheEnd(file);
+            seen += writable ? " writable " + std::to_string(length) : " not writable";
+            int status = 0;
+            waitpid(writer, &status, 0);
+            if (status != 0) seen += " (the writer failed)";
+            systemWrite(2, seen.data(), seen.size());
+        });
+        EXPECT_EQ(r.console, "7 8\n writable 0");
     }
 }
 

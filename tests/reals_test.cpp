@@ -83,6 +83,13 @@ TEST(RealWithin, AbsoluteOrRelativeTolerance) {
         {Infinity, Infinity, Infinity, Zero, false, "infinity against itself: no difference to compare"},
         {Zero, Largest, Zero, read("2"), true, "a bound that overflows to infinity holds any finite difference"},
         {read("1"), read("2"), read("-1"), Zero, false, "a negative tolerance holds nothing"},
+        {read("5"), read("1"), RealNaN, Zero, false, "a NaN absolute tolerance holds nothing"},
+        {read("5"), read("1"), Zero, RealNaN, false, "nor does a NaN relative one"},
+        {read("1"), read("1"), RealNaN, RealNaN, false, "not even an equal value"},
+        {read("1"), Zero, Zero, Infinity, false, "a relative infinity against 0: a NaN bound, nothing"},
+        {read("1"), read("2"), Infinity, Zero, false, "an infinite absolute tolerance holds nothing"},
+        {read("1"), read("2"), Zero, Infinity, false, "nor does an infinite relative one"},
+        {read("1"), read("2"), read("1"), Infinity, true, "the other tolerance still holds"},
     };
     for (const Case& c : cases) {
         std::feclearexcept(FE_ALL_EXCEPT);

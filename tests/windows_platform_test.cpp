@@ -283,6 +283,46 @@ TEST(WindowsFiles, ReadOnlyAttributeFailsTheLengthOpenAndTheResultFile) {
     EXPECT_EQ(readFileBytes(name), "1.5");
 }
 
+// The read-write rule's open: one open that reads the file and tells what
+// fileLengthReadWrite would, while the judge may still hold the file open
+// for writing, for a read-only file, a directory and a missing file.
+TEST(WindowsFiles, TheWriteCheckingOpen) {
+    TempDir dir;
+    std::string held = dir.file("held");
+    writeFileBytes(held, std::string(70000, 'a') + "\x1a" "tail");
+    HANDLE writer = CreateFileW(wideOf866(held).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+    bool writable = false;
+    std::int64_t length = -1;
+    file = platform::openForReadingWithWriteCheck(platform::nameOf(held.c_str()), writable, length);
+    ASSERT_NE(file, platform::NoFile);
+    EXPECT_TRUE(writable);
+    EXPECT_EQ(length, 70005);  // every byte counts, the 26 and after it too
+    EXPECT_EQ(readAll(file), std::string(70000, 'a') + "\x1a" "tail");
+    platform::closeFile(file);
+    CloseHandle(writer);
+
+    CreateDirectoryW(wideOf866(dir.file("folder")).c_str(), nullptr);
+    for (const std::string& name : {dir.file("folder"), dir.file("missing")}) {
+        writable = true;
+        EXPECT_EQ(platform::openForReadingWithWriteCheck(platform::nameOf(name.c_str()), writable, length),
+                  platform::NoFile)
+            << name;
+        EXPECT_FALSE(writable) << name;
+    }
+
+    std::string readOnly = dir.file("read-only");
+    writeFileBytes(readOnly, "1.5");
+    SKIP_UNLESS_READ_ONLY(wideOf866(readOnly));
+    writable = true;
+    file = platform::openForReadingWithWriteCheck(platform::nameOf(readOnly.c_str()), writable, length);
+    ASSERT_NE(file, platform::NoFile);  // reading is allowed
+    EXPECT_FALSE(writable);
+    EXPECT_EQ(readAll(file), "1.5");
+    platform::closeFile(file);
+}
+
 TEST(WindowsFiles, ResultFileIsCreatedAnew) {
     TempDir dir;
     std::string name = dir.file("result");

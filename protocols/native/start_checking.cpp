@@ -20,7 +20,10 @@ ShortString usageText(bool withOptions) {
     ShortString programName(std::string_view(path.bytes, path.length));
     std::string_view name = programName.view();
     std::size_t slash = name.rfind('\\');
-    if (slash != std::string_view::npos) programName = ShortString(name.substr(slash + 1));
+    if (slash != std::string_view::npos) {
+        name.remove_prefix(slash + 1);
+        programName = ShortString(name);
+    }
     if (withOptions) programName.append(OptionsSynopsis);
     programName.append(Synopsis);
 
@@ -34,7 +37,7 @@ ShortString usageText(bool withOptions) {
 void openStreams(const Arguments& arguments, std::size_t first, bool withOptions) {
     std::size_t count = arguments.count - first;
     if (count != 3 && count != 4) finishCheck(Fail, usageText(withOptions).view());
-    resultFileName = count == 4 ? arguments.names[first + 3] : FileName{};
+    resultFileName = count == 4 ? FileName(arguments.names[first + 3]) : FileName{};
     inputStream.open(arguments.names[first], InputRole);
     outputStream.open(arguments.names[first + 1], OutputRole);
     answerStream.open(arguments.names[first + 2], AnswerRole);

@@ -68,10 +68,10 @@ JudgeText& checklib_internal::JudgeText::appendSafe(std::string_view bytes) {
             append("\\\\");
             ++at;
         } else if (byte >= 0x20 && byte <= 0x7E) {
-            append(bytes.substr(at, 1));
+            append({bytes.data() + at, 1});
             ++at;
         } else if (std::size_t length = passingSequence(bytes, at); length != 0) {
-            append(bytes.substr(at, length));
+            append({bytes.data() + at, length});
             at += length;
         } else {
             const char escape[4] = {'\\', 'x', Hex[byte >> 4], Hex[byte & 0x0F]};

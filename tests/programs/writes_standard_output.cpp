@@ -2,7 +2,7 @@
 // streams and flushes neither, then ends the run as its answer file says:
 // 1 a wrong answer, 2 a Fail (its input file must be empty), 3 partial
 // credit, 4 a wrong answer after cutting the C++ streams loose from C's.
-#include <checklib/checklib.h>
+#include "checklib/checklib.h"
 
 #include <cstdio>
 #include <iostream>

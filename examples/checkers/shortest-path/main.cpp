@@ -14,21 +14,9 @@
 #include <map>
 #include <utility>
 
-namespace {
-
-// a + b for a, b >= 0, as one extended addition rounded to nearest: the
-// distance between a and -b.
-Real sum(Real a, Real b) {
-    Real negated = b;
-    negated.signExponent ^= 0x8000;
-    return realDistance(a, negated);
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
     startChecking(argc, argv);
-    const Real tolerance = textToReal("1e-6").value;
+    constexpr Real tolerance = 1e-6_real;
     std::int64_t tests = inputStream.readInteger(1, 100);
     for (std::int64_t t = 1; t <= tests; ++t) {
         ScopedContext context(commentOf("test case ", t));
@@ -41,9 +29,9 @@ int main(int argc, char** argv) {
             std::int64_t u = inputStream.readInteger(1, n);
             std::int64_t v = inputStream.readInteger(1, n);
             Real w = inputStream.readReal();
-            if (realLess(w, Real{})) finishCheck(Fail, commentOf("edge ", e, " has the negative weight ", w));
+            if (w < Real{}) finishCheck(Fail, commentOf("edge ", e, " has the negative weight ", w));
             auto [edge, added] = lightest.try_emplace(std::minmax(u, v), w);
-            if (!added && realLess(w, edge->second)) edge->second = w;
+            if (!added && w < edge->second) edge->second = w;
         }
         Real shortest = answerStream.readReal();
 
@@ -55,13 +43,13 @@ int main(int argc, char** argv) {
             std::int64_t to = outputStream.readInteger(1, n);
             auto edge = lightest.find(std::minmax(from, to));
             if (edge == lightest.end()) finishCheck(WrongAnswer, commentOf("no edge ", from, "-", to));
-            length = sum(length, edge->second);
+            length += edge->second;
             from = to;
         }
         if (from != n) finishCheck(WrongAnswer, commentOf("the path ends at ", from, ", not at ", n));
 
         if (realWithin(length, shortest, tolerance, tolerance)) continue;
-        if (realLess(length, shortest)) {
+        if (length < shortest) {
             finishCheck(Fail, commentOf("the path of length ", length, " is shorter than the jury's ", shortest));
         }
         finishCheck(WrongAnswer, commentOf("length ", length, ", the shortest is ", shortest));
