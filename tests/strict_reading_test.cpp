@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+#if !defined(_WIN32)
+#include <unistd.h>
+#endif
+
 #include "checklib/checklib.h"
 #include "checklib/run_state.h"
 #include "support/child.h"
@@ -260,6 +264,46 @@ TEST(StrictWords, LongWordsOnFilesAndInMemory) {
                       true),
                   "line 2, column 10000001: expected a line end, found \" \"", "after a long word");
 }
+
+#if !defined(_WIN32)
+
+// Standard input from a pipe filled a little at a time, as a judge may give
+// a validator its input: a word longer than the read buffer is kept in the
+// stream's own buffer (a pipe is not mapped), and the places after it count
+// every byte before.
+TEST(StrictPlaces, AfterALongWordFromAPipe) {
+    const std::string word(3 * B + 17, 'w');
+    const std::string content = "ab\ncd\n" + word + "\n12 x\n";
+    ChildResult result = runInChild({"validator"}, [&] {
+        int ends[2];
+        if (pipe(ends) != 0) finishCheck(Fail, "no pipe");
+        if (fork() == 0) {
+            close(ends[0]);
+            for (std::size_t at = 0; at < content.size(); at += 1000) {
+                std::size_t count = content.size() - at < 1000 ? content.size() - at : 1000;
+                if (write(ends[1], content.data() + at, count) != static_cast<ssize_t>(count)) _exit(1);
+            }
+            _exit(0);
+        }
+        close(ends[1]);
+        dup2(ends[0], 0);
+        checklib_internal::programKind = checklib_internal::ProgramKind::Validator;
+        inputStream.openStandardInput(fileNameOf("standard input"), InputRole);
+        inputStream.setStrict();
+        for (int i = 0; i < 2; ++i) {
+            inputStream.readWord(Lowercase, 2, 2);
+            inputStream.expectChar('\n');
+        }
+        if (inputStream.readWord(Lowercase, 1, word.size()) != word) finishCheck(Fail, "wrong word");
+        inputStream.expectChar('\n');
+        inputStream.readInteger(0, 99);
+        inputStream.expectChar(' ');
+        inputStream.readInteger(0, 99);
+    });
+    expectInvalid(result, "line 4, column 4: expected an integer, found \"x\"", "after the long word");
+}
+
+#endif
 
 TEST(StrictPlaces, LinesAndColumnsPastManyBlocks) {
     // Lines "1 2\n" to the end of several blocks: the failure's place is
