@@ -9,7 +9,9 @@
 // x 2^-83, rounded up; it lies about 3.6e-26 above 10^-6.
 constexpr Real Epsilon{0x8637BD05AF6C69B6u, 0x3FEB};
 
-// Reads the contestant's number, then the jury's, and ends the run with Ok
+// Reads the contestant's number, then the jury's (the jury's first where
+// juryAnswerFirst says so, so that a broken answer is a Fail whatever the
+// contestant wrote), and ends the run with Ok
 // when they differ by less than Epsilon, otherwise with WrongAnswer, both
 // with an empty comment. Reading errors end the run inside the readers.
 [[noreturn]] void checkAnswer();

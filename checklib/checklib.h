@@ -281,17 +281,34 @@ void appendShownBytes(ShortString& text, std::string_view bytes);
 // 5, or a result file that could not be written) sounds the tone, never
 // writes the result file, leaves the streams open and exits with 5. What the
 // checker wrote to standard output through the C or C++ streams is flushed
-// first.
+// first. The judges' protocols (README, "Using it with your judge") show
+// the verdict as one English line: ICPC in judgemessage.txt, none for an Ok
+// with an empty comment, and a Fail's line in judgeerror.txt too; CMS after
+// its own first line, on a line beginning "ADMIN_MESSAGE: "; ejudge on
+// standard error, and with EJUDGE_SCORING_CHECKER=1 the score on standard
+// output (EJUDGE_MAX_SCORE for an Ok, 0 with exit 5 otherwise; a missing or
+// malformed EJUDGE_MAX_SCORE is a Fail). A score or a feedback file that
+// cannot be written whole is a Fail there.
 [[noreturn]] void finishCheck(Verdict code, std::string_view comment);
 
 // Partial credit: points out of outOf, where 0 <= points <= outOf and
-// 1 <= outOf <= 121; anything else is a Fail, "Неверное число баллов
-// <points> / <outOf>". Unlike an Ok, what is left in the contestant's output
-// is not looked at. Native protocol: finishCheck with the verdict code
-// 6 + points ("PC" and the points, 0 points showing no number, then
-// " Частично верный ответ"), so the exit code is 6 + points without a result
-// file; CMS: the score points / outOf; ICPC: a wrong answer (43) with the
-// points in the judge message; ejudge: exit code 7.
+// 1 <= outOf, and outOf <= 121 in the native protocol (its verdict is one
+// byte); on the judges' protocols any outOf an int holds. Anything else is
+// a Fail, "Неверное число баллов <points> / <outOf>" ("invalid points
+// <points> / <outOf>"). Unlike an Ok, what is left in the contestant's
+// output is not looked at. Native protocol: finishCheck with the verdict
+// code 6 + points ("PC" and the points, 0 points showing no number, then
+// " Частично верный ответ"), so the exit code is 6 + points without a
+// result file. ICPC: exit 42 with the points, in decimal, in score.txt in
+// the feedback dir (written by nothing else), and the verdict line in
+// judgemessage.txt. CMS: the score points / outOf. ejudge: with
+// EJUDGE_SCORING_CHECKER=1 in the environment, the score points *
+// EJUDGE_MAX_SCORE / outOf rounded down on standard output (a missing or
+// malformed EJUDGE_MAX_SCORE is a Fail), exit 0 for full points and 5
+// otherwise; without it, exit 0 for full points and a
+// wrong answer (5) otherwise, the points in the text. On a scoring problem
+// a checker ends every path here, full points included: finishCheck gives
+// the judge no score (ICPC) or the whole or none (CMS, ejudge).
 [[noreturn]] void finishPartialCredit(int points, int outOf, std::string_view comment);
 
 // The name of the result file; empty means that the verdict goes to the
@@ -657,7 +674,10 @@ public:
     void openReadOnly(const FileName& fileName, StreamRole fileRole);
 
     // Reads standard input (a file or a pipe, never seeked) as this stream;
-    // shownName names it in messages.
+    // shownName names it in messages. A standard input that was closed when
+    // the process started (the platform then put the null device in its
+    // place) ends the run with Fail, "Ошибка открытия файла " and shownName,
+    // whatever the role: the judge has handed over nothing to read.
     void openStandardInput(const FileName& shownName, StreamRole fileRole);
 
     // Reads bytes in memory, which must outlive the stream; size is their
@@ -767,6 +787,17 @@ using OptionReader = std::size_t (*)(std::size_t count, const std::string_view* 
 // first, then three or four file names; any other count ends the run with
 // Fail and the usage text. A checker without options passes none.
 void startChecking(int argc, char** argv, OptionReader options = nullptr);
+
+// Whether the judge wants the jury's answer read before the contestant's
+// output, so that a broken answer file is a Fail whatever the output holds
+// (judges take that for a broken problem, never a contestant's verdict).
+// A check that reads one value of each, like the project's checker, reads
+// the answer's first when this is true. True on the ICPC, CMS and ejudge
+// protocols, whose start-up also ends the run with Fail, "missing file "
+// and the name, when the input or the answer file cannot be opened; false
+// on the native protocol, whose checkers read in the order they always
+// have (a missing input or answer file is a stream at its end there).
+bool juryAnswerFirst();
 
 // There is no start without the command line: the native start-up alone
 // of earlier versions (startChecking()) needed the platform's

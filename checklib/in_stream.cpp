@@ -95,6 +95,13 @@ void InStream::openStandardInput(const FileName& shownName, StreamRole fileRole)
     name = shownName;
     role = fileRole;
     platform::FileHandle handle = platform::standardInput();
+    if (handle == platform::NoFile) {
+        // Not the contestant's fault: the judge handed over nothing.
+        opened = false;
+        size = 0;
+        setAtEnd(true);
+        finishCheck(Fail, commentOf(libraryTexts().openFailed, name.view()).view());
+    }
     startReading(handle);
     size = platform::lengthOf(handle);
     nextChar();

@@ -16,6 +16,7 @@
 #else
 #include <iostream>
 #endif
+#include <new>
 
 #include "arithmetic/extended.h"
 #include "checklib/library_texts.h"
@@ -25,7 +26,6 @@
 using namespace checklib_internal;
 
 ProgramKind checklib_internal::programKind = ProgramKind::Checker;
-int checklib_internal::partialCreditOutOf = 0;
 
 void checklib_internal::startPlatform(int argc, char** argv) {
     platform::initialise(argc, argv);
@@ -33,17 +33,29 @@ void checklib_internal::startPlatform(int argc, char** argv) {
 }
 
 const Arguments& checklib_internal::commandArguments() {
+    static std::string_view fixedAt[FixedArguments];
+    static ArgumentName fixedNames[FixedArguments];
     static Arguments arguments;
     static bool taken = false;
     if (!taken) {
         taken = true;
         int count = platform::argumentCount();
-        for (int i = 1; i <= count && arguments.count < MaxArguments; ++i) {
-            FileName name = fileNameFrom(platform::argumentAt(i));
-            arguments.names[arguments.count] = name;
-            arguments.at[arguments.count] = name.view();
-            ++arguments.count;
+        std::string_view* at = fixedAt;
+        ArgumentName* names = fixedNames;
+        if (static_cast<std::size_t>(count) > FixedArguments) {
+            at = new (std::nothrow) std::string_view[static_cast<std::size_t>(count)];
+            names = new (std::nothrow) ArgumentName[static_cast<std::size_t>(count)];
+            if (at == nullptr || names == nullptr) {
+                finishCheck(Fail, commentOf(libraryTexts().tooManyArguments, count).view());
+            }
         }
+        for (int i = 0; i < count; ++i) {
+            names[i] = fileNameFrom(platform::argumentAt(i + 1));
+            at[i] = names[i].view();
+        }
+        arguments.count = static_cast<std::size_t>(count);
+        arguments.at = at;
+        arguments.names = names;
     }
     return arguments;
 }
@@ -96,10 +108,3 @@ void checklib_internal::endProcess(int code) {
     platform::exitProcess(code);
 }
 
-void finishPartialCredit(int points, int outOf, std::string_view comment) {
-    if (outOf < 1 || outOf > 121 || points < 0 || points > outOf) {
-        finishCheck(Fail, commentOf(libraryTexts().invalidPoints, points, " / ", outOf).view());
-    }
-    partialCreditOutOf = outOf;
-    finishCheck(static_cast<Verdict>(PartialCredit + points), comment);
-}

@@ -16,10 +16,13 @@ namespace checklib_internal {
 void startPlatform(int argc, char** argv);
 
 // The command line's arguments after the program's name, as the platform
-// splits them (at most MaxArguments; the rest are dropped), for start-up.
-constexpr std::size_t MaxArguments = 1024;
+// splits them, every one of them, for start-up. The names point into the
+// platform's own copy of the command line. Up to FixedArguments arguments
+// fill a fixed table; a longer command line is taken into one allocation,
+// and when that fails the run ends with Fail.
+constexpr std::size_t FixedArguments = 1024;
 
-// A FileName that starts as all zero bytes, so that the table below is
+// A FileName that starts as all zero bytes, so that the fixed table is
 // zero-initialised storage, not 40 KB of the program's initialised data;
 // only the first count entries are ever read, each set from an argument.
 struct ArgumentName : FileName {
@@ -32,8 +35,8 @@ struct ArgumentName : FileName {
 
 struct Arguments {
     std::size_t count = 0;
-    std::string_view at[MaxArguments];
-    ArgumentName names[MaxArguments];
+    const std::string_view* at = nullptr;
+    const ArgumentName* names = nullptr;
 };
 const Arguments& commandArguments();
 
@@ -43,10 +46,6 @@ const Arguments& commandArguments();
 // texts that its judge expects of that kind.
 enum class ProgramKind : std::uint8_t { Checker, Validator, Interactor };
 extern ProgramKind programKind;
-
-// The outOf of the last finishPartialCredit call; 0 when the checker passed
-// a partial-credit code to finishCheck itself.
-extern int partialCreditOutOf;
 
 // Flushes what the checker wrote through the C and C++ streams and ends the
 // process with the low 8 bits of code.

@@ -1,6 +1,7 @@
 // Token by token, both streams at once: a token is compared in the pieces
 // that the two read buffers hold, so that no token is ever held whole, and
-// its bytes go to the float scanner on the way when a tolerance is set.
+// its bytes go to the float scanner on the way when a tolerance is set. Both
+// streams are read to their physical ends: a byte 26 is a token byte.
 #include "compare/compare_outputs.h"
 
 #include <bit>
@@ -31,12 +32,11 @@ struct Piece {
     std::size_t size;
 };
 
-// The bytes that end a token: whitespace, and the 26 where a stream ends.
+// The bytes that end a token: whitespace.
 constexpr struct TokenEnds {
     bool at[256] = {};
     constexpr TokenEnds() {
         for (unsigned c : {' ', '\t', '\n', '\v', '\f', '\r'}) at[c] = true;
-        at[EndMarker] = true;
     }
 } TokenEnd;
 
@@ -47,8 +47,8 @@ typedef unsigned char Bytes16 __attribute__((vector_size(16)));
 [[gnu::always_inline]] inline int firstTokenEnd(const unsigned char* p) {
     Bytes16 bytes;
     std::memcpy(&bytes, p, sizeof bytes);
-    // Whitespace is the blank and 9 to 13; a 26 ends the stream.
-    Bytes16 ends = reinterpret_cast<Bytes16>((bytes == ' ') | ((bytes - '\t') < 5) | (bytes == EndMarker));
+    // Whitespace is the blank and 9 to 13.
+    Bytes16 ends = reinterpret_cast<Bytes16>((bytes == ' ') | ((bytes - '\t') < 5));
     std::uint64_t words[2];
     std::memcpy(words, &ends, sizeof words);
     if constexpr (std::endian::native == std::endian::little) {
@@ -121,11 +121,19 @@ ShortString where(const Side& team, const Side& answer) {
 [[noreturn]] void floatsDiffer(Side& team, Side& answer, compare::Decision decision) {
     ShortString text = where(team, answer);
     if (decision == compare::Decision::Undecidable) {
-        text.append("too many digits to decide ");
+        // Against an answer held whole and within the exponents taken
+        // exactly, only a team float of more significant digits than the
+        // storage holds leaves the outcome open: the contestant's doing, so a
+        // verdict about the output. Otherwise the answer is beyond what the
+        // check decides, which the jury must mend.
+        const compare::Decimal& a = answer.number.number();
+        bool answerWhole = a.scale == compare::Scale::Normal && !a.truncated;
+        if (answerWhole) text.append("a float of more than 1048576 significant digits, too many to decide: ");
         appendToken(text, team.token);
-        text.append(" against ");
+        text.append(answerWhole ? " against " : " cannot be decided against ");
         appendToken(text, answer.token);
-        finishCheck(Fail, text.view());
+        if (!answerWhole) text.append(", whose float has too many digits or too large an exponent");
+        finishCheck(answerWhole ? PresentationError : Fail, text.view());
     }
     text.append("expected ");
     appendToken(text, answer.token);
@@ -295,10 +303,27 @@ void compareWhitespace(Side& team, Side& answer) {
 // only as far as a number's digits go.
 compare::DigitStorage teamDigits, answerDigits;
 
+// The token that the side's stream goes on with, for feedback: its first
+// bytes, and whether there are more, read through the buffer's edge.
+void readShownToken(Side& side) {
+    side.token.clear();
+    do {
+        Piece piece = pieceOf(side.stream);
+        take(side, piece, piece.size, false);
+    } while (inToken(side.stream) && side.token.length <= TokenStart::Kept);
+}
+
 }  // namespace
 
 void compareOutputs() {
     readBuiltInOptions();
+    // A missing answer file (or one that no open takes: a directory, a name
+    // too long) would read as an empty answer, which an empty output matches.
+    if (!answerStream.opened) {
+        finishCheck(Fail, commentOf("compare: cannot open the answer file ", answerStream.name.view()).view());
+    }
+    outputStream.readToPhysicalEnd();
+    answerStream.readToPhysicalEnd();
     Side team{outputStream, 0, {}, compare::DecimalScanner(teamDigits)};
     Side answer{answerStream, 0, {}, compare::DecimalScanner(answerDigits)};
     for (std::uint64_t tokens = 0;;) {
@@ -312,9 +337,7 @@ void compareOutputs() {
         if (teamEnds && answerEnds) finishCheck(Ok, "");
         if (teamEnds || answerEnds) {
             Side& more = teamEnds ? answer : team;
-            more.token.clear();
-            Piece piece = pieceOf(more.stream);
-            more.token.add(piece.start, piece.size, false);
+            readShownToken(more);
             ShortString text = teamEnds ? commentOf("output ends after ", tokens, " tokens at line ", team.line(),
                                                     "; answer line ", answer.line(), " goes on with ")
                                         : commentOf("trailing output at line ", team.line(), " after ", tokens,

@@ -279,7 +279,7 @@ bool DecimalScanner::feedShort(const unsigned char* at, const unsigned char* end
         ++p;
         if (p != end && (*p == '+' || *p == '-')) exponentNegative = *p++ == '-';
         const unsigned char* first = p;
-        // Up to 18 digits are below ExponentLimit whatever they are.
+        // Up to 18 digits fit in 64 bits whatever they are.
         for (unsigned digit; p != end && (digit = *p - '0') < 10 && p - first < 18; ++p) exponent = exponent * 10 + digit;
         if (p == first) return false;
         state = State::ExponentDigits;
@@ -434,13 +434,51 @@ void DecimalScanner::longDigit(unsigned digit, std::uint64_t place) {
 
 void DecimalScanner::exponentDigit(unsigned digit) {
     if (exponentOverflow_) return;
-    // exponent_ * 10 + digit <= ExponentLimit exactly when exponent_ <= (ExponentLimit - digit) / 10.
-    if (exponent_ > (static_cast<std::uint64_t>(ExponentLimit) - digit) / 10) {
+    // Taken while it fits in 64 bits: beyond that, no digits before it (a
+    // top of at most 2^63 places) can bring the number back to TopLimit.
+    constexpr std::uint64_t Largest = ~std::uint64_t{0};
+    if (exponent_ > (Largest - digit) / 10) {
         exponentOverflow_ = true;
         return;
     }
     exponent_ = exponent_ * 10 + digit;
 }
+
+namespace {
+
+// top + exponent, or - exponent when negative, on the magnitudes, so that
+// nothing overflows: the Scale it falls in, and the sum when Normal.
+Scale topWithExponent(std::int64_t top, std::uint64_t exponent, bool negative, std::int64_t& sum) {
+    constexpr std::uint64_t Limit = static_cast<std::uint64_t>(TopLimit);
+    if (exponent <= Limit && top >= -TopLimit && top <= TopLimit) {
+        // As nearly always: both within 2 * 10^18, so the sum fits in 64 bits.
+        std::int64_t exact = negative ? top - static_cast<std::int64_t>(exponent) : top + static_cast<std::int64_t>(exponent);
+        if (exact > TopLimit) return Scale::Huge;
+        if (exact < -TopLimit) return Scale::Tiny;
+        sum = exact;
+        return Scale::Normal;
+    }
+    bool topNegative = top < 0;
+    std::uint64_t topMagnitude = topNegative ? 0 - static_cast<std::uint64_t>(top) : static_cast<std::uint64_t>(top);
+    bool sumNegative;
+    std::uint64_t magnitude;
+    if (topNegative == negative || topMagnitude == 0 || exponent == 0) {
+        sumNegative = topMagnitude != 0 ? topNegative : negative;
+        if (topMagnitude > Limit || exponent > Limit - topMagnitude) return sumNegative ? Scale::Tiny : Scale::Huge;
+        magnitude = topMagnitude + exponent;
+    } else if (topMagnitude >= exponent) {
+        sumNegative = topNegative;
+        magnitude = topMagnitude - exponent;
+    } else {
+        sumNegative = negative;
+        magnitude = exponent - topMagnitude;
+    }
+    if (magnitude > Limit) return sumNegative ? Scale::Tiny : Scale::Huge;
+    sum = sumNegative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+    return Scale::Normal;
+}
+
+}  // namespace
 
 bool DecimalScanner::finish() {
     bool accepted = state_ == State::Integer || state_ == State::Point || state_ == State::Fraction ||
@@ -454,8 +492,7 @@ bool DecimalScanner::finish() {
     if (exponentOverflow_) {
         number_.scale = exponentNegative_ ? Scale::Tiny : Scale::Huge;
     } else {
-        std::int64_t exponent = static_cast<std::int64_t>(exponent_);
-        number_.top = top_ + (exponentNegative_ ? -exponent : exponent);
+        number_.scale = topWithExponent(top_, exponent_, exponentNegative_, number_.top);
     }
     if (!spilled_) {
         // The integer holds the first min(places, 19) places, zeros after

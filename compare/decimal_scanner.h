@@ -25,13 +25,17 @@ constexpr std::size_t MinimumDigitCapacity = 20;
 // (10^19 - 1 < 2^64) and never touch the storage.
 constexpr std::uint64_t ShortDigitCount = 19;
 
-// Exponents written with a magnitude up to this are taken exactly.
-constexpr std::int64_t ExponentLimit = 1000000000000000000;
+// A number's exponent (top, below) is taken exactly when its magnitude is
+// at most this: whatever the written exponent, the digits before it and the
+// zeros after the point move it first, so 0.1e1000000000000000001 and
+// 1e1000000000000000000 are the same Normal value. The engine's sums of
+// exponents stay far inside 64 bits.
+constexpr std::int64_t TopLimit = 2000000000000000000;
 
 enum class Scale : std::uint8_t {
     Normal,  // zero, or non-zero with an exact decimal exponent
-    Huge,    // non-zero with an exponent above +ExponentLimit: beyond every Normal value
-    Tiny,    // non-zero with an exponent below -ExponentLimit: nearer zero than every non-zero Normal value
+    Huge,    // non-zero with a top above +TopLimit: beyond every Normal value
+    Tiny,    // non-zero with a top below -TopLimit: nearer zero than every non-zero Normal value
 };
 
 // A number as an exact decimal: sign * 0.d1 d2 ... dn * 10^top with d1 and dn
@@ -128,7 +132,7 @@ private:
     std::uint64_t written_ = 0;       // places written to the storage
     std::uint64_t keptNonZero_ = 0;   // stored places up to the last non-zero digit
     std::int64_t top_ = 0;            // the exponent of 0.d1 d2 ... before the written exponent
-    std::uint64_t exponent_ = 0;      // the written exponent's magnitude, up to ExponentLimit
+    std::uint64_t exponent_ = 0;      // the written exponent's magnitude, while it fits (else exponentOverflow_)
     Decimal number_;
 };
 

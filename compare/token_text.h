@@ -1,6 +1,6 @@
-// Tokens and whitespace shown in feedback: the first bytes of a token, with
-// every byte that is not printable ASCII (and the quote and the backslash)
-// written as an escape, so that a judge's message stays one plain line.
+// Tokens and whitespace shown in feedback: the first bytes of a token, in
+// the form the protocol shows bytes from a file (appendShownBytes), so that
+// a judge's message stays one plain line and each byte is escaped once.
 #pragma once
 
 #include <cstddef>
@@ -51,6 +51,7 @@ struct TokenStart {
     }
 };
 
-// Appends the token in double quotes, escaped, with "..." after the quote
-// when only its start is shown; the token's pending bytes are kept first.
+// Appends the token in double quotes, shown as the protocol shows bytes,
+// with "..." after the quote when only its start is shown; the token's
+// pending bytes are kept first.
 void appendToken(ShortString& text, TokenStart& token);

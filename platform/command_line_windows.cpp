@@ -73,10 +73,20 @@ Name nameOf(const char* zeroTerminated) {
 int argumentCount() { return tailArguments; }
 
 Name argumentAt(int n) {
-    int index = 0;
-    for (std::size_t i = 0; i < tailLength; ++i) {
+    // Asked in turn, the search goes on from the argument found last.
+    static int lastIndex = 0;
+    static std::size_t lastAt = 0;
+    if (n < 1) return nameOf("");
+    if (lastIndex >= n) {
+        lastIndex = 0;
+        lastAt = 0;
+    }
+    int index = lastIndex;
+    for (std::size_t i = index == 0 ? 0 : lastAt + 1; i < tailLength; ++i) {
         if (tail[i] == 0 || (i > 0 && tail[i - 1] != 0)) continue;
         if (++index != n) continue;
+        lastIndex = index;
+        lastAt = i;
         Name found;
         found.bytes = tail866 + i;
         found.length = std::strlen(tail866 + i);

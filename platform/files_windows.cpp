@@ -38,7 +38,10 @@ FileHandle openForReading(const Name& name) {
     return reinterpret_cast<FileHandle>(handle);
 }
 
-FileHandle standardInput() { return reinterpret_cast<FileHandle>(GetStdHandle(STD_INPUT_HANDLE)); }
+FileHandle standardInput() {
+    if (!standardStreamWasOpen(StandardInputStream)) return NoFile;
+    return reinterpret_cast<FileHandle>(GetStdHandle(STD_INPUT_HANDLE));
+}
 
 std::ptrdiff_t readBlock(FileHandle file, unsigned char* into, std::size_t capacity) {
     DWORD piece = capacity < 0x40000000 ? static_cast<DWORD>(capacity) : 0x40000000;

@@ -12,11 +12,22 @@ namespace platform {
 // ---------------------------------------------------------------------------
 // Start-up and exit
 
-// Records the command line, installs the break handlers, makes a write to
+// Opens every standard stream that is closed on the null device (POSIX:
+// descriptors 0, 1 and 2), so that no file opened later takes its place,
+// records the command line, installs the break handlers, makes a write to
 // a pipe without a reader or past the file-size limit fail instead of
 // ending the process (POSIX: SIGPIPE and SIGXFSZ ignored), and takes the
 // console's initial state. Called once, first.
 void initialise(int argc, char** argv);
+
+// The standard streams, by their numbers.
+constexpr int StandardInputStream = 0;
+constexpr int StandardOutputStream = 1;
+constexpr int StandardErrorStream = 2;
+
+// Whether the standard stream was open when the process started; false
+// for one that initialise found closed (what is written to it is lost).
+bool standardStreamWasOpen(int stream);
 
 // Ends the process with the low 8 bits of code. Never returns.
 [[noreturn]] void exitProcess(int code);
@@ -45,6 +56,8 @@ Name nameOf(const char* zeroTerminated);
 int argumentCount();
 
 // The n-th argument (n from 1), whole; an empty name when n is past the end.
+// Asking for each argument in turn costs as much as one pass over the
+// command line.
 Name argumentAt(int n);
 
 // The program's own path as the system gives it, or an empty name.
@@ -87,7 +100,7 @@ constexpr FileHandle NoFile = -1;
 FileHandle openForReading(const Name& name);
 
 // The process's standard input, to be read like a file (a pipe, a file or a
-// terminal; it is never seeked).
+// terminal; it is never seeked); NoFile when it was not open at start-up.
 FileHandle standardInput();
 
 // Reads the next bytes, at most capacity: their count, 0 at the end of the

@@ -40,18 +40,52 @@ char** savedArgv = nullptr;
 
 bool separates(unsigned char c) { return c <= 32; }
 
-// Calls visit(bytes, length) for each argument in order until it returns true.
-template <typename Visit>
-void forEachArgument(Visit visit) {
-    for (int i = 1; i < savedArgc; ++i) {
-        const char* p = savedArgv[i];
+// Where the split of the command line has got to: the argument's number
+// (0 before the first), the argv entry it lies in and where it ends there.
+struct ArgumentCursor {
+    int index = 0;
+    int entry = 1;
+    const char* end = nullptr;
+};
+
+// Moves the cursor to the next argument and gives its bytes; false past
+// the last one.
+bool nextArgument(ArgumentCursor& cursor, const char*& bytes, std::size_t& length) {
+    if (savedArgv == nullptr) return false;
+    for (; cursor.entry < savedArgc; ++cursor.entry, cursor.end = nullptr) {
+        const char* p = cursor.end != nullptr ? cursor.end : savedArgv[cursor.entry];
         if (p == nullptr) continue;
-        for (;;) {
-            while (*p != 0 && separates(static_cast<unsigned char>(*p))) ++p;
-            if (*p == 0) break;
-            const char* start = p;
-            while (*p != 0 && !separates(static_cast<unsigned char>(*p))) ++p;
-            if (visit(start, static_cast<std::size_t>(p - start))) return;
+        while (*p != 0 && separates(static_cast<unsigned char>(*p))) ++p;
+        if (*p == 0) continue;
+        bytes = p;
+        while (*p != 0 && !separates(static_cast<unsigned char>(*p))) ++p;
+        length = static_cast<std::size_t>(p - bytes);
+        cursor.end = p;
+        ++cursor.index;
+        return true;
+    }
+    return false;
+}
+
+// The cursor of the last argumentAt, so that asking for the arguments in
+// turn passes over the command line once.
+ArgumentCursor lastFound;
+
+// Standard streams that were open at start-up, by number.
+bool standardWasOpen[3] = {true, true, true};
+
+// A closed standard descriptor would be the first that open returns, so
+// that an input file opened later would be read as standard input, or a
+// result written to standard output would land in a file: each closed one
+// is opened on the null device first.
+void openClosedStandardDescriptors() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        standardWasOpen[fd] = false;
+        int opened = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        if (opened >= 0 && opened != fd) {
+            dup2(opened, fd);
+            close(opened);
         }
     }
 }
@@ -148,8 +182,10 @@ bool closeOnce(int fd) { return close(fd) == 0 || errno == EINTR; }
 // Start-up and exit
 
 void initialise(int argc, char** argv) {
+    openClosedStandardDescriptors();
     savedArgc = argc;
     savedArgv = argv;
+    lastFound = ArgumentCursor{};
     installHandler(SIGINT, onInterrupt);
     installHandler(SIGQUIT, onBreak);
     // A write to a pipe without a reader or past the file-size limit then
@@ -171,6 +207,8 @@ void initialise(int argc, char** argv) {
 
 void exitProcess(int code) { _exit(code & 0xFF); }
 
+bool standardStreamWasOpen(int stream) { return stream < 0 || stream > 2 || standardWasOpen[stream]; }
+
 // ---------------------------------------------------------------------------
 // Names and the command line
 
@@ -182,27 +220,29 @@ Name nameOf(const char* zeroTerminated) {
 }
 
 int argumentCount() {
-    int count = 0;
-    forEachArgument([&](const char*, std::size_t) {
-        ++count;
-        return false;
-    });
-    return count;
+    ArgumentCursor cursor;
+    const char* bytes = nullptr;
+    std::size_t length = 0;
+    while (nextArgument(cursor, bytes, length)) {
+    }
+    return cursor.index;
 }
 
 Name argumentAt(int n) {
     Name found;
     found.bytes = "";
-    int index = 0;
-    forEachArgument([&](const char* bytes, std::size_t length) {
-        if (++index != n) return false;
-        found.bytes = bytes;
-        found.length = length;
-        // An argument that runs to the end of its argv element is already
-        // zero-terminated: it opens as it stands, without a copy.
-        if (bytes[length] == 0) found.native = bytes;
-        return true;
-    });
+    if (n < 1) return found;
+    if (lastFound.index >= n) lastFound = ArgumentCursor{};
+    const char* bytes = "";
+    std::size_t length = 0;
+    while (lastFound.index < n) {
+        if (!nextArgument(lastFound, bytes, length)) return found;
+    }
+    found.bytes = bytes;
+    found.length = length;
+    // An argument that runs to the end of its argv element is already
+    // zero-terminated: it opens as it stands, without a copy.
+    if (bytes[length] == 0) found.native = bytes;
     return found;
 }
 
@@ -281,7 +321,7 @@ FileHandle openForReading(const Name& name) {
     return fd;
 }
 
-FileHandle standardInput() { return 0; }
+FileHandle standardInput() { return standardWasOpen[0] ? 0 : NoFile; }
 
 std::ptrdiff_t readBlock(FileHandle file, unsigned char* into, std::size_t capacity) {
     for (;;) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,6 +87,14 @@ const Case Cases[] = {
     {"the lines of each side", "a\n\nb\n", "a b\n", None, Accepted, ""},
     {"lines in the feedback", "a\n\n\nx\n", "a\ny\n", None, Wrong, "line 4 (answer line 2): expected \"y\", got \"x\""},
     {"quotes and backslashes", "\"\\", "\"/", None, Wrong, "line 1 (answer line 1): expected \"\\\"/\", got \"\\\"\\\\\""},
+    {"a right-to-left override", "\xe2\x80\xae" "ab", "ab", None, Wrong,
+     "line 1 (answer line 1): expected \"ab\", got \"\\xE2\\x80\\xAEab\""},
+    // A byte 26 is a token byte like any other: no stream ends there.
+    {"a 26 inside a token", "42\x1aGARBAGE", "42", None, Wrong,
+     "line 1 (answer line 1): expected \"42\", got \"42\\x1AGARBAGE\""},
+    {"a 26 alone is a token", "42 \x1a\n", "42\n", None, Format, "trailing output at line 1 after 1 tokens: \"\\x1A\""},
+    {"a 26 in the answer", "42", "42\x1a" "43", None, Wrong, "line 1 (answer line 1): expected \"42\\x1A43\", got \"42\""},
+    {"26s alike on both sides", "a\x1a b\x1a", "A\x1a B\x1a", None, Accepted, ""},
     // Floats under a tolerance; without one they are text.
     {"equal text needs no tolerance", "1.50", "1.50", None, Accepted, ""},
     {"the same value is other text", "1.5", "1.50", None, Wrong, nullptr},
@@ -95,6 +104,16 @@ const Case Cases[] = {
     {"a word where a float is due", "one", "1", Tolerance, Format, "line 1 (answer line 1): expected a float, got \"one\""},
     {"a hex float is no float", "8", "0x1p3", Tolerance, Wrong, nullptr},
     {"an answer that is no float is text", "abc", "ABC", Tolerance, Accepted, ""},
+    // Exponents past 10^18: the value's exponent decides, whatever is written.
+    {"a written exponent past 10^18, the value within", "0.1e1000000000000000001", "1e1000000000000000000",
+     {"float_tolerance", "0"}, Accepted, ""},
+    {"the same near zero", "100e-1000000000000000002", "1e-1000000000000000000", {"float_tolerance", "0"}, Accepted,
+     ""},
+    {"a team value beyond every exponent taken is decided", "1e3000000000000000000", "1", Tolerance, Wrong, nullptr},
+    {"an answer beyond them is the jury's to mend", "1.0e3000000000000000000", "1e3000000000000000000", Tolerance,
+     Failed,
+     "line 1 (answer line 1): \"1.0e3000000000000000000\" cannot be decided against \"1e3000000000000000000\", whose "
+     "float has too many digits or too large an exponent"},
     // Option errors.
     {"a tolerance given twice", "1", "1", {"float_absolute_tolerance", "1", "float_absolute_tolerance", "1"}, Failed,
      nullptr},
@@ -242,16 +261,81 @@ TEST(Compare, LongOutputsPairByPair) {
                              std::to_string(o.tokens) + " tokens: \"more\"";
         EXPECT_EQ(compare(o.team, o.answer + "more\n", Tolerance).console, consoleLine(Format, ends));
         EXPECT_EQ(compare(o.team + "more\n", o.answer, Tolerance).console, consoleLine(Format, trails));
-        // A 26 ends the team's stream where it stands, however much follows.
+        // A 26 is a byte of the token it stands in, also where the loop
+        // takes the pairs: the token differs there.
         LongOutputs half;
         half.lines(15000);
-        std::string at26 = "output ends after " + std::to_string(half.tokens) + " tokens at line " +
-                           std::to_string(half.teamLine) + "; answer line " + std::to_string(half.answerLine) +
-                           " goes on with \"word0\"";
+        std::string at26 = "line " + std::to_string(half.teamLine) + " (answer line " +
+                           std::to_string(half.answerLine) + "): expected \"word0\", got \"\\x1AWord0\"";
         half.team += "\x1a";
         half.lines(15000);
-        EXPECT_EQ(compare(half.team, half.answer, Tolerance).console, consoleLine(Format, at26));
+        EXPECT_EQ(compare(half.team, half.answer, Tolerance).console, consoleLine(Wrong, at26));
     }
+}
+
+TEST(Compare, TokensShownAcrossTheBufferEdge) {
+    // The token after the last one matched begins two bytes before the
+    // first read's end: it is shown from both reads, with "..." when it has
+    // more than 24 bytes.
+    std::string before = "a" + std::string(InStream::BufferSize - 3, ' ');
+    std::string longer = "xyz0123456789abcdefghijklmnop", exact = "xyz0123456789abcdefghijk";
+    struct Edge {
+        std::string team, answer, comment;
+    } edges[] = {
+        {before + longer + "\n", "a", "trailing output at line 1 after 1 tokens: \"xyz0123456789abcdefghijk\"..."},
+        {before + exact, "a", "trailing output at line 1 after 1 tokens: \"xyz0123456789abcdefghijk\""},
+        {"a", before + longer, "output ends after 1 tokens at line 1; answer line 1 goes on with "
+                               "\"xyz0123456789abcdefghijk\"..."},
+    };
+    for (const Edge& e : edges) {
+        Outcome r = compare(e.team, e.answer);
+        EXPECT_EQ(r.console, consoleLine(Format, e.comment));
+    }
+}
+
+TEST(Compare, MissingOrUnopenableAnswerFile) {
+    // Read as an empty answer, it would accept an empty output.
+    TempDir dir;
+    std::string team = dir.file("out.txt"), folder = dir.file("folder");
+    writeFileBytes(team, "");
+    std::filesystem::create_directory(folder);
+    std::string tooLong = dir.file(std::string(300, 'n'));
+    for (const std::string& answer : {dir.file("missing.txt"), folder, tooLong}) {
+        SCOPED_TRACE(answer);
+        ChildResult r = runInChild({"compare"}, [&] {
+            outputStream.open(fileNameOf(team.c_str()), OutputRole);
+            answerStream.open(fileNameOf(answer.c_str()), AnswerRole);
+            compareOutputs();
+        });
+        EXPECT_EQ(r.exitCode, Failed);
+        // The name as far as the comment's 255 bytes reach.
+        std::string shown = "ОШИБКА compare: cannot open the answer file " + answer.substr(0, 200);
+        EXPECT_EQ(r.console.rfind(shown, 0), 0u) << r.console;
+    }
+}
+
+TEST(Compare, FloatsPastTheDigitsHeld) {
+    // a = 1.11...1 with 2^20 digits, held whole; s = a * (1 + 1e-6) exactly,
+    // with 2^20 + 6 digits, of which the last 6 are not held: exactly at
+    // the relative tolerance's bound, which the digits held cannot tell
+    // from just past it. The contestant's doing, so a verdict on the output.
+    const std::size_t n = std::size_t{1} << 20;
+    std::string a = "1." + std::string(n - 1, '1');
+    std::string s = "1." + std::string(5, '1') + std::string(n - 6, '2') + std::string(6, '1');
+    Outcome boundary = compare(s, a, Tolerance);
+    EXPECT_EQ(boundary.exitCode, Format);
+    EXPECT_EQ(boundary.console,
+              consoleLine(Format, "line 1 (answer line 1): a float of more than 1048576 significant digits, too many "
+                                  "to decide: \"1.1111122222222222222222\"... against \"1.1111111111111111111111\"..."));
+    // The digits held decide one that is plainly too far, or plainly within.
+    std::string far = s;
+    far[0] = '2';
+    EXPECT_EQ(compare(far, a, Tolerance).exitCode, Wrong);
+    EXPECT_EQ(compare(a + "000001", a, Tolerance).exitCode, Accepted);
+    // Two answers' worth of digits on the jury's side: its answer is the one to mend.
+    std::string other = s;
+    other.back() = '2';
+    EXPECT_EQ(compare(other, s, {"float_tolerance", "0"}).exitCode, Failed);
 }
 
 TEST(Compare, ManyBlankLinesAfterTheLastToken) {

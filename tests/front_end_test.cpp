@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -90,6 +91,8 @@ struct Call {
     std::string inputBytes;
     std::vector<std::string> environment;  // NAME=value, added
     bool unprivileged = false;             // as nobody when root, else as the caller
+    std::string outputFile;                // standard output's file, when not captured
+    std::vector<int> closed;               // standard descriptors closed, as by <&- >&- 2>&-
 };
 
 struct ProgramRun {
@@ -136,11 +139,16 @@ ProgramRun run(const Call& call) {
         int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         int in = call.input == Input::Pipe ? pipeEnds[0]
                                            : open(call.input == Input::File ? inPath.c_str() : "/dev/null", O_RDONLY);
+        if (!call.outputFile.empty()) out = open(call.outputFile.c_str(), O_WRONLY);
         if (err < 0 || out < 0 || in < 0 || chdir(call.directory.c_str()) != 0) _exit(120);
         if (call.input == Input::Pipe) close(pipeEnds[1]);
         dup2(in, 0);
         dup2(out, 1);
         dup2(err, 2);
+        for (int fd : {in, out, err}) {
+            if (fd > 2) close(fd);
+        }
+        for (int fd : call.closed) close(fd);
         for (const std::string& setting : call.environment) putenv(const_cast<char*>(setting.c_str()));
         std::vector<char*> argv;
         for (std::string& c : command) argv.push_back(c.data());
@@ -204,9 +212,14 @@ constexpr const char* Missing = nullptr;
 // A token with what no judge text may carry: an escape sequence, a line
 // feed's neighbours (vertical tab, form feed), U+00A0 (C2 A0), an overlong
 // slash (C0 AF), a surrogate (ED A0 80), a stray continuation byte, a
-// backslash; and what passes: é (C3 A9), € (E2 82 AC), 😀 (F0 9F 98 80).
-const std::string Unsafe = "a\x1b[31m\x0b\x0c\xc2\xa0\xc0\xaf\xed\xa0\x80\x80\\\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80";
-const std::string UnsafeShown = R"(a\x1B[31m\x0B\x0C\xC2\xA0\xC0\xAF\xED\xA0\x80\x80\\é€😀)";
+// backslash; and what passes: é (C3 A9), € (E2 82 AC), 😀 (F0 9F 98 80);
+// then well-formed code points that are no printable characters: U+202E,
+// U+2066 (bidirectional controls), U+200B (zero-width), U+2028 (a line
+// separator), U+FEFF, U+FFFE, U+E0041 (a tag).
+const std::string Unsafe = "a\x1b[31m\x0b\x0c\xc2\xa0\xc0\xaf\xed\xa0\x80\x80\\\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80"
+                           "\xe2\x80\xae\xe2\x81\xa6\xe2\x80\x8b\xe2\x80\xa8\xef\xbb\xbf\xef\xbf\xbe\xf3\xa0\x81\x81";
+const std::string UnsafeShown = R"(a\x1B[31m\x0B\x0C\xC2\xA0\xC0\xAF\xED\xA0\x80\x80\\é€😀)"
+                                R"(\xE2\x80\xAE\xE2\x81\xA6\xE2\x80\x8B\xE2\x80\xA8\xEF\xBB\xBF\xEF\xBF\xBE\xF3\xA0\x81\x81)";
 
 const std::string LongBlanks(300000, ' ');  // more than the read buffer and a pipe's
 
@@ -215,23 +228,55 @@ const std::string LongBlanks(300000, ' ');  // more than the read buffer and a p
 
 struct IcpcRun {
     ProgramRun run;
-    std::string message;  // judgemessage.txt
-    std::vector<std::string> feedback;  // the files in the feedback dir
+    std::map<std::string, std::string> feedback;  // the files in the feedback dir and their bytes
 };
+
+using Feedback = std::map<std::string, std::string>;
+
+// The feedback of a verdict told in the judge message alone.
+Feedback message(const std::string& line) { return {{"judgemessage.txt", line}}; }
+
+// The feedback of a checker failure: its line in the judge message and in
+// judgeerror.txt.
+Feedback failure(const std::string& line) { return {{"judgemessage.txt", line}, {"judgeerror.txt", line}}; }
+
+// The feedback of a score: the line and score.txt.
+Feedback scored(const std::string& line, const std::string& score) {
+    return {{"judgemessage.txt", line}, {"score.txt", score}};
+}
+
+// Each file of the folder with its bytes; what is not a plain file (a
+// fixture's folder or device) stands as "<not a file>".
+Feedback feedbackIn(const std::string& directory) {
+    Feedback files;
+    for (const std::string& name : filesIn(directory)) {
+        std::string path = directory + "/" + name;
+        files[name] = std::filesystem::is_regular_file(path) ? readFileBytes(path) : "<not a file>";
+    }
+    return files;
+}
 
 // Lays out a problem's test data in dir (data/secret/1.in and 1.ans, an
 // empty feedback/) and runs the program as the judge does.
 IcpcRun runIcpc(const std::string& program, const TempDir& dir, const std::string& teamOutput, const char* answer,
-                const std::vector<std::string>& flags, Input input) {
+                const std::vector<std::string>& flags, Input input, const std::vector<int>& closed = {}) {
     std::filesystem::create_directories(dir.file("data/secret"));
     std::filesystem::create_directories(dir.file("feedback"));
-    writeFileBytes(dir.file("data/secret/1.in"), "1 2\n");
+    if (!std::filesystem::exists(dir.file("data/secret/1.in"))) writeFileBytes(dir.file("data/secret/1.in"), "1 2\n");
     if (answer != Missing) writeFileBytes(dir.file("data/secret/1.ans"), answer);
     Call call{program, {dir.file("data/secret/1.in"), dir.file("data/secret/1.ans"), dir.file("feedback/")},
               dir.path(), input, teamOutput};
     call.arguments.insert(call.arguments.end(), flags.begin(), flags.end());
-    IcpcRun result{run(call), readFileBytes(dir.file("feedback/judgemessage.txt")), filesIn(dir.file("feedback"))};
+    call.closed = closed;
+    IcpcRun result{run(call), {}};
+    result.feedback = feedbackIn(dir.file("feedback"));
     return result;
+}
+
+// Replaces each "{answer}" in the feedback's texts with the path.
+Feedback withAnswer(Feedback feedback, const std::string& path) {
+    for (auto& [name, text] : feedback) text = withAnswer(text, path);
+    return feedback;
 }
 
 struct IcpcCase {
@@ -240,28 +285,37 @@ struct IcpcCase {
     const char* answer;  // the jury's answer, or Missing
     std::vector<std::string> flags;
     int exitCode;
-    std::string message;  // "{answer}" stands for the answer file's path
+    Feedback feedback;  // "{answer}" stands for the answer file's path
 };
 
 const IcpcCase IcpcCases[] = {
-    {"accepted", "5\n", "5\n", {}, 42, "accepted\n"},
-    {"just below the tolerance", "1.0000009\n", "1\n", {}, 42, "accepted\n"},
-    {"the tolerance itself is too far", "0.000001\n", "0\n", {}, 43, "wrong answer\n"},
-    {"malformed output", "1,5\n", "1.5\n", {}, 43, "presentation error: found \"1,5\" instead of a real number\n"},
-    {"extra output", "5 5\n", "5\n", {}, 43, "presentation error: extra output\n"},
-    {"empty output", "", "5\n", {}, 43, "presentation error: unexpected end of file, a real number expected\n"},
-    {"blanks past the read buffer", "5" + LongBlanks + "\n", "5\n", {}, 42, "accepted\n"},
-    {"extra output past the read buffer", "5" + LongBlanks + "6", "5\n", {}, 43, "presentation error: extra output\n"},
+    {"accepted: no judge message", "5\n", "5\n", {}, 42, {}},
+    {"just below the tolerance", "1.0000009\n", "1\n", {}, 42, {}},
+    {"the tolerance itself is too far", "0.000001\n", "0\n", {}, 43, message("wrong answer\n")},
+    {"malformed output", "1,5\n", "1.5\n", {}, 43,
+     message("presentation error: found \"1,5\" instead of a real number\n")},
+    {"extra output", "5 5\n", "5\n", {}, 43, message("presentation error: extra output\n")},
+    {"empty output", "", "5\n", {}, 43,
+     message("presentation error: unexpected end of file, a real number expected\n")},
+    {"blanks past the read buffer", "5" + LongBlanks + "\n", "5\n", {}, 42, {}},
+    {"extra output past the read buffer", "5" + LongBlanks + "6", "5\n", {}, 43,
+     message("presentation error: extra output\n")},
     {"bytes a judge may not show", Unsafe, "5\n", {}, 43,
-     "presentation error: found \"" + UnsafeShown + "\" instead of a real number\n"},
-    {"empty arguments after the files", "5\n", "5\n", {"", ""}, 42, "accepted\n"},
-    {"missing answer", "5\n", Missing, {}, 1,
-     "checker failure: unexpected end of file, a real number expected ({answer})\n"},
-    {"malformed answer", "5\n", "five\n", {}, 1, "checker failure: found \"five\" instead of a real number ({answer})\n"},
+     message("presentation error: found \"" + UnsafeShown + "\" instead of a real number\n")},
+    {"empty arguments after the files", "5\n", "5\n", {"", ""}, 42, {}},
+    {"missing answer", "5\n", Missing, {}, 1, failure("checker failure: missing file {answer}\n")},
+    {"missing answer, empty output", "", Missing, {}, 1, failure("checker failure: missing file {answer}\n")},
+    {"missing answer, malformed output", "1,5\n", Missing, {}, 1, failure("checker failure: missing file {answer}\n")},
+    {"malformed answer", "5\n", "five\n", {}, 1,
+     failure("checker failure: found \"five\" instead of a real number ({answer})\n")},
+    {"malformed answer, malformed output", "1,5\n", "five\n", {}, 1,
+     failure("checker failure: found \"five\" instead of a real number ({answer})\n")},
+    {"empty answer, empty output", "", "", {}, 1,
+     failure("checker failure: unexpected end of file, a real number expected ({answer})\n")},
     {"a flag: this check takes none", "5\n", "5\n", {"case_sensitive"}, 1,
-     "checker failure: unknown argument \"case_sensitive\"\n"},
+     failure("checker failure: unknown argument \"case_sensitive\"\n")},
     {"a flag after empty arguments", "5\n", "5\n", {"", "float_tolerance", "1e-6"}, 1,
-     "checker failure: unknown argument \"float_tolerance\"\n"},
+     failure("checker failure: unknown argument \"float_tolerance\"\n")},
 };
 
 TEST(Icpc, Verdicts) {
@@ -271,8 +325,7 @@ TEST(Icpc, Verdicts) {
             TempDir dir;
             IcpcRun r = runIcpc("checker-icpc", dir, c.teamOutput, c.answer, c.flags, input);
             EXPECT_EQ(r.run.exitCode, c.exitCode);
-            EXPECT_EQ(r.message, withAnswer(c.message, dir.file("data/secret/1.ans")));
-            EXPECT_EQ(r.feedback, std::vector<std::string>{"judgemessage.txt"});  // no score.txt
+            EXPECT_EQ(r.feedback, withAnswer(c.feedback, dir.file("data/secret/1.ans")));  // never a score.txt
             EXPECT_EQ(r.run.output, "");
             EXPECT_EQ(r.run.error, "");
         }
@@ -292,10 +345,15 @@ TEST(Icpc, FailuresWithoutAFeedbackDir) {
     EXPECT_EQ(usage.output, "");
     // A feedback dir that does not exist: the verdict and the failure.
     ProgramRun missing = run({"checker-icpc", {dir.file("1.in"), dir.file("1.ans"), dir.file("none/")}, dir.path(),
-                       Input::File, "5\n"});
+                              Input::File, "6\n"});
     EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_EQ(missing.error, "accepted\nchecker failure: cannot write " + dir.file("none/judgemessage.txt") + "\n");
+    EXPECT_EQ(missing.error, "wrong answer\nchecker failure: cannot write " + dir.file("none/judgemessage.txt") + "\n");
     EXPECT_EQ(missing.output, "");
+    // An accept without a comment has nothing to write there.
+    ProgramRun accepted = run({"checker-icpc", {dir.file("1.in"), dir.file("1.ans"), dir.file("none/")}, dir.path(),
+                               Input::File, "5\n"});
+    EXPECT_EQ(accepted.exitCode, 42);
+    EXPECT_EQ(accepted.error, "");
 }
 
 TEST(Icpc, FeedbackDirWithoutItsSeparator) {
@@ -304,9 +362,9 @@ TEST(Icpc, FeedbackDirWithoutItsSeparator) {
     writeFileBytes(dir.file("1.in"), "");
     writeFileBytes(dir.file("1.ans"), "5\n");
     ProgramRun r = run({"checker-icpc", {dir.file("1.in"), dir.file("1.ans"), dir.file("feedback")}, dir.path(),
-                 Input::Pipe, "5\n"});
-    EXPECT_EQ(r.exitCode, 42);
-    EXPECT_EQ(readFileBytes(dir.file("feedback/judgemessage.txt")), "accepted\n");
+                        Input::Pipe, "6\n"});
+    EXPECT_EQ(r.exitCode, 43);
+    EXPECT_EQ(readFileBytes(dir.file("feedback/judgemessage.txt")), "wrong answer\n");
 }
 
 TEST(Icpc, ReadOnlyFilesAsAnUnprivilegedUser) {
@@ -318,12 +376,12 @@ TEST(Icpc, ReadOnlyFilesAsAnUnprivilegedUser) {
     std::filesystem::create_directory(dir.file("feedback"));
     if (isRoot()) chown(dir.file("feedback").c_str(), Nobody, Nobody);
     Call call{"checker-icpc", {dir.file("1.in"), dir.file("1.ans"), dir.file("feedback/")}, dir.path(), Input::File,
-              "5\n"};
+              "6\n"};
     call.unprivileged = true;
     ProgramRun r = run(call);
-    EXPECT_EQ(r.exitCode, 42);
+    EXPECT_EQ(r.exitCode, 43);
     EXPECT_EQ(r.error, "");
-    EXPECT_EQ(readFileBytes(dir.file("feedback/judgemessage.txt")), "accepted\n");
+    EXPECT_EQ(readFileBytes(dir.file("feedback/judgemessage.txt")), "wrong answer\n");
 
     // A feedback dir that the checker may not write in.
     std::filesystem::create_directory(dir.file("locked"));
@@ -331,7 +389,7 @@ TEST(Icpc, ReadOnlyFilesAsAnUnprivilegedUser) {
     call.arguments[2] = dir.file("locked/");
     ProgramRun locked = run(call);
     EXPECT_EQ(locked.exitCode, 1);
-    EXPECT_EQ(locked.error, "accepted\nchecker failure: cannot write " + dir.file("locked/judgemessage.txt") + "\n");
+    EXPECT_EQ(locked.error, "wrong answer\nchecker failure: cannot write " + dir.file("locked/judgemessage.txt") + "\n");
 }
 
 // The probe's verdicts and options through the ICPC program.
@@ -340,27 +398,39 @@ struct IcpcProbe {
     const char* teamOutput;  // the probe's command
     std::vector<std::string> flags;
     int exitCode;
-    const char* message;
+    Feedback feedback;
 };
 
 const IcpcProbe IcpcProbes[] = {
     {"options after the files, empty ones dropped", "ok", {"", "loud", "", "echo", "\xff"}, 42,
-     "accepted: loud echo=\\xFF\n"},
-    {"no options", "ok", {}, 42, "accepted: no options\n"},
-    {"a context before the comment", "context case-3 wrong", {}, 43, "wrong answer: case-3: no options\n"},
+     message("accepted: loud echo=\\xFF\n")},
+    {"an accept's own comment is written", "ok", {}, 42, message("accepted: no options\n")},
+    {"a context before the comment", "context case-3 wrong", {}, 43, message("wrong answer: case-3: no options\n")},
     {"a context before a reading error", "context case-3 code", {}, 43,
-     "presentation error: case-3: unexpected end of file, an integer expected\n"},
-    {"a presentation error is a wrong answer", "presentation", {}, 43, "presentation error: no options\n"},
-    {"partial credit is a wrong answer with its points", "partial 2 5", {}, 43,
-     "partial credit, points 2 of 5: no options\n"},
-    {"partial credit given as a code", "code 9", {}, 43, "partial credit, points 3: no options\n"},
-    {"a negative code", "code -1", {}, 43, "partial credit, points -7: no options\n"},
-    {"points beyond their maximum", "partial 6 5", {}, 1, "checker failure: invalid points 6 / 5\n"},
-    {"the invalid code 3", "code 3", {}, 1, "checker failure: invalid verdict code 3\n"},
-    {"the invalid code 4", "code 4", {}, 1, "checker failure: invalid verdict code 4\n"},
-    {"a failure of the body", "fail", {}, 1, "checker failure: no options\n"},
-    {"an argument no option takes", "ok", {"loud", "quiet"}, 1, "checker failure: unknown argument \"quiet\"\n"},
-    {"an option's reader fails", "ok", {"echo"}, 1, "checker failure: echo needs a word\n"},
+     message("presentation error: case-3: unexpected end of file, an integer expected\n")},
+    {"a presentation error is a wrong answer", "presentation", {}, 43, message("presentation error: no options\n")},
+    {"partial credit: an accept with its score", "partial 2 5", {}, 42,
+     scored("partial credit, points 2 of 5: no options\n", "2\n")},
+    {"partial credit of no points", "partial 0 5", {}, 42,
+     scored("partial credit, points 0 of 5: no options\n", "0\n")},
+    {"partial credit of every point", "partial 5 5", {}, 42,
+     scored("partial credit, points 5 of 5: no options\n", "5\n")},
+    {"a large maximum", "partial 999999999 1000000000", {}, 42,
+     scored("partial credit, points 999999999 of 1000000000: no options\n", "999999999\n")},
+    {"a context before partial credit's comment", "context case-3 partial 2 5", {}, 42,
+     scored("partial credit, points 2 of 5: case-3: no options\n", "2\n")},
+    {"the largest maximum", "partial 2147483647 2147483647", {}, 42,
+     scored("partial credit, points 2147483647 of 2147483647: no options\n", "2147483647\n")},
+    {"partial credit given as a code: no score", "code 9", {}, 43, message("partial credit, points 3: no options\n")},
+    {"a negative code", "code -1", {}, 43, message("partial credit, points -7: no options\n")},
+    {"points beyond their maximum", "partial 6 5", {}, 1, failure("checker failure: invalid points 6 / 5\n")},
+    {"no maximum", "partial 0 0", {}, 1, failure("checker failure: invalid points 0 / 0\n")},
+    {"the invalid code 3", "code 3", {}, 1, failure("checker failure: invalid verdict code 3\n")},
+    {"the invalid code 4", "code 4", {}, 1, failure("checker failure: invalid verdict code 4\n")},
+    {"a failure of the body", "fail", {}, 1, failure("checker failure: no options\n")},
+    {"an argument no option takes", "ok", {"loud", "quiet"}, 1,
+     failure("checker failure: unknown argument \"quiet\"\n")},
+    {"an option's reader fails", "ok", {"echo"}, 1, failure("checker failure: echo needs a word\n")},
 };
 
 TEST(Icpc, VerdictProbe) {
@@ -369,21 +439,100 @@ TEST(Icpc, VerdictProbe) {
         TempDir dir;
         IcpcRun r = runIcpc("verdict-probe-icpc", dir, c.teamOutput, "", c.flags, Input::Pipe);
         EXPECT_EQ(r.run.exitCode, c.exitCode);
-        EXPECT_EQ(r.message, c.message);
+        EXPECT_EQ(r.feedback, c.feedback);
         EXPECT_EQ(r.run.error, "");
     }
+}
+
+// A feedback file that takes nothing written (/dev/full in its place), or
+// cannot be created (a folder of its name): the run is a failure, the
+// verdict and the reason on standard error.
+TEST(Icpc, FeedbackThatCannotBeWritten) {
+    struct Case {
+        const char* edge;
+        const char* command;
+        const char* file;  // the feedback file that fails
+        bool folder;       // a folder in its place, else a link to /dev/full
+        std::string error;
+    } cases[] = {
+        {"a lost score", "partial 2 5", "score.txt", false, "partial credit, points 2 of 5: no options\n"},
+        {"a score that cannot be created", "partial 5 5", "score.txt", true,
+         "partial credit, points 5 of 5: no options\n"},
+        {"a lost judge message", "wrong", "judgemessage.txt", false, "wrong answer: no options\n"},
+        {"a lost judge error", "fail", "judgeerror.txt", false, "checker failure: no options\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edge);
+        TempDir dir;
+        std::filesystem::create_directories(dir.file("feedback"));
+        std::string path = dir.file("feedback/") + c.file;
+        if (c.folder) {
+            std::filesystem::create_directory(path);
+        } else {
+            std::filesystem::create_symlink("/dev/full", path);
+        }
+        IcpcRun r = runIcpc("verdict-probe-icpc", dir, c.command, "", {}, Input::File);
+        EXPECT_EQ(r.run.exitCode, 1);
+        EXPECT_EQ(r.run.error, c.error + "checker failure: cannot write " + path + "\n");
+    }
+}
+
+// Standard descriptors closed by the judge: standard input closed is a
+// failure, never a team output read from a file that took its place; the
+// others closed change no verdict.
+TEST(Icpc, ClosedStandardDescriptors) {
+    struct Case {
+        const char* edge;
+        std::vector<int> closed;
+        const char* teamOutput;
+        int exitCode;
+        Feedback feedback;
+    } cases[] = {
+        {"standard input", {0}, "5\n", 1, failure("checker failure: cannot open file standard input\n")},
+        {"standard output and error, accepted", {1, 2}, "5\n", 42, {}},
+        {"standard output and error, wrong answer", {1, 2}, "6\n", 43, message("wrong answer\n")},
+        {"all three", {0, 1, 2}, "5\n", 1, failure("checker failure: cannot open file standard input\n")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edge);
+        TempDir dir;
+        // An input whose bytes past the read buffer are the right answer:
+        // read as standard input, they would be accepted.
+        std::filesystem::create_directories(dir.file("data/secret"));
+        writeFileBytes(dir.file("data/secret/1.in"), std::string(200000, ' ') + "5\n");
+        IcpcRun r = runIcpc("checker-icpc", dir, c.teamOutput, "5\n", {}, Input::File, c.closed);
+        EXPECT_EQ(r.run.exitCode, c.exitCode);
+        EXPECT_EQ(r.feedback, c.feedback);
+    }
+}
+
+// More arguments than any fixed table would hold: every one is taken, so
+// that a flag after the thousandth still counts.
+TEST(Icpc, ManyArguments) {
+    std::vector<std::string> flags(3000, "loud");
+    TempDir dir;
+    IcpcRun taken = runIcpc("verdict-probe-icpc", dir, "ok", "", flags, Input::File);
+    EXPECT_EQ(taken.run.exitCode, 42);
+    flags.push_back("quiet");
+    TempDir other;
+    IcpcRun refused = runIcpc("verdict-probe-icpc", other, "ok", "", flags, Input::File);
+    EXPECT_EQ(refused.run.exitCode, 1);
+    EXPECT_EQ(refused.feedback, failure("checker failure: unknown argument \"quiet\"\n"));
 }
 
 // ---------------------------------------------------------------------------
 // CMS: `input.txt correct_output.txt user_output.txt [batch|outputonly]`
 
 ProgramRun runCms(const std::string& program, const TempDir& dir, const char* userOutput, const char* answer,
-           const std::vector<std::string>& more = {}) {
+                  const std::vector<std::string>& more = {}, const std::vector<int>& closed = {},
+                  const std::string& outputFile = "") {
     writeFileBytes(dir.file("input.txt"), "1 2\n");
     if (answer != Missing) writeFileBytes(dir.file("correct_output.txt"), answer);
     if (userOutput != Missing) writeFileBytes(dir.file("user_output.txt"), userOutput);
     Call call{program, {"input.txt", "correct_output.txt", "user_output.txt"}, dir.path()};
     call.arguments.insert(call.arguments.end(), more.begin(), more.end());
+    call.closed = closed;
+    call.outputFile = outputFile;
     return run(call);
 }
 
@@ -393,23 +542,28 @@ struct CmsCase {
     const char* answer;      // or Missing
     int exitCode;
     const char* score;    // standard output
-    std::string message;  // standard error: CMS's first line, then the reason
+    std::string message;  // standard error: CMS's first line, then the staff's
 };
 
 const CmsCase CmsCases[] = {
     {"accepted", "5\n", "5\n", 0, "1.0\n", "translate:success\n"},
     {"wrong answer", "6\n", "5\n", 0, "0.0\n", "translate:wrong\n"},
     {"malformed output", "1,5\n", "1.5\n", 0, "0.0\n",
-     "translate:wrong\npresentation error: found \"1,5\" instead of a real number\n"},
-    {"extra output", "5 5\n", "5\n", 0, "0.0\n", "translate:wrong\npresentation error: extra output\n"},
+     "translate:wrong\nADMIN_MESSAGE: presentation error: found \"1,5\" instead of a real number\n"},
+    {"extra output", "5 5\n", "5\n", 0, "0.0\n", "translate:wrong\nADMIN_MESSAGE: presentation error: extra output\n"},
     {"empty output", "", "5\n", 0, "0.0\n",
-     "translate:wrong\npresentation error: unexpected end of file, a real number expected\n"},
-    {"missing output", Missing, "5\n", 0, "0.0\n", "translate:wrong\npresentation error: missing file user_output.txt\n"},
+     "translate:wrong\nADMIN_MESSAGE: presentation error: unexpected end of file, a real number expected\n"},
+    {"missing output", Missing, "5\n", 0, "0.0\n",
+     "translate:wrong\nADMIN_MESSAGE: presentation error: missing file user_output.txt\n"},
     {"bytes CMS refuses in a message", Unsafe.c_str(), "5\n", 0, "0.0\n",
-     "translate:wrong\npresentation error: found \"" + UnsafeShown + "\" instead of a real number\n"},
-    {"missing answer", "5\n", Missing, 1, "",
-     "checker failure: unexpected end of file, a real number expected (correct_output.txt)\n"},
+     "translate:wrong\nADMIN_MESSAGE: presentation error: found \"" + UnsafeShown + "\" instead of a real number\n"},
+    {"missing answer", "5\n", Missing, 1, "", "checker failure: missing file correct_output.txt\n"},
+    {"missing answer, missing output", Missing, Missing, 1, "", "checker failure: missing file correct_output.txt\n"},
+    {"missing answer, malformed output", "1,5\n", Missing, 1, "",
+     "checker failure: missing file correct_output.txt\n"},
     {"malformed answer", "5\n", "five\n", 1, "",
+     "checker failure: found \"five\" instead of a real number (correct_output.txt)\n"},
+    {"malformed answer, malformed output", "1,5\n", "five\n", 1, "",
      "checker failure: found \"five\" instead of a real number (correct_output.txt)\n"},
 };
 
@@ -459,18 +613,33 @@ struct CmsProbe {
 };
 
 const CmsProbe CmsProbes[] = {
-    {"partial credit", "partial 2 5", 0, "0.4\n", "translate:partial\npartial credit, points 2 of 5: no options\n"},
+    {"partial credit", "partial 2 5", 0, "0.4\n",
+     "translate:partial\nADMIN_MESSAGE: partial credit, points 2 of 5: no options\n"},
     {"a third, to nine digits", "partial 1 3", 0, "0.333333333\n",
-     "translate:partial\npartial credit, points 1 of 3: no options\n"},
+     "translate:partial\nADMIN_MESSAGE: partial credit, points 1 of 3: no options\n"},
     {"two thirds, rounded up", "partial 2 3", 0, "0.666666667\n",
-     "translate:partial\npartial credit, points 2 of 3: no options\n"},
-    {"no points", "partial 0 4", 0, "0.0\n", "translate:wrong\npartial credit, points 0 of 4: no options\n"},
+     "translate:partial\nADMIN_MESSAGE: partial credit, points 2 of 3: no options\n"},
+    {"no points", "partial 0 4", 0, "0.0\n",
+     "translate:wrong\nADMIN_MESSAGE: partial credit, points 0 of 4: no options\n"},
     {"every point", "partial 121 121", 0, "1.0\n",
-     "translate:success\npartial credit, points 121 of 121: no options\n"},
-    {"accepted with a comment", "ok", 0, "1.0\n", "translate:success\naccepted: no options\n"},
+     "translate:success\nADMIN_MESSAGE: partial credit, points 121 of 121: no options\n"},
+    {"past the native limit of 121", "partial 150 300", 0, "0.5\n",
+     "translate:partial\nADMIN_MESSAGE: partial credit, points 150 of 300: no options\n"},
+    {"a point of a billion", "partial 1 1000000000", 0, "0.000000001\n",
+     "translate:partial\nADMIN_MESSAGE: partial credit, points 1 of 1000000000: no options\n"},
+    {"every point of a billion", "partial 1000000000 1000000000", 0, "1.0\n",
+     "translate:success\nADMIN_MESSAGE: partial credit, points 1000000000 of 1000000000: no options\n"},
+    {"short of full points never shows 1.0", "partial 1999999999 2000000000", 0, "0.999999999\n",
+     "translate:partial\nADMIN_MESSAGE: partial credit, points 1999999999 of 2000000000: no options\n"},
+    {"a point never shows 0.0", "partial 1 2000000000", 0, "0.000000001\n",
+     "translate:partial\nADMIN_MESSAGE: partial credit, points 1 of 2000000000: no options\n"},
+    {"accepted with a comment", "ok", 0, "1.0\n", "translate:success\nADMIN_MESSAGE: accepted: no options\n"},
+    {"wrong answer with a comment", "wrong", 0, "0.0\n",
+     "translate:wrong\nADMIN_MESSAGE: wrong answer: no options\n"},
     {"partial credit given as a code has no maximum", "code 9", 1, "",
      "checker failure: partial credit of 3 points without a maximum: finishPartialCredit gives one\n"},
     {"points beyond their maximum", "partial 6 5", 1, "", "checker failure: invalid points 6 / 5\n"},
+    {"negative points", "partial -1 5", 1, "", "checker failure: invalid points -1 / 5\n"},
     {"the invalid code 3", "code 3", 1, "", "checker failure: invalid verdict code 3\n"},
     {"a failure of the body", "fail", 1, "", "checker failure: no options\n"},
 };
@@ -487,19 +656,54 @@ TEST(Cms, VerdictProbe) {
     }
 }
 
+// A score that does not reach CMS is a failure: standard output on a full
+// disk, or closed by the judge. The other descriptors closed change nothing.
+TEST(Cms, LostScoreAndClosedDescriptors) {
+    struct Case {
+        const char* edge;
+        std::vector<int> closed;
+        const char* outputFile;
+        int exitCode;
+        const char* error;
+    } cases[] = {
+        {"standard output on a full disk", {}, "/dev/full", 1,
+         "accepted\nchecker failure: cannot write the score to standard output\n"},
+        {"standard output closed", {1}, "", 1,
+         "accepted\nchecker failure: cannot write the score to standard output\n"},
+        {"standard input closed", {0}, "", 0, "translate:success\n"},
+        {"standard error closed", {2}, "", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edge);
+        TempDir dir;
+        ProgramRun r = runCms("checker-cms", dir, "5\n", "5\n", {}, c.closed, c.outputFile);
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        EXPECT_EQ(r.error, lines(c.error));
+        if (c.exitCode == 0) {
+            EXPECT_EQ(r.output, lines("1.0\n"));
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------
 // ejudge: `<input> <output> <answer> [more...]`, EJUDGE=1
 
 ProgramRun runEjudge(const std::string& program, const TempDir& dir, const char* output, const char* answer,
-              const std::vector<std::string>& more = {}) {
+                     const std::vector<std::string>& more = {}, const std::vector<std::string>& settings = {},
+                     const std::string& outputFile = "") {
     writeFileBytes(dir.file("001.dat"), "1 2\n");
     if (output != Missing) writeFileBytes(dir.file("output"), output);
     if (answer != Missing) writeFileBytes(dir.file("001.ans"), answer);
     Call call{program, {"001.dat", "output", "001.ans"}, dir.path()};
     call.arguments.insert(call.arguments.end(), more.begin(), more.end());
     call.environment = {"EJUDGE=1"};
+    call.environment.insert(call.environment.end(), settings.begin(), settings.end());
+    call.outputFile = outputFile;
     return run(call);
 }
+
+// What ejudge's scoring_checker = 1 puts in the environment.
+const std::vector<std::string> Scoring{"EJUDGE_SCORING_CHECKER=1", "EJUDGE_MAX_SCORE=10"};
 
 struct EjudgeCase {
     const char* edge;
@@ -507,19 +711,25 @@ struct EjudgeCase {
     const char* answer;  // or Missing
     int exitCode;
     std::string text;  // standard error
+    const char* score;  // standard output with scoring_checker = 1
 };
 
 const EjudgeCase EjudgeCases[] = {
-    {"accepted", "5\n", "5\n", 0, "accepted\n"},
-    {"wrong answer", "6\n", "5\n", 5, "wrong answer\n"},
-    {"malformed output", "1,5\n", "1.5\n", 4, "presentation error: found \"1,5\" instead of a real number\n"},
-    {"extra output", "5 5\n", "5\n", 4, "presentation error: extra output\n"},
-    {"empty output", "", "5\n", 4, "presentation error: unexpected end of file, a real number expected\n"},
-    {"missing output", Missing, "5\n", 4, "presentation error: missing file output\n"},
+    {"accepted", "5\n", "5\n", 0, "accepted\n", "10\n"},
+    {"wrong answer", "6\n", "5\n", 5, "wrong answer\n", "0\n"},
+    {"malformed output", "1,5\n", "1.5\n", 4, "presentation error: found \"1,5\" instead of a real number\n", "0\n"},
+    {"extra output", "5 5\n", "5\n", 4, "presentation error: extra output\n", "0\n"},
+    {"empty output", "", "5\n", 4, "presentation error: unexpected end of file, a real number expected\n", "0\n"},
+    {"missing output", Missing, "5\n", 4, "presentation error: missing file output\n", "0\n"},
     {"bytes a judge may not show", Unsafe.c_str(), "5\n", 4,
-     "presentation error: found \"" + UnsafeShown + "\" instead of a real number\n"},
-    {"missing answer", "5\n", Missing, 6, "checker failure: unexpected end of file, a real number expected (001.ans)\n"},
-    {"malformed answer", "5\n", "five\n", 6, "checker failure: found \"five\" instead of a real number (001.ans)\n"},
+     "presentation error: found \"" + UnsafeShown + "\" instead of a real number\n", "0\n"},
+    {"missing answer", "5\n", Missing, 6, "checker failure: missing file 001.ans\n", ""},
+    {"missing answer, missing output", Missing, Missing, 6, "checker failure: missing file 001.ans\n", ""},
+    {"missing answer, malformed output", "1,5\n", Missing, 6, "checker failure: missing file 001.ans\n", ""},
+    {"malformed answer", "5\n", "five\n", 6, "checker failure: found \"five\" instead of a real number (001.ans)\n",
+     ""},
+    {"malformed answer, malformed output", "1,5\n", "five\n", 6,
+     "checker failure: found \"five\" instead of a real number (001.ans)\n", ""},
 };
 
 TEST(Ejudge, Verdicts) {
@@ -532,6 +742,19 @@ TEST(Ejudge, Verdicts) {
             EXPECT_EQ(r.error, lines(c.text));
             EXPECT_EQ(r.output, "");
         }
+    }
+}
+
+// With scoring_checker = 1 every verdict but a failure comes with its score,
+// and only 0 and 5 are given: ejudge reads the score after those alone.
+TEST(Ejudge, VerdictsOfAScoringChecker) {
+    for (const EjudgeCase& c : EjudgeCases) {
+        SCOPED_TRACE(c.edge);
+        TempDir dir;
+        ProgramRun r = runEjudge("checker-ejudge", dir, c.output, c.answer, {}, Scoring);
+        EXPECT_EQ(r.exitCode, c.exitCode == 4 ? 5 : c.exitCode);
+        EXPECT_EQ(r.error, lines(c.text));
+        EXPECT_EQ(r.output, lines(c.score));
     }
 }
 
@@ -565,17 +788,53 @@ TEST(Ejudge, ReadOnlyFilesAsAnUnprivilegedUser) {
 struct EjudgeProbe {
     const char* edge;
     const char* output;  // the probe's command
+    std::vector<std::string> settings;  // added to the environment
     int exitCode;
     const char* text;
+    const char* score;  // standard output
 };
 
+const std::vector<std::string> NoScoring{};
+
 const EjudgeProbe EjudgeProbes[] = {
-    {"partial credit", "partial 2 5", 7, "partial credit, points 2 of 5: no options\n"},
-    {"partial credit given as a code", "code 9", 7, "partial credit, points 3: no options\n"},
-    {"the native failure code is a failure here too", "fail", 6, "checker failure: no options\n"},
-    {"the invalid code 4", "code 4", 6, "checker failure: invalid verdict code 4\n"},
-    {"wrong answer", "wrong", 5, "wrong answer: no options\n"},
-    {"presentation error", "presentation", 4, "presentation error: no options\n"},
+    // Without scoring_checker: no score, never exit 7.
+    {"partial credit is a wrong answer", "partial 2 5", NoScoring, 5, "partial credit, points 2 of 5: no options\n",
+     ""},
+    {"no points", "partial 0 5", NoScoring, 5, "partial credit, points 0 of 5: no options\n", ""},
+    {"every point is an accept", "partial 5 5", NoScoring, 0, "partial credit, points 5 of 5: no options\n", ""},
+    {"a large maximum", "partial 999999999 1000000000", NoScoring, 5,
+     "partial credit, points 999999999 of 1000000000: no options\n", ""},
+    {"partial credit given as a code", "code 9", NoScoring, 5, "partial credit, points 3: no options\n", ""},
+    {"scoring_checker off", "partial 2 5", {"EJUDGE_SCORING_CHECKER=0", "EJUDGE_MAX_SCORE=10"}, 5,
+     "partial credit, points 2 of 5: no options\n", ""},
+    {"the native failure code is a failure here too", "fail", NoScoring, 6, "checker failure: no options\n", ""},
+    {"the invalid code 4", "code 4", NoScoring, 6, "checker failure: invalid verdict code 4\n", ""},
+    {"wrong answer", "wrong", NoScoring, 5, "wrong answer: no options\n", ""},
+    {"presentation error", "presentation", NoScoring, 4, "presentation error: no options\n", ""},
+    {"points beyond their maximum", "partial 6 5", NoScoring, 6, "checker failure: invalid points 6 / 5\n", ""},
+    // With scoring_checker = 1: the points scaled to the test's score,
+    // rounded down.
+    {"scored: accepted", "ok", Scoring, 0, "accepted: no options\n", "10\n"},
+    {"scored: partial credit", "partial 2 5", Scoring, 5, "partial credit, points 2 of 5: no options\n", "4\n"},
+    {"scored: rounded down", "partial 2 3", Scoring, 5, "partial credit, points 2 of 3: no options\n", "6\n"},
+    {"scored: no points", "partial 0 5", Scoring, 5, "partial credit, points 0 of 5: no options\n", "0\n"},
+    {"scored: every point", "partial 5 5", Scoring, 0, "partial credit, points 5 of 5: no options\n", "10\n"},
+    {"scored: short of a billion points is short of the full score", "partial 999999999 1000000000", Scoring, 5,
+     "partial credit, points 999999999 of 1000000000: no options\n", "9\n"},
+    {"scored: a billion of a billion", "partial 1000000000 1000000000", Scoring, 0,
+     "partial credit, points 1000000000 of 1000000000: no options\n", "10\n"},
+    {"scored: a large test score", "partial 2147483646 2147483647",
+     {"EJUDGE_SCORING_CHECKER=1", "EJUDGE_MAX_SCORE=2147483647"}, 5,
+     "partial credit, points 2147483646 of 2147483647: no options\n", "2147483646\n"},
+    {"scored: a test worth nothing", "ok", {"EJUDGE_SCORING_CHECKER=1", "EJUDGE_MAX_SCORE=0"}, 0,
+     "accepted: no options\n", "0\n"},
+    {"scored: wrong answer", "wrong", Scoring, 5, "wrong answer: no options\n", "0\n"},
+    {"scored: presentation error", "presentation", Scoring, 5, "presentation error: no options\n", "0\n"},
+    {"scored: failure", "fail", Scoring, 6, "checker failure: no options\n", ""},
+    {"scored: a code without a maximum", "code 9", Scoring, 6,
+     "partial credit, points 3: no options\n"
+     "checker failure: partial credit without a maximum: finishPartialCredit gives one\n",
+     ""},
 };
 
 TEST(Ejudge, VerdictProbe) {
@@ -583,9 +842,38 @@ TEST(Ejudge, VerdictProbe) {
         SCOPED_TRACE(c.edge);
         TempDir dir;
         // ejudge hands over no options: what follows the names is not one.
-        ProgramRun r = runEjudge("verdict-probe-ejudge", dir, c.output, "", {"loud"});
+        ProgramRun r = runEjudge("verdict-probe-ejudge", dir, c.output, "", {"loud"}, c.settings);
         EXPECT_EQ(r.exitCode, c.exitCode);
         EXPECT_EQ(r.error, lines(c.text));
+        EXPECT_EQ(r.output, lines(c.score));
+    }
+}
+
+// A test score that is missing or not a whole number is a failure, not a
+// guess; so is a score that cannot be written.
+TEST(Ejudge, BrokenScoringSettings) {
+    const std::string Failed = "checker failure: EJUDGE_MAX_SCORE is missing or not a whole number from 0 to 2147483647\n";
+    struct Case {
+        const char* edge;
+        std::vector<std::string> settings;
+        const char* outputFile;
+        std::string error;
+    } cases[] = {
+        {"no test score", {"EJUDGE_SCORING_CHECKER=1"}, "", Failed},
+        {"an empty test score", {"EJUDGE_SCORING_CHECKER=1", "EJUDGE_MAX_SCORE="}, "", Failed},
+        {"a negative test score", {"EJUDGE_SCORING_CHECKER=1", "EJUDGE_MAX_SCORE=-1"}, "", Failed},
+        {"a test score with a blank", {"EJUDGE_SCORING_CHECKER=1", "EJUDGE_MAX_SCORE=10 "}, "", Failed},
+        {"a test score past 2^31 - 1", {"EJUDGE_SCORING_CHECKER=1", "EJUDGE_MAX_SCORE=2147483648"}, "", Failed},
+        {"a lost score", Scoring, "/dev/full",
+         "checker failure: cannot write the score to standard output\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edge);
+        TempDir dir;
+        ProgramRun r = runEjudge("checker-ejudge", dir, "5\n", "5\n", {}, c.settings, c.outputFile);
+        EXPECT_EQ(r.exitCode, 6);
+        EXPECT_EQ(r.error, lines("accepted\n" + c.error));
+        EXPECT_EQ(r.output, "");
     }
 }
 
@@ -600,19 +888,54 @@ TEST(Native, OptionsComeBeforeTheFiles) {
     EXPECT_EQ(r.error, "ok loud echo=hi \r\n");
 }
 
+// More options than any fixed table would hold: the file names after them
+// are still found. The checker without options refuses a long command line
+// as any other wrong count.
+TEST(Native, ManyArguments) {
+    TempDir dir;
+    writeFileBytes(dir.file("out.txt"), "ok\n");
+    std::vector<std::string> arguments(3000, "loud");
+    arguments.insert(arguments.end(), {"echo", "hi", "in.txt", "out.txt", "ans.txt"});
+    ProgramRun r = run({"verdict-probe", arguments, dir.path()});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.error.rfind("ok loud loud ", 0), 0u) << r.error;
+
+    arguments.assign(3000, "in.txt");
+    ProgramRun refused = run({"checker", arguments, dir.path()});
+    EXPECT_EQ(refused.exitCode, 5);
+}
+
 // ---------------------------------------------------------------------------
 // compare on every judge: the same verdicts, where each judge reads them.
 
 // What a judge sees of one compare verdict.
 enum class Outcome { Accepted, Wrong, Format, Failure };
 
+// The jury's answer as a file with the case's bytes, no file, or a folder.
+enum class AnswerFile { Written, Missing, Folder };
+
 struct CompareCase {
     const char* edge;
-    const char* team;
-    const char* answer;
+    std::string team;
+    std::string answer;
     bool tolerance;  // float_tolerance 1e-6, by the judge's arguments or built in
     Outcome outcome;
+    AnswerFile answerFile = AnswerFile::Written;
+    std::string shown = "";        // in the judge's text (the judge message, else standard error), when set
+    std::string nativeShown = "";  // in the native program's, when it differs from shown
 };
+
+// A float of 2^20 digits, 1.11...1, and the same times 1 + 1e-6 exactly,
+// whose last 6 of 2^20 + 6 digits are more than compare holds: at the
+// relative tolerance's bound, which the digits held cannot tell from just
+// past it.
+const std::string MebibyteAnswer = "1." + std::string((1 << 20) - 1, '1');
+const std::string MebibyteAtTheBound =
+    "1." + std::string(5, '1') + std::string((1 << 20) - 6, '2') + std::string(6, '1');
+
+// A token after the last one matched that begins two bytes before a read
+// of 128 KiB ends.
+const std::string AcrossTheEdge = "a" + std::string(128 * 1024 - 3, ' ') + "xyz0123456789abcdefghijklmnop\n";
 
 const CompareCase CompareCases[] = {
     {"the same tokens", "yes 42\n", "YES  42", false, Outcome::Accepted},
@@ -622,7 +945,46 @@ const CompareCase CompareCases[] = {
     {"within the tolerance", "1.0000005 2\n", "1 2.000000002\n", true, Outcome::Accepted},
     {"outside the tolerance", "1.1\n", "1\n", true, Outcome::Wrong},
     {"a word where a float is due", "one\n", "1\n", true, Outcome::Format},
+    // Bytes of the output are escaped once: by the judge texts' rule on a
+    // judge, to printable ASCII in the native program.
+    {"a backslash", "a\\b\n", "a/b\n", false, Outcome::Wrong, AnswerFile::Written,
+     R"(line 1 (answer line 1): expected "a/b", got "a\\b")"},
+    {"a UTF-8 letter", "\xc3\xa9\n", "e\n", false, Outcome::Wrong, AnswerFile::Written, "got \"\xc3\xa9\"",
+     R"(got "\xC3\xA9")"},
+    {"a control byte", "a\x01" "b\n", "ab\n", false, Outcome::Wrong, AnswerFile::Written, R"(got "a\x01b")"},
+    {"a right-to-left override", "\xe2\x80\xae" "ab\n", "ab\n", false, Outcome::Wrong, AnswerFile::Written,
+     R"(got "\xE2\x80\xAEab")"},
+    // A byte 26 is a token byte like any other.
+    {"a byte 26 inside a token", "42\x1aGARBAGE\n", "42\n", false, Outcome::Wrong, AnswerFile::Written,
+     R"(got "42\x1AGARBAGE")"},
+    // Without its answer an empty output must not pass.
+    {"a missing answer file", "", "", false, Outcome::Failure, AnswerFile::Missing},
+    {"a folder for the answer file", "", "", false, Outcome::Failure, AnswerFile::Folder},
+    // Exponents past 10^18 by the number's value, not the written exponent.
+    {"a written exponent past 10^18", "0.1e1000000000000000001\n", "1e1000000000000000000\n", true,
+     Outcome::Accepted},
+    // Shown whole, though it begins in one read and ends in the next.
+    {"a trailing token across the read buffer's edge", AcrossTheEdge, "a\n", false, Outcome::Format,
+     AnswerFile::Written, R"(trailing output at line 1 after 1 tokens: "xyz0123456789abcdefghijk"...)"},
+    {"a float past the digits held, at the bound", MebibyteAtTheBound + "\n", MebibyteAnswer + "\n", true,
+     Outcome::Format, AnswerFile::Written, "a float of more than 1048576 significant digits, too many to decide"},
 };
+
+// The case's answer for the runners: its bytes, or no file, where a folder
+// may be made in its place.
+const char* answerOf(const CompareCase& c, const std::string& path) {
+    if (c.answerFile == AnswerFile::Written) return c.answer.c_str();
+    if (c.answerFile == AnswerFile::Folder) std::filesystem::create_directories(path);
+    return Missing;
+}
+
+// What the case shows of the output's bytes in a judge's text.
+void expectShown(const CompareCase& c, const std::string& text, bool native = false) {
+    const std::string& shown = native && !c.nativeShown.empty() ? c.nativeShown : c.shown;
+    if (!shown.empty()) {
+        EXPECT_NE(text.find(shown), std::string::npos) << text;
+    }
+}
 
 // The exit code each judge's program gives an outcome.
 int compareExitCode(const std::string& protocol, Outcome outcome) {
@@ -640,12 +1002,15 @@ TEST(Compare, Native) {
         // The options before the file names.
         TempDir dir;
         writeFileBytes(dir.file("out.txt"), c.team);
-        writeFileBytes(dir.file("ans.txt"), c.answer);
+        if (const char* answer = answerOf(c, dir.file("ans.txt")); answer != Missing) {
+            writeFileBytes(dir.file("ans.txt"), answer);
+        }
         Call call{"compare", {}, dir.path()};
         if (c.tolerance) call.arguments = {"float_tolerance", "1e-6"};
         for (const char* name : {"in.txt", "out.txt", "ans.txt"}) call.arguments.push_back(name);
         ProgramRun r = run(call);
         EXPECT_EQ(r.exitCode, compareExitCode("native", c.outcome)) << r.error;
+        expectShown(c, r.error, true);
     }
 }
 
@@ -658,10 +1023,21 @@ TEST(Compare, Icpc) {
             std::vector<std::string> flags{""};
             if (c.tolerance) flags.insert(flags.end(), {"float_tolerance", "1e-6"});
             flags.push_back("");
-            IcpcRun r = runIcpc("compare-icpc", dir, c.team, c.answer, flags, input);
-            EXPECT_EQ(r.run.exitCode, compareExitCode("icpc", c.outcome)) << r.message;
+            IcpcRun r =
+                runIcpc("compare-icpc", dir, c.team, answerOf(c, dir.file("data/secret/1.ans")), flags, input);
+            auto messageFile = r.feedback.find("judgemessage.txt");
+            std::string message = messageFile == r.feedback.end() ? "" : messageFile->second;
+            EXPECT_EQ(r.run.exitCode, compareExitCode("icpc", c.outcome)) << message;
+            expectShown(c, message);
             EXPECT_EQ(r.run.output, "");
-            EXPECT_EQ(r.feedback, std::vector<std::string>{"judgemessage.txt"});
+            // An accept writes no judge message, as the default validator;
+            // a failure also judgeerror.txt.
+            std::vector<std::string> written;
+            for (const auto& [name, text] : r.feedback) written.push_back(name);
+            std::vector<std::string> expected;
+            if (c.outcome == Outcome::Failure) expected = {"judgeerror.txt", "judgemessage.txt"};
+            if (c.outcome != Outcome::Accepted && c.outcome != Outcome::Failure) expected = {"judgemessage.txt"};
+            EXPECT_EQ(written, expected);
         }
     }
 }
@@ -672,9 +1048,12 @@ TEST(Compare, Cms) {
         if (c.tolerance) continue;
         SCOPED_TRACE(c.edge);
         TempDir dir;
-        ProgramRun r = runCms("compare-cms", dir, c.team, c.answer);
+        ProgramRun r = runCms("compare-cms", dir, c.team.c_str(), answerOf(c, dir.file("correct_output.txt")));
         EXPECT_EQ(r.exitCode, compareExitCode("cms", c.outcome));
-        EXPECT_EQ(r.output, lines(c.outcome == Outcome::Accepted ? "1.0\n" : "0.0\n"));
+        if (c.outcome != Outcome::Failure) {
+            EXPECT_EQ(r.output, lines(c.outcome == Outcome::Accepted ? "1.0\n" : "0.0\n"));
+        }
+        expectShown(c, r.error);
     }
 }
 
@@ -683,9 +1062,28 @@ TEST(Compare, Ejudge) {
         if (c.tolerance) continue;
         SCOPED_TRACE(c.edge);
         TempDir dir;
-        ProgramRun r = runEjudge("compare-ejudge", dir, c.team, c.answer);
+        ProgramRun r = runEjudge("compare-ejudge", dir, c.team.c_str(), answerOf(c, dir.file("001.ans")));
         EXPECT_EQ(r.exitCode, compareExitCode("ejudge", c.outcome)) << r.error;
+        expectShown(c, r.error);
     }
+}
+
+// A jury answer that is not there is a failure on every judge, even
+// against an empty team output that would match an empty answer.
+TEST(Compare, MissingAnswerOnTheJudges) {
+    TempDir icpcDir;
+    IcpcRun icpc = runIcpc("compare-icpc", icpcDir, "", Missing, {}, Input::File);
+    EXPECT_EQ(icpc.run.exitCode, 1);
+    EXPECT_EQ(icpc.feedback, failure("checker failure: missing file " + icpcDir.file("data/secret/1.ans") + "\n"));
+    TempDir cmsDir;
+    ProgramRun cms = runCms("compare-cms", cmsDir, "", Missing);
+    EXPECT_EQ(cms.exitCode, 1);
+    EXPECT_EQ(cms.output, "");
+    EXPECT_EQ(cms.error, lines("checker failure: missing file correct_output.txt\n"));
+    TempDir ejudgeDir;
+    ProgramRun ejudge = runEjudge("compare-ejudge", ejudgeDir, "", Missing);
+    EXPECT_EQ(ejudge.exitCode, 6);
+    EXPECT_EQ(ejudge.error, lines("checker failure: missing file 001.ans\n"));
 }
 
 TEST(Compare, WrongOptionsAreFailures) {
@@ -705,8 +1103,10 @@ TEST(Compare, WrongOptionsAreFailures) {
         TempDir dir;
         IcpcRun r = runIcpc("compare-icpc", dir, "1\n", "1\n", c.flags, Input::File);
         EXPECT_EQ(r.run.exitCode, 1);
-        EXPECT_EQ(r.message.rfind("checker failure: ", 0), 0u) << r.message;
-        EXPECT_NE(r.message.find(c.named), std::string::npos) << r.message;
+        std::string message = r.feedback["judgemessage.txt"];
+        EXPECT_EQ(message.rfind("checker failure: ", 0), 0u) << message;
+        EXPECT_NE(message.find(c.named), std::string::npos) << message;
+        EXPECT_EQ(r.feedback["judgeerror.txt"], message);
     }
 }
 
@@ -718,12 +1118,14 @@ TEST(Compare, BuiltInOptions) {
         if (!c.tolerance) continue;
         SCOPED_TRACE(c.edge);
         TempDir dir;
-        ProgramRun cms = runCms("compare-cms-tolerant", dir, c.team, c.answer);
+        ProgramRun cms = runCms("compare-cms-tolerant", dir, c.team.c_str(), answerOf(c, dir.file("correct_output.txt")));
         EXPECT_EQ(cms.exitCode, compareExitCode("cms", c.outcome));
         EXPECT_EQ(cms.output, lines(c.outcome == Outcome::Accepted ? "1.0\n" : "0.0\n"));
+        expectShown(c, cms.error);
         TempDir ejudgeDir;
-        ProgramRun ejudge = runEjudge("compare-ejudge-tolerant", ejudgeDir, c.team, c.answer);
+        ProgramRun ejudge = runEjudge("compare-ejudge-tolerant", ejudgeDir, c.team.c_str(), answerOf(c, ejudgeDir.file("001.ans")));
         EXPECT_EQ(ejudge.exitCode, compareExitCode("ejudge", c.outcome)) << ejudge.error;
+        expectShown(c, ejudge.error);
     }
 }
 

@@ -64,6 +64,71 @@ TEST(InStream, DeliversTheBytesUpToTheEndOrTheFirstByte26) {
     }
 }
 
+// readToPhysicalEnd: a byte 26 is then a character, called before the
+// first read or once the stream has stopped at a 26.
+struct PhysicalEnd {
+    const char* edge;
+    std::string file;
+    std::size_t readFirst;  // characters taken in the usual mode before the switch
+    std::string delivered;  // from the switch to the physical end
+};
+
+const PhysicalEnd PhysicalEnds[] = {
+    {"a 26 inside", "12\x1a" "34", 0, "12\x1a" "34"},
+    {"a 26 first, the stream at its end after the open", "\x1a" "ab", 0, "\x1a" "ab"},
+    {"switched where the stream stopped at a 26", "12\x1a\x1a" "3", 2, "\x1a\x1a" "3"},
+    {"a 26 last", "1\x1a", 1, "\x1a"},
+    {"no 26: the same bytes", "12", 0, "12"},
+    {"at the physical end it stays there", "12", 2, ""},
+};
+
+TEST(InStream, ReadsToThePhysicalEnd) {
+    TempDir dir;
+    for (const PhysicalEnd& p : PhysicalEnds) {
+        SCOPED_TRACE(p.edge);
+        std::string path = dir.file("f");
+        writeFileBytes(path, p.file);
+        InStream memory;
+        memory.openMemory(fileNameOf("m"), OutputRole, bytesOf(p.file), p.file.size());
+        InStream& file = outputStream;
+        file.open(fileNameOf(path.c_str()), OutputRole);
+        for (InStream* s : {&memory, &file}) {
+            EXPECT_TRUE(s->endsAtByte26());
+            for (std::size_t i = 0; i < p.readFirst; ++i) s->nextChar();
+            s->readToPhysicalEnd();
+            EXPECT_FALSE(s->endsAtByte26());
+            EXPECT_EQ(drain(*s), p.delivered);
+            EXPECT_TRUE(s->atEnd());
+        }
+        file.close();
+        // Opened anew, a stream ends at the first 26 again.
+        file.open(fileNameOf(path.c_str()), OutputRole);
+        EXPECT_TRUE(file.endsAtByte26());
+        EXPECT_EQ(drain(file), p.file.substr(0, p.file.find(EndMarker)));
+        file.close();
+    }
+}
+
+TEST(InStream, ThePhysicalEndAcrossBuffersAndSkips) {
+    // 26s at the edge of a buffer, among blanks and in a long run of them.
+    TempDir dir;
+    std::string path = dir.file("big");
+    std::string bytes = std::string(InStream::BufferSize - 1, ' ') + "\x1a\x1a" + std::string(300, ' ') + "\x1a";
+    writeFileBytes(path, bytes);
+    InStream& s = outputStream;
+    s.open(fileNameOf(path.c_str()), OutputRole);
+    s.readToPhysicalEnd();
+    s.skipChars(Blanks);
+    EXPECT_FALSE(s.atEnd());
+    EXPECT_EQ(s.nextChar(), EndMarker);
+    EXPECT_EQ(s.nextChar(), EndMarker);
+    EXPECT_FALSE(s.atEndAfterBlanks());
+    EXPECT_EQ(s.cur, EndMarker);
+    s.nextChar();
+    EXPECT_TRUE(s.atEndAfterBlanks());
+    s.close();
+}
+
 TEST(InStream, LargeFilesAcrossManyBuffers) {
     // Blanks over several buffers, then a character, then a byte 26 and more.
     TempDir dir;

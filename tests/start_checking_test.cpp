@@ -112,6 +112,20 @@ TEST(StartChecking, ArgumentsAreRunsOfBytesAbove32) {
     }
 }
 
+// The split goes on from the argument found last, so asking out of turn,
+// twice for one, or past the end must still find each one.
+TEST(StartChecking, ArgumentsAskedInAnyOrder) {
+    ChildResult r = runInChild({"c", " a\tb ", "", "c", "  d"}, [] {
+        ShortString seen;
+        for (int n : {3, 1, 2, 2, 4, 5, 0, 4, 1}) {
+            platform::Name a = platform::argumentAt(n);
+            seen.append('[').append({a.bytes, a.length}).append(']');
+        }
+        finishCheck(WrongAnswer, commentOf(platform::argumentCount(), seen.view()).view());
+    });
+    EXPECT_EQ(r.console, "WA Неверный ответ 4[c][a][b][b][d][][][d][a] \r\n");
+}
+
 TEST(StartChecking, AQuotedNameWithABlankIsTwoArguments) {
     TempDir dir;
     std::string in = dir.file("in"), ans = dir.file("ans");

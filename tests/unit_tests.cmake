@@ -43,3 +43,7 @@ target_link_libraries(compare_outputs_test PRIVATE compare_check)
 if(NOT WIN32)
   checker_unit_test(platform_posix_test platform_posix_test.cpp)
 endif()
+# The judge texts' safe form, on a protocol of the judges that read UTF-8.
+add_executable(judge_text_test judge_text_test.cpp)
+target_link_libraries(judge_text_test PRIVATE checklib_icpc gtest_main)
+add_test(NAME judge_text_test COMMAND judge_text_test)

@@ -4,7 +4,7 @@
 //
 //     ok | wrong | presentation | fail    finishCheck with that verdict
 //     code N                             finishCheck(N), N in -128..127
-//     partial P Q                        finishPartialCredit(P, Q)
+//     partial P Q                        finishPartialCredit(P, Q), P and Q ints
 //     context W <command>                the command with the context W
 //
 // Options: `loud` (one argument) and `echo <word>` (two). The comment lists
@@ -51,8 +51,8 @@ void runBody() {
     if (name == "fail") finishCheck(Fail, comment);
     if (name == "code") finishCheck(static_cast<Verdict>(outputStream.readInteger(-128, 127)), comment);
     if (name == "partial") {
-        int points = static_cast<int>(outputStream.readInteger(-1000, 1000));
-        int outOf = static_cast<int>(outputStream.readInteger(-1000, 1000));
+        int points = static_cast<int>(outputStream.readInteger(INT32_MIN, INT32_MAX));
+        int outOf = static_cast<int>(outputStream.readInteger(INT32_MIN, INT32_MAX));
         finishPartialCredit(points, outOf, comment);
     }
     finishCheck(Fail, commentOf("unknown command \"", command, "\"").view());

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "checklib/checklib.h"
 #include "platform/platform.h"
@@ -39,6 +40,16 @@ ChildResult splitOf(const std::string& commandLine) {
         }
         platform::Name past = platform::argumentAt(platform::argumentCount() + 1);
         if (past.length != 0) seen += "<past the end is not empty>";
+        // Asked backwards, after the end, each argument is the same.
+        std::vector<platform::Name> backwards(static_cast<std::size_t>(platform::argumentCount()) + 1);
+        for (int i = platform::argumentCount(); i >= 1; --i) backwards[static_cast<std::size_t>(i)] = platform::argumentAt(i);
+        bool same = true;
+        for (int i = 1; i <= platform::argumentCount(); ++i) {
+            platform::Name a = platform::argumentAt(i);
+            const platform::Name& b = backwards[static_cast<std::size_t>(i)];
+            same = same && a.bytes == b.bytes && a.length == b.length;
+        }
+        if (!same) seen += "<asked out of turn they differ>";
         platform::consoleWrite(seen.data(), seen.size());
         platform::exitProcess(0);
     });

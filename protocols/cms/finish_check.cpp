@@ -1,11 +1,13 @@
 // The way out for CMS: the score as standard output's one line, the message
-// for the contestant as standard error's first line, exit code 0. A failure
-// is exit code 1 with its reason on standard error, which CMS takes for an
-// evaluation failure, never a score.
+// for the contestant as standard error's first line, the verdict line for
+// the staff after it, exit code 0. A failure, a score that could not be
+// written among them, is exit code 1 with its reason on standard error,
+// which CMS takes for an evaluation failure, never a score.
 #include <cstdint>
 
 #include "checklib/checklib.h"
 #include "checklib/run_state.h"
+#include "protocols/utf8_judge/score_output.h"
 #include "protocols/utf8_judge/settlement.h"
 
 using namespace checklib_internal;
@@ -18,13 +20,19 @@ namespace {
 constexpr int ScoredExit = 0;
 constexpr int FailureExit = 1;
 
+// The start of a later line of standard error that CMS keeps for the staff.
+constexpr std::string_view AdminPrefix = "ADMIN_MESSAGE: ";
+
 // The score points / outOf as a decimal: "1.0" and "0.0" at the ends, else
 // nine digits after the point rounded half up, trailing zeros dropped
-// ("0.5", "0.333333333", "0.666666667").
+// ("0.5", "0.333333333", "0.666666667"). Short of full points it stays
+// below 1.0 (at most "0.999999999"), and above 0.0 with any point.
 JudgeText scoreText(int points, int outOf) {
     constexpr std::uint64_t Scale = 1000000000;
     std::uint64_t scaled = (2 * Scale * static_cast<std::uint64_t>(points) + static_cast<std::uint64_t>(outOf)) /
                            (2 * static_cast<std::uint64_t>(outOf));
+    if (points < outOf && scaled == Scale) scaled = Scale - 1;
+    if (points > 0 && scaled == 0) scaled = 1;
     std::uint64_t fraction = scaled % Scale;
     char digits[9];
     for (int i = 8; i >= 0; --i, fraction /= 10) digits[i] = static_cast<char>('0' + fraction % 10);
@@ -50,10 +58,17 @@ std::string_view messageOf(const Settlement& settlement) {
     return "translate:wrong";
 }
 
+// Whether the staff learn more from the verdict line than CMS's own line
+// tells: a reason, or a verdict that CMS's line does not name.
+bool tellsMore(const Settlement& settlement) {
+    return settlement.reason.length != 0 ||
+           (settlement.outcome != Outcome::Accepted && settlement.outcome != Outcome::WrongAnswer);
+}
+
 }  // namespace
 
-void finishCheck(Verdict code, std::string_view comment) {
-    Settlement settlement = settleVerdict(code, comment);
+void checklib_internal::finishSettlement(const Settlement& given) {
+    Settlement settlement = given;
     // A score needs its maximum, which only finishPartialCredit records.
     if (settlement.outcome == Outcome::PartialCredit && settlement.outOf == 0) {
         settlement.outcome = Outcome::Failure;
@@ -74,12 +89,17 @@ void finishCheck(Verdict code, std::string_view comment) {
         points = settlement.points;
         outOf = settlement.outOf;
     }
-    writeToStandardOutput(scoreText(points, outOf).append("\n"));
-    // The message line is CMS's own; the reason, when there is one, follows
-    // on a line of its own for the staff.
+    if (!writeScore(scoreText(points, outOf).append("\n"))) {
+        // A score that CMS never reads must not pass for one.
+        writeToStandardError(line);
+        writeToStandardError(JudgeText().append("checker failure: cannot write the score to standard output\n"));
+        endProcess(FailureExit);
+    }
+    // The message line is CMS's own; the verdict line follows for the
+    // staff, on the only kind of later line that CMS keeps.
     JudgeText message;
     message.append(messageOf(settlement)).append("\n");
-    if (settlement.reason.length != 0) message.append(line.view());
+    if (tellsMore(settlement)) message.append(AdminPrefix).append(line.view());
     writeToStandardError(message);
 
     inputStream.close();

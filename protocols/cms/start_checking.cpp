@@ -5,6 +5,7 @@
 
 #include "checklib/checklib.h"
 #include "checklib/run_state.h"
+#include "protocols/utf8_judge/jury_files.h"
 #include "protocols/utf8_judge/usage_text.h"
 
 using namespace checklib_internal;
@@ -24,7 +25,9 @@ void startChecking(int argc, char** argv, OptionReader) {
     std::setvbuf(stdout, standardOutputBuffer, _IOFBF, sizeof standardOutputBuffer);
     const Arguments& arguments = commandArguments();
     if (arguments.count < 3) finishCheck(Fail, usageText(Synopsis).view());
-    inputStream.openReadOnly(arguments.names[0], InputRole);
+    // The jury's files first, so that a missing one is a failure whatever
+    // the contestant's output holds, or whether it is there at all.
+    openJuryFile(inputStream, arguments.names[0], InputRole);
+    openJuryFile(answerStream, arguments.names[1], AnswerRole);
     outputStream.openReadOnly(arguments.names[2], OutputRole);
-    answerStream.openReadOnly(arguments.names[1], AnswerRole);
 }

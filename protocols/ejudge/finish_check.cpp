@@ -1,8 +1,14 @@
 // The way out for ejudge: the verdict line on standard error and ejudge's
-// exit code. Its checker failure is 6: the native 5 would read there as a
-// wrong answer, and a broken jury answer would fail every contestant.
+// exit code, and on a scoring problem the score on standard output. Its
+// checker failure is 6: the native 5 would read there as a wrong answer,
+// and a broken jury answer would fail every contestant.
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
 #include "checklib/checklib.h"
 #include "checklib/run_state.h"
+#include "protocols/utf8_judge/score_output.h"
 #include "protocols/utf8_judge/settlement.h"
 
 using namespace checklib_internal;
@@ -12,28 +18,97 @@ FileName resultFileName;
 
 namespace {
 
-// The exit codes by the kind of program (a row) and the outcome: accepted,
-// wrong answer, presentation error, partial credit, failure. A validator's
-// input is valid (0) or invalid (5); ejudge reads 6 as "check failed".
-constexpr int ExitCodes[][5] = {
-    {0, 5, 4, 7, 6},  // checker
-    {0, 5, 5, 6, 6},  // validator
-};
+constexpr int OkExit = 0;
+constexpr int PresentationExit = 4;
+constexpr int WrongAnswerExit = 5;
+constexpr int CheckFailedExit = 6;
 
-int exitCodeOf(Outcome outcome) {
-    int row = programKind == ProgramKind::Validator ? 1 : 0;
-    return ExitCodes[row][static_cast<int>(outcome)];
+// ejudge's problem setting scoring_checker = 1 puts these in the
+// environment: the score is then the checker's to give, on standard output.
+constexpr const char* ScoringSetting = "EJUDGE_SCORING_CHECKER";
+constexpr const char* MaxScoreSetting = "EJUDGE_MAX_SCORE";
+
+bool scoringChecker() {
+    const char* value = std::getenv(ScoringSetting);
+    return value != nullptr && std::string_view(value) == "1";
 }
+
+// The test's full score: decimal digits alone, at most 2^31 - 1; -1 when
+// the setting is missing or is not that.
+std::int64_t maxScore() {
+    const char* value = std::getenv(MaxScoreSetting);
+    if (value == nullptr || *value == 0) return -1;
+    std::int64_t score = 0;
+    for (const char* p = value; *p != 0; ++p) {
+        if (*p < '0' || *p > '9') return -1;
+        score = score * 10 + (*p - '0');
+        if (score > INT32_MAX) return -1;
+    }
+    return score;
+}
+
+[[noreturn]] void failWith(const JudgeText& line, std::string_view failure) {
+    writeToStandardError(line);
+    writeToStandardError(JudgeText().append("checker failure: ").append(failure).append("\n"));
+    endProcess(CheckFailedExit);
+}
+
+// An input validator's exit codes by the outcome (accepted, wrong answer,
+// presentation error, partial credit, failure): the input is valid (0) or
+// invalid (5); ejudge reads 6 as "check failed". Its settlement gives the
+// first, second and last alone.
+constexpr int ValidatorExit[] = {OkExit, WrongAnswerExit, WrongAnswerExit, CheckFailedExit, CheckFailedExit};
 
 }  // namespace
 
-void finishCheck(Verdict code, std::string_view comment) {
-    Settlement settlement = settleVerdict(code, comment);
-    writeToStandardError(verdictLine(settlement).append("\n"));
-    if (settlement.outcome != Outcome::Failure) {
-        inputStream.close();  // a validator's alone is open
-        outputStream.close();
-        answerStream.close();
+void checklib_internal::finishSettlement(const Settlement& settlement) {
+    JudgeText line = verdictLine(settlement);
+    line.append("\n");
+    if (programKind == ProgramKind::Validator) {
+        writeToStandardError(line);
+        if (settlement.outcome != Outcome::Failure) inputStream.close();
+        endProcess(ValidatorExit[static_cast<int>(settlement.outcome)]);
     }
-    endProcess(exitCodeOf(settlement.outcome));
+    if (settlement.outcome == Outcome::Failure) {
+        writeToStandardError(line);
+        endProcess(CheckFailedExit);
+    }
+    bool fullPoints = settlement.outcome == Outcome::Accepted ||
+                      (settlement.outcome == Outcome::PartialCredit && settlement.outOf != 0 &&
+                       settlement.points == settlement.outOf);
+
+    int code = OkExit;
+    if (scoringChecker()) {
+        // Every verdict but the full one is read as a wrong answer with its
+        // score, 0 for a wrong answer or a presentation error: ejudge reads
+        // the score after 0 and 5 alone.
+        std::int64_t max = maxScore();
+        if (max < 0) failWith(line, "EJUDGE_MAX_SCORE is missing or not a whole number from 0 to 2147483647");
+        if (settlement.outcome == Outcome::PartialCredit && settlement.outOf == 0) {
+            failWith(line, "partial credit without a maximum: finishPartialCredit gives one");
+        }
+        std::int64_t score = 0;
+        if (fullPoints) {
+            score = max;
+        } else if (settlement.outcome == Outcome::PartialCredit) {
+            // Rounded down, so that only full points make the full score.
+            score = static_cast<std::int64_t>(static_cast<std::uint64_t>(settlement.points) *
+                                              static_cast<std::uint64_t>(max) /
+                                              static_cast<std::uint64_t>(settlement.outOf));
+        }
+        if (!writeScore(JudgeText().append(integerToText(score).view()).append("\n"))) {
+            failWith(line, "cannot write the score to standard output");
+        }
+        code = fullPoints ? OkExit : WrongAnswerExit;
+    } else if (!fullPoints) {
+        // Partial credit short of full points has no score to go with it
+        // here: a wrong answer, the points in the line.
+        code = settlement.outcome == Outcome::PresentationError ? PresentationExit : WrongAnswerExit;
+    }
+    writeToStandardError(line);
+
+    inputStream.close();
+    outputStream.close();
+    answerStream.close();
+    endProcess(code);
 }

@@ -4,6 +4,7 @@
 #include "checklib/checklib.h"
 #include "checklib/run_state.h"
 #include "protocols/icpc/feedback_directory.h"
+#include "protocols/utf8_judge/jury_files.h"
 #include "protocols/utf8_judge/usage_text.h"
 
 using namespace checklib_internal;
@@ -35,7 +36,9 @@ void startChecking(int argc, char** argv, OptionReader options) {
         next += taken < left ? taken : left;
     }
 
-    inputStream.openReadOnly(arguments.names[0], InputRole);
+    // The jury's files first, so that a missing one is a failure whatever
+    // the team's output holds; a standard input that is not there is one too.
+    openJuryFile(inputStream, arguments.names[0], InputRole);
+    openJuryFile(answerStream, arguments.names[1], AnswerRole);
     outputStream.openStandardInput(fileNameOf("standard input"), OutputRole);
-    answerStream.openReadOnly(arguments.names[1], AnswerRole);
 }

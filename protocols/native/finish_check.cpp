@@ -3,6 +3,7 @@
 #include "checklib/checklib.h"
 #include "checklib/context.h"
 #include "checklib/cp866_text.h"
+#include "checklib/library_texts.h"
 #include "checklib/platform_name.h"
 #include "checklib/run_state.h"
 #include "checklib/validation.h"
@@ -184,4 +185,12 @@ void finishCheck(Verdict code, std::string_view comment) {
     outputStream.close();
     answerStream.close();
     endProcess(resultFileName.length == 0 ? static_cast<std::uint8_t>(run.code) : 0);
+}
+
+// The verdict is one signed byte, 6 + points: at most 121 points.
+void finishPartialCredit(int points, int outOf, std::string_view comment) {
+    if (outOf < 1 || outOf > 121 || points < 0 || points > outOf) {
+        finishCheck(Fail, commentOf(libraryTexts().invalidPoints, points, " / ", outOf).view());
+    }
+    finishCheck(static_cast<Verdict>(PartialCredit + points), comment);
 }

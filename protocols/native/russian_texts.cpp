@@ -24,11 +24,12 @@ constexpr auto InvalidPoints = cp866("Неверное число баллов "
 constexpr auto TooLongInInput = cp866("Слишком длинная строка во входном файле");
 constexpr auto TooLongInOutput = cp866("Слишком длинная строка в выходном файле");
 constexpr auto TooLongInAnswer = cp866("Слишком длинная строка в файле ответа");
+constexpr auto TooManyArguments = cp866("Нет места для параметров: ");
 
 constexpr LibraryTexts Russian{
     MissingFile,  OpenFailed,      ReadPastEnd, ReadFailed, TokenTooLong, RealAtEnd, InsteadOf, RealExpected,
     IntegerAtEnd, IntegerExpected, {NumberOutOfRange, RangeFrom, RangeTo},  LineAtEnd, InvalidPoints,
-    {TooLongInInput, TooLongInOutput, TooLongInAnswer},
+    {TooLongInInput, TooLongInOutput, TooLongInAnswer}, TooManyArguments,
 };
 
 }  // namespace

@@ -43,10 +43,21 @@ void openStreams(const Arguments& arguments, std::size_t first, bool withOptions
     answerStream.open(arguments.names[first + 2], AnswerRole);
 }
 
+// Without options only three or four arguments can be right: any other
+// count is refused before the command line is taken apart.
+void refuseOtherCounts() {
+    int count = platform::argumentCount();
+    if (count != 3 && count != 4) finishCheck(Fail, usageText(false).view());
+}
+
 }  // namespace
+
+// The native checker reads in the order it always has.
+bool juryAnswerFirst() { return false; }
 
 void startChecking(int argc, char** argv, OptionReader options) {
     startPlatform(argc, argv);
+    if (options == nullptr) refuseOtherCounts();
     const Arguments& arguments = commandArguments();
     std::size_t first = 0;
     if (options != nullptr) {

@@ -21,6 +21,7 @@ constexpr LibraryTexts English{
     "invalid points ",
     {"token or line too long for memory in the input file", "token or line too long for memory in the output",
      "token or line too long for memory in the answer file"},
+    "no room for the command line's arguments: ",
 };
 
 }  // namespace

@@ -23,11 +23,15 @@ public:
     JudgeText& append(std::string_view text);
 
     // Appends bytes from outside made safe: printable ASCII (space to tilde)
-    // and well-formed UTF-8 of U+00C0 and up pass; a backslash becomes "\\"
-    // and every other byte "\xNN" with two upper-case hexadecimal digits. So
-    // nothing of U+0000-U+001F, U+007F-U+00BF or a malformed sequence gets
-    // through, and the text stays on one line. Each character or escape
-    // that does not fit whole is left out.
+    // and well-formed UTF-8 of printable characters from U+00C0 on pass; a
+    // backslash becomes "\\" and every other byte "\xNN" with two upper-case
+    // hexadecimal digits. So nothing of U+0000-U+001F, U+007F-U+00BF, a
+    // malformed sequence, or a format, separator, private-use or
+    // noncharacter code point (the bidirectional controls, zero-width
+    // characters, U+2028, U+FEFF, U+FFFE, the tags ...: the table in
+    // judge_text.cpp) gets through, and the text stays on one line and in
+    // its order. Each character or escape that does not fit whole is left
+    // out.
     JudgeText& appendSafe(std::string_view bytes);
 
     std::string_view view() const { return {bytes_, length_}; }

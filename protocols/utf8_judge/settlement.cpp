@@ -2,6 +2,7 @@
 #include "protocols/utf8_judge/settlement.h"
 
 #include "checklib/context.h"
+#include "checklib/library_texts.h"
 #include "checklib/run_state.h"
 #include "checklib/validation.h"
 
@@ -72,7 +73,6 @@ Settlement checklib_internal::settleVerdict(Verdict code, std::string_view comme
         default:
             settlement.outcome = Outcome::PartialCredit;
             settlement.points = code - PartialCredit;
-            settlement.outOf = partialCreditOutOf;
             break;
     }
     return settlement;
@@ -87,4 +87,22 @@ JudgeText checklib_internal::verdictLine(const Settlement& settlement) {
     }
     if (settlement.reason.length != 0) line.append(": ").appendSafe(settlement.reason.view());
     return line;
+}
+
+void finishCheck(Verdict code, std::string_view comment) { finishSettlement(settleVerdict(code, comment)); }
+
+// The judges take a score of any size: only the points' own sense is
+// checked.
+void finishPartialCredit(int points, int outOf, std::string_view comment) {
+    // A validator gives no partial credit: its settlement says so.
+    if (programKind == ProgramKind::Validator) finishCheck(PartialCredit, comment);
+    if (outOf < 1 || points < 0 || points > outOf) {
+        finishCheck(Fail, commentOf(libraryTexts().invalidPoints, points, " / ", outOf).view());
+    }
+    Settlement settlement;
+    settlement.outcome = Outcome::PartialCredit;
+    settlement.points = points;
+    settlement.outOf = outOf;
+    settlement.reason = withContext(comment);
+    finishSettlement(settlement);
 }

@@ -18,7 +18,7 @@ enum class Outcome : std::uint8_t { Accepted, WrongAnswer, PresentationError, Pa
 
 struct Settlement {
     Outcome outcome = Outcome::Failure;
-    int points = 0;      // partial credit: code - 6
+    int points = 0;      // partial credit: finishPartialCredit's points, or code - 6
     int outOf = 0;       // partial credit: finishPartialCredit's outOf; 0 when the
                          // checker passed the code to finishCheck itself
     ShortString reason;  // the comment, or the library's reason for a verdict it changed
@@ -32,6 +32,11 @@ struct Settlement {
 // A validator's settles as settleValidation says (checklib/validation.h):
 // valid is Accepted, invalid WrongAnswer, anything else Failure.
 Settlement settleVerdict(Verdict code, std::string_view comment);
+
+// The way out of each of those protocols, which finishCheck and
+// finishPartialCredit (defined once for all of them) end with: it hands
+// the settled verdict to the judge and ends the process.
+[[noreturn]] void finishSettlement(const Settlement& settlement);
 
 // The one line that tells the verdict, without a line end: its name, then
 // ": " and the reason made safe when there is one, as in

@@ -1,0 +1,14 @@
+// The jury's files on the judges that read UTF-8: opened before the
+// contestant's output, and read first by a check that asks.
+#include "protocols/utf8_judge/jury_files.h"
+
+#include "checklib/library_texts.h"
+
+using namespace checklib_internal;
+
+void checklib_internal::openJuryFile(InStream& stream, const FileName& name, StreamRole role) {
+    stream.openReadOnly(name, role);
+    if (!stream.opened) finishCheck(Fail, commentOf(libraryTexts().missingFile, name.view()).view());
+}
+
+bool juryAnswerFirst() { return true; }
