@@ -12,7 +12,7 @@
 #include <cpuid.h>
 
 // The library's own, not for checkers: kept out of the names a checker may use.
-namespace checklib_internal {
+namespace checklib::internal {
 
 // The processor's answer, asked now: AVX2 (CPUID leaf 7, EBX bit 5), and
 // AVX (leaf 1, ECX bit 28) with the system saving the vector registers on a
@@ -36,6 +36,6 @@ inline bool avx2Available() {
     return avx2Answer == 2;
 }
 
-}  // namespace checklib_internal
+}  // namespace checklib::internal
 
 #endif

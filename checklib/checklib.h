@@ -50,6 +50,15 @@
 #include <string_view>
 #include <type_traits>
 
+// Every name of the library is in namespace checklib. Unless the checker
+// defines CHECKLIB_NO_GLOBAL_NAMES before the include, the end of this
+// header brings them all into the global namespace too (using namespace
+// checklib), so that a checker writes Real, Ok and inputStream as ever; with
+// it, it writes checklib::Real, or declares only the names it wants (using
+// checklib::Real;), and names of its own such as Ok or Real clash with
+// nothing of the library.
+namespace checklib {
+
 // ---------------------------------------------------------------------------
 // Verdicts
 
@@ -1096,3 +1105,9 @@ constexpr Real realFromLiteral(const char* text) {
 }  // namespace checklib_detail
 
 consteval Real operator""_real(const char* literal) { return checklib_detail::realFromLiteral(literal); }
+
+}  // namespace checklib
+
+#if !defined(CHECKLIB_NO_GLOBAL_NAMES)
+using namespace checklib;
+#endif

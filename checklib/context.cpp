@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace checklib {
+
 namespace {
 
 // Plain bytes, zero at start, so that no constructor runs for them.
@@ -22,9 +24,11 @@ void clearContext() { contextLength = 0; }
 
 std::string_view currentContext() { return {contextBytes, contextLength}; }
 
-ShortString checklib_internal::withContext(std::string_view comment) {
+ShortString checklib::internal::withContext(std::string_view comment) {
     if (contextLength == 0) return ShortString(comment);
     ShortString text(currentContext());
     if (!comment.empty()) text.append(": ").append(comment);
     return text;
 }
+
+}  // namespace checklib

@@ -8,7 +8,7 @@
 #include "checklib/checklib.h"
 
 // The library's own, not for checkers: kept out of the names a checker may use.
-namespace checklib_internal {
+namespace checklib::internal {
 
 inline arithmetic::Extended extendedOf(Real value) { return {value.significand, value.signExponent}; }
 
@@ -19,4 +19,4 @@ inline Real realOf(arithmetic::Extended value) {
     return real;
 }
 
-}  // namespace checklib_internal
+}  // namespace checklib::internal

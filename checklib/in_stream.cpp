@@ -15,7 +15,9 @@
 #include "checklib/run_state.h"
 #include "platform/platform.h"
 
-using namespace checklib_internal;
+namespace checklib {
+
+using namespace checklib::internal;
 
 InStream inputStream;
 InStream outputStream;
@@ -333,3 +335,5 @@ void InStream::skipChars(const CharSet& set) {
         nextChar();
     }
 }
+
+}  // namespace checklib

@@ -9,7 +9,7 @@
 #include <string_view>
 
 // The library's own, not for checkers: kept out of the names a checker may use.
-namespace checklib_internal {
+namespace checklib::internal {
 
 struct LibraryTexts {
     std::string_view missingFile;         // + the name
@@ -32,4 +32,4 @@ struct LibraryTexts {
 
 const LibraryTexts& libraryTexts();
 
-}  // namespace checklib_internal
+}  // namespace checklib::internal

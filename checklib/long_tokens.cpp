@@ -9,7 +9,9 @@
 #include "checklib/library_texts.h"
 #include "platform/platform.h"
 
-using namespace checklib_internal;
+namespace checklib {
+
+using namespace checklib::internal;
 
 namespace {
 
@@ -272,3 +274,5 @@ const unsigned char* InStream::moveIntoOwn(const unsigned char* from, std::size_
     limit_ = own_ + at + count;
     return own_ + at;
 }
+
+}  // namespace checklib

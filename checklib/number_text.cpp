@@ -5,6 +5,8 @@
 
 #include "checklib/checklib.h"
 
+namespace checklib {
+
 namespace {
 
 // The digits of a non-negative integer, least significant first, into out;
@@ -173,3 +175,5 @@ ShortString realToText(Real value, int significantDigits) {
     appendExponent(text, exponent);
     return text;
 }
+
+}  // namespace checklib

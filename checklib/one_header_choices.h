@@ -36,6 +36,10 @@
 //       them but one, which holds the definitions (and alone needs the
 //       protocol's macro).
 //
+//   CHECKLIB_NO_GLOBAL_NAMES
+//       The library's names stay in namespace checklib only (checklib::Real,
+//       checklib::finishCheck); without it they are also global.
+//
 //   CHECKLIB_SOFTWARE_ARITHMETIC
 //       The software arithmetic even where the x87 unit could serve; the
 //       verdicts are the same bits either way.

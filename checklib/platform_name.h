@@ -8,7 +8,7 @@
 #include "platform/platform.h"
 
 // The library's own, not for checkers: kept out of the names a checker may use.
-namespace checklib_internal {
+namespace checklib::internal {
 
 inline platform::Name platformName(const FileName& name) { return {name.bytes, name.length, name.native}; }
 
@@ -20,4 +20,4 @@ inline FileName fileNameFrom(const platform::Name& name) {
     return fileName;
 }
 
-}  // namespace checklib_internal
+}  // namespace checklib::internal

@@ -7,7 +7,9 @@
 #include "checklib/checklib.h"
 #include "checklib/extended_real.h"
 
-using namespace checklib_internal;
+namespace checklib {
+
+using namespace checklib::internal;
 
 namespace {
 
@@ -78,3 +80,5 @@ double realToDouble(Real value) {
     if ((bits & 0x7FF0000000000000) == 0x7FF0000000000000 && (bits & 0x000FFFFFFFFFFFFF) != 0) bits = DoubleNaN;
     return std::bit_cast<double>(bits);
 }
+
+}  // namespace checklib

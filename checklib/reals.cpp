@@ -5,7 +5,9 @@
 #include "checklib/checklib.h"
 #include "checklib/extended_real.h"
 
-using namespace checklib_internal;
+namespace checklib {
+
+using namespace checklib::internal;
 
 namespace {
 
@@ -62,3 +64,5 @@ bool realWithin(Real got, Real expected, Real absolute, Real relative) {
     bool relativeHolds = !isInfiniteOrNaN(extendedOf(relative)) && !arithmetic::extendedLess(bound, d);
     return absoluteHolds || relativeHolds;
 }
+
+}  // namespace checklib

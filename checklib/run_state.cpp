@@ -23,16 +23,18 @@
 #include "checklib/platform_name.h"
 #include "platform/platform.h"
 
-using namespace checklib_internal;
+namespace checklib {
 
-ProgramKind checklib_internal::programKind = ProgramKind::Checker;
+using namespace checklib::internal;
 
-void checklib_internal::startPlatform(int argc, char** argv) {
+ProgramKind checklib::internal::programKind = ProgramKind::Checker;
+
+void checklib::internal::startPlatform(int argc, char** argv) {
     platform::initialise(argc, argv);
     arithmetic::initialise();
 }
 
-const Arguments& checklib_internal::commandArguments() {
+const Arguments& checklib::internal::commandArguments() {
     static std::string_view fixedAt[FixedArguments];
     static ArgumentName fixedNames[FixedArguments];
     static Arguments arguments;
@@ -65,7 +67,7 @@ const Arguments& checklib_internal::commandArguments() {
 // is weak where the library is built on its own; in one translation unit
 // with a checker that uses std::cout, the library that defines it comes in
 // through <iostream>'s start-up all the same.
-namespace checklib_internal {
+namespace internal {
 extern std::ostream linkedStandardOutput __asm__("_ZSt4cout") __attribute__((weak));
 }
 
@@ -102,9 +104,10 @@ void flushCout() {
 
 }  // namespace
 
-void checklib_internal::endProcess(int code) {
+void checklib::internal::endProcess(int code) {
     std::fflush(nullptr);
     flushCout();
     platform::exitProcess(code);
 }
 
+}  // namespace checklib

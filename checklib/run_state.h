@@ -10,7 +10,7 @@
 #include "checklib/checklib.h"
 
 // The library's own, not for checkers: kept out of the names a checker may use.
-namespace checklib_internal {
+namespace checklib::internal {
 
 // The platform's initialisation and the real arithmetic's, first of all.
 void startPlatform(int argc, char** argv);
@@ -51,4 +51,4 @@ extern ProgramKind programKind;
 // process with the low 8 bits of code.
 [[noreturn]] void endProcess(int code);
 
-}  // namespace checklib_internal
+}  // namespace checklib::internal

@@ -3,6 +3,8 @@
 
 #include "checklib/checklib.h"
 
+namespace checklib {
+
 ShortString& ShortString::append(std::string_view text) {
     std::size_t room = ShortStringCapacity - length;
     std::size_t taken = text.size() < room ? text.size() : room;
@@ -15,3 +17,5 @@ ShortString& ShortString::append(char c) {
     if (length < ShortStringCapacity) bytes[length++] = c;
     return *this;
 }
+
+}  // namespace checklib

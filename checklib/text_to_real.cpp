@@ -9,7 +9,9 @@
 #include "checklib/checklib.h"
 #include "checklib/extended_real.h"
 
-using namespace checklib_internal;
+namespace checklib {
+
+using namespace checklib::internal;
 
 namespace {
 
@@ -189,3 +191,5 @@ Conversion textToReal(std::string_view text) {
     if (arithmetic::extendedEnd()) return Conversion{Real{}, static_cast<std::uint16_t>(text.size() + 1)};
     return Conversion{realOf(acc), 0};
 }
+
+}  // namespace checklib

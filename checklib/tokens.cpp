@@ -2,7 +2,9 @@
 #include "checklib/checklib.h"
 #include "checklib/library_texts.h"
 
-using namespace checklib_internal;
+namespace checklib {
+
+using namespace checklib::internal;
 
 namespace {
 
@@ -84,3 +86,5 @@ std::int64_t InStream::readInteger(std::int64_t minimum, std::int64_t maximum) {
     }
     return value;
 }
+
+}  // namespace checklib

@@ -78,7 +78,7 @@ typedef signed char Mask32 __attribute__((vector_size(32)));
 
 const unsigned char* skipBlocks(const unsigned char* p, const unsigned char* end, std::uint64_t& lineFeeds) {
 #if defined(__x86_64__) || defined(__i386__)
-    if (checklib_internal::avx2Available()) return skipBlocksAvx2(p, end, lineFeeds);
+    if (checklib::internal::avx2Available()) return skipBlocksAvx2(p, end, lineFeeds);
 #endif
     return skipBlocksOf<Bytes16, Mask16>(p, end, lineFeeds);
 }

@@ -247,8 +247,8 @@ TEST(InStream, LongRunsStopAtEveryPosition) {
 // The sweeps ask for AVX2 themselves, on their first long run, instead of
 // through the compiler's start-up; the answer is the compiler's.
 TEST(InStream, Avx2IsAskedForWithTheCompilersAnswer) {
-    EXPECT_EQ(checklib_internal::avx2Available(), __builtin_cpu_supports("avx2") != 0);
-    EXPECT_EQ(checklib_internal::askForAvx2(), checklib_internal::avx2Available());
+    EXPECT_EQ(checklib::internal::avx2Available(), __builtin_cpu_supports("avx2") != 0);
+    EXPECT_EQ(checklib::internal::askForAvx2(), checklib::internal::avx2Available());
 }
 #endif
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-using checklib_internal::JudgeText;
+using checklib::internal::JudgeText;
 
 std::string safe(const std::string& bytes) {
     JudgeText text;

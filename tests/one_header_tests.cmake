@@ -101,6 +101,30 @@ set_tests_properties(one_header_two_units_ok one_header_two_units_wrong_answer P
   FIXTURES_REQUIRED one_header_two_units)
 set_tests_properties(one_header_two_units_wrong_answer PROPERTIES WILL_FAIL TRUE)
 
+# A checker whose own names are the library's, with CHECKLIB_NO_GLOBAL_NAMES:
+# built from the one header and linked with the library, it checks.
+add_test(NAME one_header_own_names_build
+  COMMAND ${CMAKE_CXX_COMPILER} -std=gnu++20 -O2 -Wall -Wextra -Werror -I${CMAKE_BINARY_DIR}/single
+          ${units}/own_names.cpp -o ${package_programs}/own-names)
+set_tests_properties(one_header_own_names_build PROPERTIES FIXTURES_SETUP one_header_own_names)
+add_executable(own-names-library ${units}/own_names.cpp)
+target_link_libraries(own-names-library PRIVATE checklib)
+foreach(program ${package_programs}/own-names $<TARGET_FILE:own-names-library>)
+  if(program MATCHES "TARGET_FILE")
+    set(id library)
+  else()
+    set(id one_header)
+  endif()
+  add_test(NAME own_names_${id}_ok COMMAND ${program} ${ok}/input.txt ${ok}/output.txt ${ok}/answer.txt)
+  add_test(NAME own_names_${id}_wrong_answer
+    COMMAND ${program} ${wrong}/input.txt ${wrong}/output.txt ${wrong}/answer.txt)
+  set_tests_properties(own_names_${id}_wrong_answer PROPERTIES WILL_FAIL TRUE)
+  if(id STREQUAL "one_header")
+    set_tests_properties(own_names_${id}_ok own_names_${id}_wrong_answer PROPERTIES
+      FIXTURES_REQUIRED one_header_own_names)
+  endif()
+endforeach()
+
 # Two protocols in one program do not compile, and say why.
 add_test(NAME one_header_two_protocols_refused
   COMMAND ${CMAKE_CXX_COMPILER} -std=gnu++20 -fsyntax-only -DCHECKLIB_PROTOCOL_ICPC -DCHECKLIB_PROTOCOL_CMS

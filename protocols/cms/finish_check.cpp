@@ -10,7 +10,9 @@
 #include "protocols/utf8_judge/score_output.h"
 #include "protocols/utf8_judge/settlement.h"
 
-using namespace checklib_internal;
+namespace checklib {
+
+using namespace checklib::internal;
 
 // CMS takes no result file name.
 FileName resultFileName;
@@ -67,7 +69,7 @@ bool tellsMore(const Settlement& settlement) {
 
 }  // namespace
 
-void checklib_internal::finishSettlement(const Settlement& given) {
+void checklib::internal::finishSettlement(const Settlement& given) {
     Settlement settlement = given;
     // A score needs its maximum, which only finishPartialCredit records.
     if (settlement.outcome == Outcome::PartialCredit && settlement.outOf == 0) {
@@ -107,3 +109,5 @@ void checklib_internal::finishSettlement(const Settlement& given) {
     answerStream.close();
     endProcess(ScoredExit);
 }
+
+}  // namespace checklib

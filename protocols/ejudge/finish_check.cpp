@@ -11,7 +11,9 @@
 #include "protocols/utf8_judge/score_output.h"
 #include "protocols/utf8_judge/settlement.h"
 
-using namespace checklib_internal;
+namespace checklib {
+
+using namespace checklib::internal;
 
 // ejudge takes no result file name.
 FileName resultFileName;
@@ -61,7 +63,7 @@ constexpr int ValidatorExit[] = {OkExit, WrongAnswerExit, WrongAnswerExit, Check
 
 }  // namespace
 
-void checklib_internal::finishSettlement(const Settlement& settlement) {
+void checklib::internal::finishSettlement(const Settlement& settlement) {
     JudgeText line = verdictLine(settlement);
     line.append("\n");
     if (programKind == ProgramKind::Validator) {
@@ -112,3 +114,5 @@ void checklib_internal::finishSettlement(const Settlement& settlement) {
     answerStream.close();
     endProcess(code);
 }
+
+}  // namespace checklib

@@ -5,7 +5,9 @@
 #include "protocols/utf8_judge/jury_files.h"
 #include "protocols/utf8_judge/usage_text.h"
 
-using namespace checklib_internal;
+namespace checklib {
+
+using namespace checklib::internal;
 
 namespace {
 
@@ -23,3 +25,5 @@ void startChecking(int argc, char** argv, OptionReader) {
     openJuryFile(answerStream, arguments.names[2], AnswerRole);
     outputStream.openReadOnly(arguments.names[1], OutputRole);
 }
+
+}  // namespace checklib

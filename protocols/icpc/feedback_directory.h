@@ -7,10 +7,10 @@
 #include "checklib/checklib.h"
 
 // The library's own, not for checkers: kept out of the names a checker may use.
-namespace checklib_internal {
+namespace checklib::internal {
 
 // As the command line gave it, normally ending with a path separator;
 // empty until start-up has found it.
 extern FileName feedbackDirectory;
 
-}  // namespace checklib_internal
+}  // namespace checklib::internal

@@ -8,7 +8,9 @@
 #include "protocols/icpc/feedback_directory.h"
 #include "protocols/utf8_judge/settlement.h"
 
-using namespace checklib_internal;
+namespace checklib {
+
+using namespace checklib::internal;
 
 // ICPC judges take no result file name.
 FileName resultFileName;
@@ -81,7 +83,7 @@ constexpr int ValidatorExit[] = {AcceptedExit, RejectedExit, RejectedExit, Failu
 
 }  // namespace
 
-void checklib_internal::finishSettlement(const Settlement& settlement) {
+void checklib::internal::finishSettlement(const Settlement& settlement) {
     JudgeText line = verdictLine(settlement);
     line.append("\n");
     JudgeText failure;
@@ -122,3 +124,5 @@ void checklib_internal::finishSettlement(const Settlement& settlement) {
     answerStream.close();
     endProcess(settlement.outcome == Outcome::Accepted || scored ? AcceptedExit : RejectedExit);
 }
+
+}  // namespace checklib

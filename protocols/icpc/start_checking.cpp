@@ -7,9 +7,11 @@
 #include "protocols/utf8_judge/jury_files.h"
 #include "protocols/utf8_judge/usage_text.h"
 
-using namespace checklib_internal;
+namespace checklib {
 
-FileName checklib_internal::feedbackDirectory;
+using namespace checklib::internal;
+
+FileName checklib::internal::feedbackDirectory;
 
 namespace {
 
@@ -42,3 +44,5 @@ void startChecking(int argc, char** argv, OptionReader options) {
     openJuryFile(answerStream, arguments.names[1], AnswerRole);
     outputStream.openStandardInput(fileNameOf("standard input"), OutputRole);
 }
+
+}  // namespace checklib

@@ -9,7 +9,9 @@
 #include "checklib/validation.h"
 #include "platform/platform.h"
 
-using namespace checklib_internal;
+namespace checklib {
+
+using namespace checklib::internal;
 
 FileName resultFileName;
 
@@ -194,3 +196,5 @@ void finishPartialCredit(int points, int outOf, std::string_view comment) {
     }
     finishCheck(static_cast<Verdict>(PartialCredit + points), comment);
 }
+
+}  // namespace checklib

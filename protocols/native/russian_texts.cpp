@@ -2,7 +2,9 @@
 #include "checklib/cp866_text.h"
 #include "checklib/library_texts.h"
 
-using namespace checklib_internal;
+namespace checklib {
+
+using namespace checklib::internal;
 
 namespace {
 
@@ -34,4 +36,6 @@ constexpr LibraryTexts Russian{
 
 }  // namespace
 
-const LibraryTexts& checklib_internal::libraryTexts() { return Russian; }
+const LibraryTexts& checklib::internal::libraryTexts() { return Russian; }
+
+}  // namespace checklib

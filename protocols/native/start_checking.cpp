@@ -5,7 +5,9 @@
 #include "checklib/platform_name.h"
 #include "checklib/run_state.h"
 
-using namespace checklib_internal;
+namespace checklib {
+
+using namespace checklib::internal;
 
 namespace {
 
@@ -71,3 +73,5 @@ void startChecking(int argc, char** argv, OptionReader options) {
     }
     openStreams(arguments, first, options != nullptr);
 }
+
+}  // namespace checklib

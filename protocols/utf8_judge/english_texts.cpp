@@ -1,7 +1,9 @@
 // The library's texts for the judges that read UTF-8: English, ASCII.
 #include "checklib/library_texts.h"
 
-using namespace checklib_internal;
+namespace checklib {
+
+using namespace checklib::internal;
 
 namespace {
 
@@ -26,4 +28,6 @@ constexpr LibraryTexts English{
 
 }  // namespace
 
-const LibraryTexts& checklib_internal::libraryTexts() { return English; }
+const LibraryTexts& checklib::internal::libraryTexts() { return English; }
+
+}  // namespace checklib

@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstring>
 
-using namespace checklib_internal;
+namespace checklib {
+
+using namespace checklib::internal;
 
 namespace {
 
@@ -112,7 +114,7 @@ void writeTo(std::FILE* stream, const JudgeText& text) {
 
 }  // namespace
 
-JudgeText& checklib_internal::JudgeText::append(std::string_view text) {
+JudgeText& checklib::internal::JudgeText::append(std::string_view text) {
     if (text.size() <= Capacity - length_) {
         std::memcpy(bytes_ + length_, text.data(), text.size());
         length_ += text.size();
@@ -120,7 +122,7 @@ JudgeText& checklib_internal::JudgeText::append(std::string_view text) {
     return *this;
 }
 
-JudgeText& checklib_internal::JudgeText::appendSafe(std::string_view bytes) {
+JudgeText& checklib::internal::JudgeText::appendSafe(std::string_view bytes) {
     static constexpr char Hex[] = "0123456789ABCDEF";
     std::size_t at = 0;
     while (at < bytes.size()) {
@@ -148,6 +150,8 @@ JudgeText& checklib_internal::JudgeText::appendSafe(std::string_view bytes) {
 // program; escaping them here too would show each escape escaped again.
 void appendShownBytes(ShortString& text, std::string_view bytes) { text.append(bytes); }
 
-void checklib_internal::writeToStandardOutput(const JudgeText& text) { writeTo(stdout, text); }
+void checklib::internal::writeToStandardOutput(const JudgeText& text) { writeTo(stdout, text); }
 
-void checklib_internal::writeToStandardError(const JudgeText& text) { writeTo(stderr, text); }
+void checklib::internal::writeToStandardError(const JudgeText& text) { writeTo(stderr, text); }
+
+}  // namespace checklib

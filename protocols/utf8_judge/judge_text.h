@@ -11,7 +11,7 @@
 #include <string_view>
 
 // The library's own, not for checkers: kept out of the names a checker may use.
-namespace checklib_internal {
+namespace checklib::internal {
 
 class JudgeText {
 public:
@@ -46,4 +46,4 @@ private:
 void writeToStandardOutput(const JudgeText& text);
 void writeToStandardError(const JudgeText& text);
 
-}  // namespace checklib_internal
+}  // namespace checklib::internal

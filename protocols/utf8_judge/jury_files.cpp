@@ -4,11 +4,15 @@
 
 #include "checklib/library_texts.h"
 
-using namespace checklib_internal;
+namespace checklib {
 
-void checklib_internal::openJuryFile(InStream& stream, const FileName& name, StreamRole role) {
+using namespace checklib::internal;
+
+void checklib::internal::openJuryFile(InStream& stream, const FileName& name, StreamRole role) {
     stream.openReadOnly(name, role);
     if (!stream.opened) finishCheck(Fail, commentOf(libraryTexts().missingFile, name.view()).view());
 }
 
 bool juryAnswerFirst() { return true; }
+
+}  // namespace checklib

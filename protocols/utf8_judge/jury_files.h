@@ -8,10 +8,10 @@
 #include "checklib/checklib.h"
 
 // The library's own, not for checkers: kept out of the names a checker may use.
-namespace checklib_internal {
+namespace checklib::internal {
 
 // Opens the input or answer file for reading only; when it cannot be opened
 // the run ends with Fail, "missing file " and the name.
 void openJuryFile(InStream& stream, const FileName& name, StreamRole role);
 
-}  // namespace checklib_internal
+}  // namespace checklib::internal

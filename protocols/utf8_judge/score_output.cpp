@@ -5,10 +5,14 @@
 
 #include "platform/platform.h"
 
-using namespace checklib_internal;
+namespace checklib {
 
-bool checklib_internal::writeScore(const JudgeText& text) {
+using namespace checklib::internal;
+
+bool checklib::internal::writeScore(const JudgeText& text) {
     if (!platform::standardStreamWasOpen(platform::StandardOutputStream)) return false;
     writeToStandardOutput(text);
     return std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
 }
+
+}  // namespace checklib

@@ -7,7 +7,7 @@
 #include "protocols/utf8_judge/judge_text.h"
 
 // The library's own, not for checkers: kept out of the names a checker may use.
-namespace checklib_internal {
+namespace checklib::internal {
 
 // Writes the text to standard output through the C stream and flushes it.
 // False when standard output was closed at start-up (the null device stands
@@ -15,4 +15,4 @@ namespace checklib_internal {
 // before, was not written.
 bool writeScore(const JudgeText& text);
 
-}  // namespace checklib_internal
+}  // namespace checklib::internal

@@ -6,7 +6,9 @@
 #include "checklib/run_state.h"
 #include "checklib/validation.h"
 
-using namespace checklib_internal;
+namespace checklib {
+
+using namespace checklib::internal;
 
 namespace {
 
@@ -37,7 +39,7 @@ std::string_view nameOf(Outcome outcome) {
 
 }  // namespace
 
-Settlement checklib_internal::settleVerdict(Verdict code, std::string_view comment) {
+Settlement checklib::internal::settleVerdict(Verdict code, std::string_view comment) {
     Settlement settlement;
     if (programKind == ProgramKind::Validator) {
         ValidationSettlement validation = settleValidation(code, comment);
@@ -78,7 +80,7 @@ Settlement checklib_internal::settleVerdict(Verdict code, std::string_view comme
     return settlement;
 }
 
-JudgeText checklib_internal::verdictLine(const Settlement& settlement) {
+JudgeText checklib::internal::verdictLine(const Settlement& settlement) {
     JudgeText line;
     line.append(nameOf(settlement.outcome));
     if (settlement.outcome == Outcome::PartialCredit) {
@@ -106,3 +108,5 @@ void finishPartialCredit(int points, int outOf, std::string_view comment) {
     settlement.reason = withContext(comment);
     finishSettlement(settlement);
 }
+
+}  // namespace checklib

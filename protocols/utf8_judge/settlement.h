@@ -12,7 +12,7 @@
 #include "protocols/utf8_judge/judge_text.h"
 
 // The library's own, not for checkers: kept out of the names a checker may use.
-namespace checklib_internal {
+namespace checklib::internal {
 
 enum class Outcome : std::uint8_t { Accepted, WrongAnswer, PresentationError, PartialCredit, Failure };
 
@@ -46,4 +46,4 @@ Settlement settleVerdict(Verdict code, std::string_view comment);
 // validator's: valid, invalid, validator failure.
 JudgeText verdictLine(const Settlement& settlement);
 
-}  // namespace checklib_internal
+}  // namespace checklib::internal

@@ -3,12 +3,16 @@
 
 #include "platform/platform.h"
 
-using namespace checklib_internal;
+namespace checklib {
 
-ShortString checklib_internal::usageText(std::string_view synopsis) {
+using namespace checklib::internal;
+
+ShortString checklib::internal::usageText(std::string_view synopsis) {
     platform::Name path = platform::programPath();
     std::string_view name(path.bytes, path.length);
     std::size_t separator = name.find_last_of("/\\");
     if (separator != std::string_view::npos) name.remove_prefix(separator + 1);
     return commentOf("usage: ", name, synopsis);
 }
+
+}  // namespace checklib

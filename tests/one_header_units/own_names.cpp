@@ -1,0 +1,32 @@
+// A checker with names of its own that the library also has: with
+// CHECKLIB_NO_GLOBAL_NAMES the library's stay in namespace checklib and
+// clash with none of them, nor with the standard library's under
+// using namespace std.
+#define CHECKLIB_NO_GLOBAL_NAMES
+#include "checklib.h"
+
+#include <bits/stdc++.h>
+
+using namespace std;
+using checklib::operator""_real;
+
+struct Real {
+    double value;
+};
+enum Verdict { Ok, WrongAnswer, PresentationError };
+const int Fail = 5;
+const string Blanks = " \t\n";
+struct InStream {};
+InStream inputStream, outputStream, answerStream;
+int startChecking = 0;
+
+int main(int argc, char** argv) {
+    namespace cl = checklib;
+    cl::startChecking(argc, argv);
+    cl::Real got = cl::outputStream.readReal();
+    cl::Real expected = cl::answerStream.readReal();
+    Real mine{1.0};
+    vector<int> used{Ok, Fail, static_cast<int>(Blanks.size()), startChecking};
+    if (mine.value != 1.0 || used.size() != 4) cl::finishCheck(cl::Fail, "the checker's own names");
+    cl::finishCheck(cl::realDistance(got, expected) < 1e-6_real ? cl::Ok : cl::WrongAnswer, "");
+}
