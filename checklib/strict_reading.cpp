@@ -8,7 +8,9 @@
 #include "checklib/checklib.h"
 #include "checklib/run_state.h"
 
-using namespace checklib_internal;
+namespace checklib {
+
+using namespace checklib::internal;
 
 namespace {
 
@@ -544,3 +546,5 @@ Real InStream::readReal(std::string_view minimum, std::string_view maximum, std:
     }
     return textToReal(token).value;
 }
+
+}  // namespace checklib

@@ -3,9 +3,11 @@
 
 #include "checklib/context.h"
 
-using namespace checklib_internal;
+namespace checklib {
 
-ValidationSettlement checklib_internal::settleValidation(Verdict code, std::string_view comment) {
+using namespace checklib::internal;
+
+ValidationSettlement checklib::internal::settleValidation(Verdict code, std::string_view comment) {
     ValidationSettlement settlement;
     settlement.reason = withContext(comment);
     switch (code) {
@@ -37,3 +39,5 @@ ValidationSettlement checklib_internal::settleValidation(Verdict code, std::stri
     }
     return settlement;
 }
+
+}  // namespace checklib

@@ -9,7 +9,7 @@
 #include "checklib/checklib.h"
 
 // The library's own, not for checkers: kept out of the names a checker may use.
-namespace checklib_internal {
+namespace checklib::internal {
 
 enum class Validation : std::uint8_t { Valid, Invalid, Failure };
 
@@ -26,4 +26,4 @@ struct ValidationSettlement {
 // no partial credit". The comment carries the context (checklib/context.h).
 ValidationSettlement settleValidation(Verdict code, std::string_view comment);
 
-}  // namespace checklib_internal
+}  // namespace checklib::internal

@@ -49,7 +49,7 @@ ChildResult validate(const std::string& input, const std::function<void()>& read
     std::string name = dir.file("input.txt");
     if (onFile) writeFileBytes(name, input);
     return runInChild({"validator"}, [&] {
-        checklib_internal::programKind = checklib_internal::ProgramKind::Validator;
+        checklib::internal::programKind = checklib::internal::ProgramKind::Validator;
         if (onFile) {
             inputStream.openReadOnly(fileNameOf(name.c_str()), InputRole);
         } else {
@@ -287,7 +287,7 @@ TEST(StrictPlaces, AfterALongWordFromAPipe) {
         }
         close(ends[1]);
         dup2(ends[0], 0);
-        checklib_internal::programKind = checklib_internal::ProgramKind::Validator;
+        checklib::internal::programKind = checklib::internal::ProgramKind::Validator;
         inputStream.openStandardInput(fileNameOf("standard input"), InputRole);
         inputStream.setStrict();
         for (int i = 0; i < 2; ++i) {
@@ -440,7 +440,7 @@ TEST(ValidatorVerdicts, TheAuthorsCodesAndTheEndOfTheInput) {
     };
     for (const Case& c : cases) {
         ChildResult result = runInChild({"validator"}, [&] {
-            checklib_internal::programKind = checklib_internal::ProgramKind::Validator;
+            checklib::internal::programKind = checklib::internal::ProgramKind::Validator;
             inputStream.openMemory(fileNameOf("input.txt"), InputRole, bytesOf(c.input), c.input.size());
             inputStream.setStrict();
             c.body();

@@ -6,7 +6,9 @@
 #include "checklib/library_texts.h"
 #include "checklib/run_state.h"
 
-using namespace checklib_internal;
+namespace checklib {
+
+using namespace checklib::internal;
 
 void startValidating(int argc, char** argv, OptionReader) {
     startPlatform(argc, argv);
@@ -22,3 +24,5 @@ void startValidating(int argc, char** argv, OptionReader) {
     }
     inputStream.setStrict();
 }
+
+}  // namespace checklib

@@ -4,7 +4,9 @@
 #include "checklib/checklib.h"
 #include "checklib/run_state.h"
 
-using namespace checklib_internal;
+namespace checklib {
+
+using namespace checklib::internal;
 
 void startValidating(int argc, char** argv, OptionReader options) {
     startPlatform(argc, argv);
@@ -22,3 +24,5 @@ void startValidating(int argc, char** argv, OptionReader options) {
     inputStream.openStandardInput(fileNameOf("standard input"), InputRole);
     inputStream.setStrict();
 }
+
+}  // namespace checklib

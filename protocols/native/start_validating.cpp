@@ -5,7 +5,9 @@
 #include "checklib/run_state.h"
 #include "platform/platform.h"
 
-using namespace checklib_internal;
+namespace checklib {
+
+using namespace checklib::internal;
 
 namespace {
 
@@ -43,3 +45,5 @@ void startValidating(int argc, char** argv, OptionReader options) {
     }
     inputStream.setStrict();
 }
+
+}  // namespace checklib
