@@ -458,6 +458,14 @@ public:
     // число"; outside minimum..maximum: "Число <token> вне промежутка от
     // <minimum> до <maximum>", the token as written; a token longer than
     // MaxTokenLength: "Слишком длинная строка во входном файле".
+    //
+    // On a stream read strictly (setStrict) it skips nothing and takes only
+    // the canonical form: an optional - and decimal digits without a
+    // leading zero ("0" alone), no +, no "-0", exact in 64 bits. Failures
+    // there, at the token's first byte: "expected an integer, found
+    // <token>"; "expected an integer without leading zeros, found "007"";
+    // "<token> is not in <minimum>..<maximum>" (a value beyond 64 bits
+    // too).
     std::int64_t readInteger(std::int64_t minimum = INT64_MIN, std::int64_t maximum = INT64_MAX);
 
     // Passes over characters of skip, then collects characters up to one of
@@ -481,9 +489,11 @@ public:
     // bytes are not copied while they lie in the read buffer (or in the
     // memory of openMemory). One that reaches past the buffer's end is moved
     // to the buffer's start, or, when the buffer cannot hold it with the
-    // byte after it, into a buffer of the stream's own, grown by doubling
-    // and kept until close: the only allocation of the readers, never made
-    // for a token (or a line with its line end) shorter than the buffer. A
+    // byte after it, read on where the system maps the file into memory (a
+    // file of its own, on systems that map files), or else moved into a
+    // buffer of the stream's own, grown by doubling and kept until close:
+    // the only allocation of the readers, never made for a token (or a line
+    // with its line end) shorter than the buffer. A
     // token or line that does not fit in memory: PresentationError,
     // "Слишком длинная строка в выходном файле" (the text names the
     // stream's file: "во входном файле" for the input, "в файле ответа" for
@@ -499,8 +509,82 @@ public:
     // Reads the rest of the current line as readLine does (its line feed
     // passed over, a carriage return that ends it dropped, blanks kept), of
     // any length. At the end already: PresentationError, "Неожиданный конец
-    // файла, ожидалась строка".
+    // файла, ожидалась строка". On a stream read strictly every byte but the
+    // line feed is the line's, a carriage return included, and a line
+    // without its line feed fails: "expected a line end, found the end of
+    // the file".
     std::string_view readLongLine();
+
+    // --- Strict reading
+    //
+    // Readers for a file whose every byte is laid down, as a validator
+    // reads a test's input: nothing is skipped before them. They work on
+    // any stream; their failures name what was expected and what was found
+    // (the found bytes as appendShownBytes shows them, or "the end of the
+    // file") and are routed by the role as ever (the output file's verdict
+    // is PresentationError), except on a validator's input, where they are
+    // the verdict invalid (startValidating). On a stream read strictly the
+    // text begins with where the bytes lie: "line 3, column 7: expected a
+    // blank, found "\t"".
+
+    // From now on the stream is read strictly: it reads to its physical end
+    // (readToPhysicalEnd); lines and columns are counted from cur, 1-based,
+    // in bytes, a line ending after each line feed (call it right after
+    // opening, as startValidating does, and they are the file's own);
+    // readInteger takes only the canonical form; readLongLine keeps a
+    // carriage return as a byte of the line and needs the line feed. Every
+    // failure of this stream's readers then carries the place of the byte
+    // where it was found (a token's first byte; cur for the others). The
+    // counting costs a pass over each block read, nothing per byte.
+    void setStrict();
+    bool strict() const { return strict_; }
+
+    // Where a byte lies in the file: line and column, 1-based, in bytes.
+    struct Place {
+        std::int64_t line = 0;
+        std::int64_t column = 0;
+    };
+
+    // The place of cur (one past the last byte at the end); {0, 0} on a
+    // stream not read strictly. For an author's own message, taken before
+    // reading what it speaks of:
+    //     Place at = inputStream.place();  ...  commentOf("line ", at.line, ...)
+    Place place();
+
+    // The next byte is c; it is passed over. Otherwise: "expected <c>, found
+    // <byte>", c named as "a blank" for 32, "a line end" for 10, "a tab" for
+    // 9, else in quotes.
+    void expectChar(char c);
+
+    // The stream is at its end: on a stream read strictly the physical end
+    // of the file, where a byte 26 is a byte like any other. Otherwise:
+    // "expected the end of the file, found <byte>".
+    void expectEnd();
+
+    // A word: the longest run of bytes of allowed from cur on, of minLength
+    // to maxLength bytes (no limit of 255: a word of 10^8 bytes is read in
+    // one view), returned as a view valid until this stream is read again,
+    // as readLongToken's; the byte after it stays current. Too short (an
+    // empty run included): "expected a word of <min> to <max> bytes, found
+    // <what stands there>"; too long: "word longer than <max> bytes" at its
+    // first byte, with no more than maxLength + 1 bytes kept in memory.
+    std::string_view readWord(const CharSet& allowed, std::size_t minLength, std::size_t maxLength);
+
+    // A real number in plain decimals, strictly: an optional -, the
+    // integer part (0 or digits without a leading zero), and, when
+    // maxDigits > 0, a point and minDigits to maxDigits digits (with
+    // minDigits 0 the point may be left out, never written without a digit
+    // after it); no +, no exponent, no minus zero ("-0", "-0.00"), at most
+    // MaxTokenLength bytes. Its exact decimal value must lie within
+    // minimum..maximum, two plain decimals of the same form (a + allowed,
+    // digits of any count), compared exactly: no rounding decides it
+    // ("0.1000001" is above "0.1" however close). Returns the value as
+    // textToReal rounds it. Failures: "expected a real number with <min>
+    // to <max> digits after the point, found <token>"; "<token> is not in
+    // <minimum>..<maximum>"; a malformed bound is a Fail of the program,
+    // "malformed bound <text>".
+    Real readReal(std::string_view minimum, std::string_view maximum, std::size_t minDigits,
+                  std::size_t maxDigits);
 
     // Skips blanks and tells whether the end is reached.
     bool atEndAfterBlanks() {
@@ -629,6 +713,17 @@ private:
     void startReading(std::intptr_t handle);
     void openNamed(const FileName& fileName, StreamRole fileRole, bool sizeByReadWriteOpen);
     std::string_view collect(const CharSet& stop, bool passStop);
+    std::string_view collectMembers(const CharSet& allowed, std::size_t cap);
+    std::int64_t readCanonicalInteger(std::int64_t minimum, std::int64_t maximum);
+    Place placeAt(const unsigned char* byte);
+    const unsigned char* curByte() const;
+    [[noreturn]] void strictFail(const unsigned char* at, std::string_view message);
+    void appendFoundAtCur(ShortString& message);
+    void moveMark(const unsigned char* to, const unsigned char* movedTo) {
+        if (strict_) moveMarkTo(to, movedTo);
+    }
+    void moveMarkTo(const unsigned char* to, const unsigned char* movedTo);
+    [[noreturn]] void failForMemory();
     const unsigned char* placeCur();
     bool keepAndRead(const unsigned char*& start, bool passingStop);
     void passPause() {
@@ -655,6 +750,21 @@ private:
     const unsigned char* first_ = nullptr;
     unsigned char* own_ = nullptr;
     std::size_t ownCapacity_ = 0;
+
+    // A file whose run outgrows the read buffer may be mapped instead of
+    // copied (mapped_, mappedLength_ bytes, unmapped by close); fileRead_
+    // counts the bytes read so far, so that the kept ones are found in it.
+    bool mapRest(const unsigned char*& start);
+    std::int64_t fileRead_ = 0;
+    const unsigned char* mapped_ = nullptr;
+    std::int64_t mappedLength_ = 0;
+
+    // Read strictly: the byte at mark_ lies at markPlace_; the line feeds
+    // before it are counted as blocks are dropped or places asked for.
+    bool strict_ = false;
+    bool memoryFailed_ = false;  // the failure at hand is memory running out
+    const unsigned char* mark_ = nullptr;
+    Place markPlace_;
 };
 
 extern InStream inputStream;
@@ -786,6 +896,37 @@ bool contestantInputClosed();
 // the usage text. A call of it stops the compilation here: call
 // startChecking(argc, argv) from main.
 void startChecking() = delete;
+
+// A validator's start: the platform's initialisation, then the protocol's
+// start-up for an input validator, which opens inputStream on the input to
+// validate and reads it strictly (InStream::setStrict); outputStream and
+// answerStream stay closed. From then on, finishCheck(Ok, ...) means valid
+// once the input has been read to its physical end (else it is invalid,
+// "expected the end of the file, found ..." where the reading stopped);
+// WrongAnswer and PresentationError mean invalid, as does every failure of
+// a reader on inputStream but a read error; Fail, the invalid codes and
+// partial credit are a failure of the validator. The options, when a
+// reader is given, are asked for while arguments are left (count at least
+// 1); an argument that none takes is handled per protocol.
+//   Native: `validator [options] [<input file>]`, the input from standard
+//     input without a name; one argument after the options at most (else
+//     Fail with the usage text); exit 0 valid, 2 invalid, 5 failure; the
+//     verdict and message on standard error (the console, in UTF-8).
+//   ICPC (problemtools, DOMjudge, Kattis): `validator [flags] < input`,
+//     the flags of input_validator_flags for the options (a flag that none
+//     takes is a failure naming it); exit 42 valid, 43 invalid, 1 failure;
+//     the verdict line on standard output and on standard error.
+//   ejudge (test_checker_cmd): `validator <input file> [more]`, what
+//     follows the name not looked at (standard input without one); exit 0
+//     valid, 5 invalid, 6 failure; the verdict line on standard error.
+//   CMS runs no input validators: a validator does not build with it (the
+//     CMS library lacks startValidating; with CHECKLIB_PROTOCOL_CMS the
+//     call does not compile).
+#if defined(CHECKLIB_PROTOCOL_CMS) && (defined(__GNUC__) || defined(__clang__))
+__attribute__((error("CMS runs no input validators: build the validator with CHECKLIB_PROTOCOL_ICPC, "
+                     "CHECKLIB_PROTOCOL_EJUDGE or the native protocol")))
+#endif
+void startValidating(int argc, char** argv, OptionReader options = nullptr);
 
 // ---------------------------------------------------------------------------
 // commentOf, inline

@@ -56,6 +56,8 @@ void InStream::startReading(std::intptr_t handle) {
     readFailed_ = false;
     endsAtByte26_ = true;
     paused_ = false;
+    strict_ = false;
+    fileRead_ = 0;
     opened = true;
     setAtEnd(false);
 }
@@ -141,6 +143,12 @@ void InStream::close() {
     if (opened && handle_ != platform::NoFile) platform::closeFile(handle_);
     handle_ = platform::NoFile;
     opened = false;
+    if (mapped_ != nullptr) {
+        if (first_ == mapped_) next_ = limit_ = first_ = buffer_;
+        platform::unmapFile(mapped_, mappedLength_);
+        mapped_ = nullptr;
+        mappedLength_ = 0;
+    }
     if (own_ != nullptr) {
         // What is left to read may lie in the own buffer: nothing is, now.
         if (first_ == own_) next_ = limit_ = first_ = buffer_;
@@ -173,6 +181,8 @@ bool InStream::refill() {
     }
     std::ptrdiff_t n = platform::readBlock(handle_, buffer_, sizeof buffer_);
     if (n > 0) {
+        fileRead_ += n;
+        moveMark(limit_, buffer_);  // every byte before limit_ is dropped
         next_ = first_ = buffer_;
         limit_ = buffer_ + n;
         return true;
@@ -183,6 +193,11 @@ bool InStream::refill() {
 }
 
 void InStream::streamFail(Verdict code, std::string_view message) {
+    // A validator's input: what it holds is the verdict, but for a file
+    // that cannot be read or a machine out of memory.
+    if (strict_ && role == InputRole && programKind == ProgramKind::Validator && !readFailed_ && !memoryFailed_) {
+        strictFail(curByte(), message);
+    }
     if (role == OutputRole) finishCheck(code, message);
     ShortString comment(message);
     comment.append(" (").append(name.view()).append(")");

@@ -18,10 +18,11 @@ namespace {
 
 constexpr CharSet LineFeed{'\n'};
 
-// The first byte from p to limit that is a member of stop or a 26, where a
-// stream ends whatever the set holds; limit when there is none.
-const unsigned char* stopByTable(const CharSet& stop, const unsigned char* p, const unsigned char* limit) {
-    while (p != limit && !stop.contains(*p) && *p != EndMarker) ++p;
+// The first byte from p to limit that is a member of stop or, with at26, a
+// 26, where such a stream ends whatever the set holds; limit when there is
+// none.
+const unsigned char* stopByTable(const CharSet& stop, const unsigned char* p, const unsigned char* limit, bool at26) {
+    while (p != limit && !stop.contains(*p) && !(at26 && *p == EndMarker)) ++p;
     return p;
 }
 
@@ -39,10 +40,10 @@ constexpr std::ptrdiff_t ShortTokenRun = 16;
 
 typedef unsigned char StopVector __attribute__((vector_size(16)));
 
-// The bytes that stop a token: the listed members of the set and 26, five
-// at most, the first repeated where there are fewer. False for a set too
-// large to list.
-bool stopValues(const CharSet& stop, unsigned char (&values)[5]) {
+// The bytes that stop a token: the listed members of the set and, with
+// at26, 26, five at most, the first repeated where there are fewer. False
+// for a set too large to list, or with nothing to compare.
+bool stopValues(const CharSet& stop, bool at26, unsigned char (&values)[5]) {
     int count = 0;
     for (int i = 0; i < stop.listedCount(); ++i) values[count++] = stop.listed(i);
     if (count == 0) {
@@ -51,17 +52,18 @@ bool stopValues(const CharSet& stop, unsigned char (&values)[5]) {
             if (stop.contains(static_cast<unsigned char>(c))) return false;
         }
     }
-    values[count++] = EndMarker;
+    if (at26) values[count++] = EndMarker;
+    if (count == 0) return false;
     for (int i = count; i < 5; ++i) values[i] = values[0];
     return true;
 }
 
 // Passes over the whole blocks from p on that hold no stop.
-const unsigned char* passBlocks(const CharSet& stop, const unsigned char* p, const unsigned char* limit) {
+const unsigned char* passBlocks(const CharSet& stop, const unsigned char* p, const unsigned char* limit, bool at26) {
     constexpr std::ptrdiff_t Width = sizeof(StopVector);
     constexpr std::ptrdiff_t BlockSize = 4 * Width;
     unsigned char values[5];
-    if (!stopValues(stop, values)) return p;
+    if (!stopValues(stop, at26, values)) return p;
     StopVector value[5];
     for (int i = 0; i < 5; ++i) std::memset(&value[i], values[i], sizeof value[i]);
     while (limit - p >= BlockSize) {
@@ -82,14 +84,14 @@ const unsigned char* passBlocks(const CharSet& stop, const unsigned char* p, con
 
 #else
 
-const unsigned char* passBlocks(const CharSet&, const unsigned char* p, const unsigned char*) { return p; }
+const unsigned char* passBlocks(const CharSet&, const unsigned char* p, const unsigned char*, bool) { return p; }
 
 #endif
 
-const unsigned char* findStop(const CharSet& stop, const unsigned char* p, const unsigned char* limit) {
-    const unsigned char* start = stopByTable(stop, p, limit - p > ShortTokenRun ? p + ShortTokenRun : limit);
+const unsigned char* findStop(const CharSet& stop, const unsigned char* p, const unsigned char* limit, bool at26) {
+    const unsigned char* start = stopByTable(stop, p, limit - p > ShortTokenRun ? p + ShortTokenRun : limit, at26);
     if (start - p < ShortTokenRun) return start;
-    return stopByTable(stop, passBlocks(stop, start, limit), limit);
+    return stopByTable(stop, passBlocks(stop, start, limit, at26), limit, at26);
 }
 
 // The text for a token or line beyond memory, naming the stream's file.
@@ -99,6 +101,11 @@ std::string_view tooLongForMemory(StreamRole role) {
 }
 
 }  // namespace
+
+void InStream::failForMemory() {
+    memoryFailed_ = true;  // a failure of the machine, not of the file
+    streamFail(PresentationError, tooLongForMemory(role));
+}
 
 std::string_view InStream::readLongToken(const CharSet& skip, const CharSet& stop) {
     passPause();
@@ -111,6 +118,15 @@ std::string_view InStream::readLongLine() {
     passPause();
     if (atEnd()) streamFail(PresentationError, libraryTexts().lineAtEnd);
     if (!opened) return {};
+    if (strict_) {
+        // Every byte is the line's; its line feed must come.
+        const unsigned char* start = curByte();
+        std::string_view line = collect(LineFeed, true);
+        const unsigned char* end = reinterpret_cast<const unsigned char*>(line.data()) + line.size();
+        if (line.empty()) end = start;
+        if (end == limit_ || *end != '\n') strictFail(curByte(), "expected a line end, found the end of the file");
+        return line;
+    }
     std::string_view line = collect(LineFeed, true);
     // The line stopped at a line feed or the end, so a carriage return last
     // is the one that ends it.
@@ -129,10 +145,10 @@ std::string_view InStream::collect(const CharSet& stop, bool passStop) {
     const unsigned char* start = placeCur();
     const unsigned char* p = start + 1;
     for (;;) {
-        p = findStop(stop, p, limit_);
+        p = findStop(stop, p, limit_, endsAtByte26_);
         // Passing over the stop moves to the byte after it, which must be
         // read in while the bytes before it are kept.
-        if (p != limit_ && !(passStop && *p != EndMarker && p + 1 == limit_)) break;
+        if (p != limit_ && !(passStop && !(endsAtByte26_ && *p == EndMarker) && p + 1 == limit_)) break;
         std::size_t at = static_cast<std::size_t>(p - start);
         bool more = keepAndRead(start, passStop && p != limit_);
         p = start + at;
@@ -142,7 +158,7 @@ std::string_view InStream::collect(const CharSet& stop, bool passStop) {
     // Moves on as nextChar would, one byte at a time: cur becomes the last
     // byte passed, and nextChar takes the one after it. No block is read
     // over the kept bytes: past limit_ the stream has ended.
-    next_ = passStop && p != limit_ && *p != EndMarker ? p + 1 : p;
+    next_ = passStop && p != limit_ && !(endsAtByte26_ && *p == EndMarker) ? p + 1 : p;
     cur = next_[-1];
     nextChar();
     return {reinterpret_cast<const char*>(start), length};
@@ -156,7 +172,9 @@ const unsigned char* InStream::placeCur() {
     if (next_ != first_ && next_[-1] == cur) return next_ - 1;
     std::size_t count = static_cast<std::size_t>(limit_ - next_);
     std::size_t capacity = count + 1 > BufferSize ? count + 1 : BufferSize;
+    moveMark(next_, nullptr);  // placed below: cur is no byte of the file
     const unsigned char* start = moveIntoOwn(next_, count, 1, capacity > ownCapacity_ ? capacity : ownCapacity_);
+    if (strict_) mark_ = start;
     own_[0] = cur;
     next_ = own_ + 1;
     return start - 1;
@@ -188,12 +206,16 @@ bool InStream::keepAndRead(const unsigned char*& start, bool passingStop) {
     std::size_t count = static_cast<std::size_t>(limit_ - start);
     if (limit_ == store + capacity) {
         if (start != store) {
+            moveMark(start, store);
             std::memmove(store, start, count);
             limit_ = store + count;
         } else {
-            if (capacity > SIZE_MAX / 2) streamFail(PresentationError, tooLongForMemory(role));
+            if (mapRest(start)) return limit_ - start > static_cast<std::ptrdiff_t>(count);
+            if (capacity > SIZE_MAX / 2) failForMemory();
             std::size_t grown = 2 * capacity > ownCapacity_ ? 2 * capacity : ownCapacity_;
+            moveMark(start, nullptr);
             moveIntoOwn(start, count, 0, grown);
+            if (strict_) mark_ = own_;
             store = own_;
             capacity = ownCapacity_;
         }
@@ -208,6 +230,33 @@ bool InStream::keepAndRead(const unsigned char*& start, bool passingStop) {
         return false;
     }
     limit_ = end + n;
+    fileRead_ += n;
+    return true;
+}
+
+// Goes on reading from the file mapped into memory, the kept bytes from
+// start to limit_ found there at their place in the file; false when the
+// file is not mapped (or does not hold them), which changes nothing.
+bool InStream::mapRest(const unsigned char*& start) {
+    if (handle_ == platform::NoFile || mapped_ != nullptr) return false;
+    std::int64_t length = platform::lengthOf(handle_);
+    std::int64_t kept = limit_ - start;
+    std::int64_t offset = fileRead_ - kept;
+    if (length <= fileRead_ || offset < 0) return false;  // nothing more there, or not a plain file
+    const unsigned char* bytes = platform::mapForReading(handle_, length);
+    if (bytes == nullptr) return false;
+    if (std::memcmp(bytes + offset, start, static_cast<std::size_t>(kept)) != 0) {
+        platform::unmapFile(bytes, length);  // the file is not what was read
+        return false;
+    }
+    mapped_ = bytes;
+    mappedLength_ = length;
+    moveMark(start, bytes + offset);
+    start = bytes + offset;
+    next_ = start + 1;
+    first_ = bytes;
+    limit_ = bytes + length;
+    exhausted_ = true;  // the rest of the file is all there
     return true;
 }
 
@@ -229,7 +278,7 @@ const unsigned char* InStream::moveIntoOwn(const unsigned char* from, std::size_
             ownCapacity_ = 0;
             grown = std::malloc(capacity);
         }
-        if (grown == nullptr) streamFail(PresentationError, tooLongForMemory(role));
+        if (grown == nullptr) failForMemory();
         own_ = static_cast<unsigned char*>(grown);
         ownCapacity_ = capacity;
     }

@@ -55,6 +55,7 @@ Real InStream::readReal() {
 }
 
 std::int64_t InStream::readInteger(std::int64_t minimum, std::int64_t maximum) {
+    if (strict_) return readCanonicalInteger(minimum, maximum);  // strict_reading.cpp
     skipChars(Blanks);
     if (atEnd()) streamFail(PresentationError, libraryTexts().integerAtEnd);
     ShortString token = readToken(CharSet{}, Blanks);

@@ -16,6 +16,13 @@
 # <build>/single/<name>.cpp (native), <name>-icpc.cpp, <name>-cms.cpp and
 # <name>-ejudge.cpp: the sources with the library's one header written out
 # where they include it (<checklib/checklib.h> or "checklib.h").
+#
+# checklib_add_validator(<name> [PROTOCOL native|icpc|ejudge] <source>...)
+#
+# The same for an input validator (its main calls startValidating): the
+# executable, static on Linux, and its one-file sources <name>.cpp,
+# <name>-icpc.cpp and <name>-ejudge.cpp. CMS runs no input validators, so
+# there is none for it, and PROTOCOL cms is an error.
 include_guard(GLOBAL)
 include(${CMAKE_CURRENT_LIST_DIR}/checklib_one_file.cmake)
 include(CheckLinkerFlag)
@@ -40,7 +47,12 @@ function(checklib_add_checker name)
   endif()
 
   add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
-  foreach(protocol native icpc cms ejudge)
+  # The judges a program of this kind serves (checklib_add_validator sets
+  # fewer).
+  if(NOT DEFINED checklib_program_protocols)
+    set(checklib_program_protocols native icpc cms ejudge)
+  endif()
+  foreach(protocol IN LISTS checklib_program_protocols)
     set(program ${name}-${protocol})
     if(protocol STREQUAL "native")
       set(program ${name})
@@ -57,4 +69,13 @@ function(checklib_add_checker name)
       target_link_options(${name} PRIVATE -static)
     endif()
   endif()
+endfunction()
+
+function(checklib_add_validator name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "PROTOCOL" "")
+  if(arg_PROTOCOL STREQUAL "cms")
+    message(FATAL_ERROR "checklib_add_validator(${name}): CMS runs no input validators")
+  endif()
+  set(checklib_program_protocols native icpc ejudge)
+  checklib_add_checker(${name} ${ARGN})
 endfunction()

@@ -115,6 +115,11 @@ bool openPipePair(const Name& fromPeer, const Name& toPeer, FileHandle& reading,
     return true;
 }
 
+// Files are not mapped here: a long run is copied into memory as it is read.
+const unsigned char* mapForReading(FileHandle, std::int64_t) { return nullptr; }
+
+void unmapFile(const unsigned char*, std::int64_t) {}
+
 bool fileLengthReadWrite(const Name& name, std::int64_t& length) {
     HANDLE handle = openExisting(name, GENERIC_READ | GENERIC_WRITE);
     if (handle == INVALID_HANDLE_VALUE) return false;

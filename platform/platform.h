@@ -143,6 +143,13 @@ void detachStandardOutput();
 // side opens its ends can make the two wait for each other. It waits only
 // until the other side has opened both. False when either open fails.
 bool openPipePair(const Name& fromPeer, const Name& toPeer, FileHandle& reading, FileHandle& writing);
+// The open file's first length bytes mapped into memory for reading, for a
+// reader that must hold a long run of them in one piece without copying;
+// null when the system does not map it (a pipe, a length of 0, no room, or
+// a system where files are not mapped). The mapping stays valid after the
+// file is closed, until unmapFile.
+const unsigned char* mapForReading(FileHandle file, std::int64_t length);
+void unmapFile(const unsigned char* bytes, std::int64_t length);
 
 // Opens an existing file for reading and writing (never creating it), asks
 // its length and closes it again. False when the open fails.

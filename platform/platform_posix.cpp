@@ -16,6 +16,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -423,6 +424,20 @@ bool openPipePair(const Name& fromPeer, const Name& toPeer, FileHandle& reading,
     reading = in;
     writing = out;
     return true;
+}
+
+const unsigned char* mapForReading(FileHandle file, std::int64_t length) {
+    if (length <= 0 || static_cast<std::uint64_t>(length) > SIZE_MAX) return nullptr;
+    int flags = MAP_PRIVATE;
+#if defined(MAP_POPULATE)
+    flags |= MAP_POPULATE;  // the reader goes through it all: one fault for the whole
+#endif
+    void* bytes = mmap(nullptr, static_cast<size_t>(length), PROT_READ, flags, static_cast<int>(file), 0);
+    return bytes == MAP_FAILED ? nullptr : static_cast<const unsigned char*>(bytes);
+}
+
+void unmapFile(const unsigned char* bytes, std::int64_t length) {
+    if (bytes != nullptr) munmap(const_cast<unsigned char*>(bytes), static_cast<size_t>(length));
 }
 
 bool fileLengthReadWrite(const Name& name, std::int64_t& length) {

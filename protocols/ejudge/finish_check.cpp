@@ -60,6 +60,12 @@ std::int64_t maxScore() {
     endProcess(CheckFailedExit);
 }
 
+// An input validator's exit codes by the outcome (accepted, wrong answer,
+// presentation error, partial credit, failure): the input is valid (0) or
+// invalid (5); ejudge reads 6 as "check failed". Its settlement gives the
+// first, second and last alone.
+constexpr int ValidatorExit[] = {OkExit, WrongAnswerExit, WrongAnswerExit, CheckFailedExit, CheckFailedExit};
+
 }  // namespace
 
 void checklib::internal::finishSettlement(const Settlement& given) {
@@ -73,6 +79,11 @@ void checklib::internal::finishSettlement(const Settlement& given) {
         settlement.outcome = Outcome::Failure;
         settlement.reason = commentOf("cannot write the output file ", interactorOutputFile.view());
         line = verdictLine(settlement).append("\n");
+    }
+    if (programKind == ProgramKind::Validator) {
+        writeToStandardError(line);
+        if (settlement.outcome != Outcome::Failure) inputStream.close();
+        endProcess(ValidatorExit[static_cast<int>(settlement.outcome)]);
     }
     if (settlement.outcome == Outcome::Failure) {
         writeToStandardError(line);

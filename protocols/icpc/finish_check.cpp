@@ -76,12 +76,26 @@ bool writeFeedback(std::string_view file, std::string_view text, JudgeText& fail
     endProcess(FailureExit);
 }
 
+// An input validator's exit codes by the outcome (accepted, wrong answer,
+// presentation error, partial credit, failure): the input is valid (42) or
+// invalid (43). Its settlement gives the first, second and last alone.
+constexpr int ValidatorExit[] = {AcceptedExit, RejectedExit, RejectedExit, FailureExit, FailureExit};
+
 }  // namespace
 
 void checklib::internal::finishSettlement(const Settlement& settlement) {
     JudgeText line = verdictLine(settlement);
     line.append("\n");
     JudgeText failure;
+
+    if (programKind == ProgramKind::Validator) {
+        // An input validator has no feedback dir: the judges keep its
+        // standard output and standard error.
+        writeToStandardOutput(line);
+        writeToStandardError(line);
+        if (settlement.outcome != Outcome::Failure) inputStream.close();
+        endProcess(ValidatorExit[static_cast<int>(settlement.outcome)]);
+    }
 
     if (settlement.outcome == Outcome::Failure) {
         // The judge message for the jury, and judgeerror.txt, which DOMjudge

@@ -6,6 +6,7 @@
 #include "checklib/library_texts.h"
 #include "checklib/platform_name.h"
 #include "checklib/run_state.h"
+#include "checklib/validation.h"
 #include "platform/platform.h"
 
 namespace checklib {
@@ -31,6 +32,7 @@ constexpr auto PartialCreditTail = cp866(" Частично верный отв�
 constexpr auto ExtraOutput = cp866("Лишняя информация в выходном файле");
 constexpr auto InvalidCode = cp866("Неверный код результата проверки");
 constexpr auto ResultFileFailed = cp866("Невозможно создать файл с результатом проверки ");
+constexpr auto InvalidInputText = cp866("INVALID Неверные входные данные");
 
 // The working values of one finishCheck call, shared by its two steps
 // showVerdictText and raiseFailure.
@@ -79,6 +81,32 @@ struct Finish {
     }
 };
 
+// A validator's exit codes, by its outcome: valid, invalid, failure.
+constexpr int ValidatorExit[] = {0, 2, 5};
+
+// A validator's way out: the verdict text and the comment line on the
+// console, as a checker's, and the exit code of its outcome.
+[[noreturn]] void finishValidation(Verdict code, std::string_view comment) {
+    ValidationSettlement settlement = settleValidation(code, comment);
+    Finish run{code, settlement.reason, ShortString()};
+    switch (settlement.outcome) {
+        case Validation::Valid:
+            run.showVerdictText(LightGreen, OkText);
+            break;
+        case Validation::Invalid:
+            run.showVerdictText(LightRed, InvalidInputText);
+            break;
+        case Validation::Failure:
+            run.raiseFailure(run.comment.view());
+            break;
+    }
+    ShortString line(" ");
+    line.append(run.comment.view()).append(' ').append('\r').append('\n');
+    run.showVerdictText(LightGrey, line.view());
+    if (settlement.outcome != Validation::Failure) inputStream.close();
+    endProcess(ValidatorExit[static_cast<int>(settlement.outcome)]);
+}
+
 }  // namespace
 
 // Bytes from a file are shown escaped to printable ASCII: the console and
@@ -107,6 +135,7 @@ void appendShownBytes(ShortString& text, std::string_view bytes) {
 
 void finishCheck(Verdict code, std::string_view comment) {
     startWayOut();
+    if (programKind == ProgramKind::Validator) finishValidation(code, comment);
     Finish run{code, withContext(comment), ShortString()};
 
     switch (run.code) {

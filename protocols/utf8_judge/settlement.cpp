@@ -4,6 +4,7 @@
 #include "checklib/context.h"
 #include "checklib/library_texts.h"
 #include "checklib/run_state.h"
+#include "checklib/validation.h"
 
 namespace checklib {
 
@@ -15,6 +16,12 @@ constexpr std::string_view ExtraOutput = "extra output";
 constexpr std::string_view InvalidCode = "invalid verdict code ";
 
 std::string_view nameOf(Outcome outcome) {
+    if (programKind == ProgramKind::Validator) {
+        // A validator's outcome is one of three.
+        if (outcome == Outcome::Accepted) return "valid";
+        if (outcome == Outcome::WrongAnswer) return "invalid";
+        return "validator failure";
+    }
     switch (outcome) {
         case Outcome::Accepted:
             return "accepted";
@@ -35,6 +42,13 @@ std::string_view nameOf(Outcome outcome) {
 Settlement checklib::internal::settleVerdict(Verdict code, std::string_view comment) {
     startWayOut();
     Settlement settlement;
+    if (programKind == ProgramKind::Validator) {
+        ValidationSettlement validation = settleValidation(code, comment);
+        constexpr Outcome OutcomeOf[] = {Outcome::Accepted, Outcome::WrongAnswer, Outcome::Failure};
+        settlement.outcome = OutcomeOf[static_cast<int>(validation.outcome)];
+        settlement.reason = validation.reason;
+        return settlement;
+    }
     settlement.reason = withContext(comment);
     switch (code) {
         case Ok:
@@ -83,6 +97,8 @@ void finishCheck(Verdict code, std::string_view comment) { finishSettlement(sett
 // The judges take a score of any size: only the points' own sense is
 // checked.
 void finishPartialCredit(int points, int outOf, std::string_view comment) {
+    // A validator gives no partial credit: its settlement says so.
+    if (programKind == ProgramKind::Validator) finishCheck(PartialCredit, comment);
     if (outOf < 1 || points < 0 || points > outOf) {
         finishCheck(Fail, commentOf(libraryTexts().invalidPoints, points, " / ", outOf).view());
     }

@@ -31,6 +31,8 @@ struct Settlement {
 // blanks left in the contestant's output (read on for that) becomes a
 // presentation error, "extra output"; the invalid codes 3 and 4 a failure,
 // "invalid verdict code 3"; 6 to 127 and the negative codes partial credit.
+// A validator's settles as settleValidation says (checklib/validation.h):
+// valid is Accepted, invalid WrongAnswer, anything else Failure.
 Settlement settleVerdict(Verdict code, std::string_view comment);
 
 // The way out of each of those protocols, which finishCheck and
@@ -42,7 +44,8 @@ Settlement settleVerdict(Verdict code, std::string_view comment);
 // ": " and the reason made safe when there is one, as in
 //     presentation error: found "1,5" instead of a real number
 // Names: accepted, wrong answer, presentation error, checker failure, and
-// "partial credit, points 2 of 5" (without " of 5" when outOf is 0).
+// "partial credit, points 2 of 5" (without " of 5" when outOf is 0); a
+// validator's: valid, invalid, validator failure.
 JudgeText verdictLine(const Settlement& settlement);
 
 }  // namespace checklib::internal

@@ -1,0 +1,16 @@
+// The validator of the benchmark's integers: lines of two integers
+// 0..10^9 separated by one blank, to the end of the file.
+//
+//     g++ -std=gnu++20 -O2 -static -I<build>/single integer_validator.cpp
+#include "checklib.h"
+
+int main(int argc, char** argv) {
+    startValidating(argc, argv);
+    while (!inputStream.atEnd()) {
+        inputStream.readInteger(0, 1000000000);
+        inputStream.expectChar(' ');
+        inputStream.readInteger(0, 1000000000);
+        inputStream.expectChar('\n');
+    }
+    finishCheck(Ok, "");
+}

@@ -1,0 +1,550 @@
+// Strict reading: the readers of a file whose every byte is laid down (a
+// validator's input), the places of bytes in lines and columns, and the
+// messages that say what was expected and what stands there.
+#include <cstdint>
+#include <cstring>
+
+#include "checklib/avx2_available.h"
+#include "checklib/checklib.h"
+#include "checklib/run_state.h"
+
+namespace checklib {
+
+using namespace checklib::internal;
+
+namespace {
+
+constexpr CharSet IntegerBytes{'-', '0', '1', '2', '3', '4', '5', '6', '7', '8', '9'};
+constexpr CharSet DecimalBytes{'-', '.', '0', '1', '2', '3', '4', '5', '6', '7', '8', '9'};
+
+// The most bytes of a token shown in a message; a longer one is cut, "...".
+constexpr std::size_t ShownBytes = 24;
+
+// An integer's token within which its value is decided: a sign, 20 digits
+// and one more, which makes it too long for 64 bits.
+constexpr std::size_t IntegerWindow = 22;
+
+bool isDecimalDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+// Appends the token that starts at p (up to a blank or limit; a blank
+// alone when it starts with one) as the found bytes: in quotes, shown as
+// the protocol shows bytes from a file, cut at ShownBytes.
+void appendFoundToken(ShortString& text, const unsigned char* p, const unsigned char* limit) {
+    const unsigned char* end = p;
+    bool blank = end != limit && Blanks.contains(*end);
+    if (blank) ++end;
+    while (!blank && end != limit && !Blanks.contains(*end) && end - p < static_cast<std::ptrdiff_t>(ShownBytes)) {
+        ++end;
+    }
+    text.append('"');
+    appendShownBytes(text, {reinterpret_cast<const char*>(p), static_cast<std::size_t>(end - p)});
+    text.append('"');
+    if (!blank && end != limit && !Blanks.contains(*end)) text.append("...");
+}
+
+// The token's bytes as they are, cut at ShownBytes, for "<token> is not in".
+void appendNumberToken(ShortString& text, const unsigned char* p, const unsigned char* end) {
+    bool cut = end - p > static_cast<std::ptrdiff_t>(ShownBytes);
+    appendShownBytes(text, {reinterpret_cast<const char*>(p), cut ? ShownBytes : static_cast<std::size_t>(end - p)});
+    if (cut) text.append("...");
+}
+
+// How a byte that was due is named.
+void appendExpected(ShortString& text, char c) {
+    if (c == ' ') {
+        text.append("a blank");
+    } else if (c == '\n') {
+        text.append("a line end");
+    } else if (c == '\t') {
+        text.append("a tab");
+    } else {
+        text.append('"');
+        appendShownBytes(text, {&c, 1});
+        text.append('"');
+    }
+}
+
+// The outcome of reading a canonical integer from [p, end).
+enum class IntegerScan : std::uint8_t { Read, NotInteger, LeadingZero, Beyond64Bits };
+
+struct ScannedInteger {
+    IntegerScan scan = IntegerScan::NotInteger;
+    std::int64_t value = 0;
+    const unsigned char* end = nullptr;  // one past the token's last byte
+};
+
+// Reads the canonical integer at p, looking at no byte at end or after it;
+// a digit run that reaches end is taken as going on beyond 64 bits when
+// it is longer than 20 digits.
+ScannedInteger scanInteger(const unsigned char* p, const unsigned char* end) {
+    ScannedInteger result;
+    const unsigned char* q = p;
+    bool negative = q != end && *q == '-';
+    if (negative) ++q;
+    if (q == end || !isDecimalDigit(*q)) {
+        result.end = q;
+        return result;
+    }
+    if (*q == '0') {
+        result.end = q + 1;
+        if (result.end != end && isDecimalDigit(*result.end)) {
+            result.scan = IntegerScan::LeadingZero;
+        } else {
+            result.scan = negative ? IntegerScan::NotInteger : IntegerScan::Read;  // "-0" is not canonical
+        }
+        return result;
+    }
+    std::uint64_t magnitude = 0;
+    bool beyond = false;
+    const unsigned char* digits = q;
+    while (q != end && isDecimalDigit(*q)) {
+        unsigned digit = *q - '0';
+        if (q - digits >= 20 || magnitude > (UINT64_MAX - digit) / 10) beyond = true;
+        if (!beyond) magnitude = magnitude * 10 + digit;
+        ++q;
+    }
+    result.end = q;
+    std::uint64_t limit = negative ? std::uint64_t{1} << 63 : INT64_MAX;
+    if (beyond || magnitude > limit) {
+        result.scan = IntegerScan::Beyond64Bits;
+        return result;
+    }
+    result.scan = IntegerScan::Read;
+    result.value = negative ? static_cast<std::int64_t>(~magnitude + 1) : static_cast<std::int64_t>(magnitude);
+    return result;
+}
+
+// --- Runs of members, for words of any length
+
+const unsigned char* membersByTable(const CharSet& set, const unsigned char* p, const unsigned char* limit,
+                                    bool at26) {
+    while (p != limit && set.contains(*p) && !(at26 && *p == EndMarker)) ++p;
+    return p;
+}
+
+// Runs shorter than this, the most, are left to the table.
+constexpr std::ptrdiff_t ShortMemberRun = 16;
+
+#if defined(__GNUC__)
+
+// A word of 10^8 letters should cost little more than reading it. Past its
+// first bytes a run is passed over in blocks of four vectors, each byte
+// tested against up to four ranges of the set (a - z is one: b - 'a' <= 25
+// unsigned); a set of more ranges is left to the table. Where the compiler
+// targets x86 and the processor has AVX2 (asked only once a run is this
+// long), vectors of 32 bytes halve the cost.
+typedef unsigned char RunVector __attribute__((vector_size(16)));
+constexpr int MaxRanges = 4;
+
+struct Ranges {
+    unsigned char low[MaxRanges];
+    unsigned char span[MaxRanges];  // high - low
+    int count = 0;
+};
+
+// The set's members (26 left out with at26) as ranges; false for more than
+// MaxRanges.
+bool rangesOf(const CharSet& set, bool at26, Ranges& ranges) {
+    int c = 0;
+    while (c < 256) {
+        auto member = [&](int b) { return set.contains(static_cast<unsigned char>(b)) && !(at26 && b == EndMarker); };
+        if (!member(c)) {
+            ++c;
+            continue;
+        }
+        int low = c;
+        while (c < 256 && member(c)) ++c;
+        if (ranges.count == MaxRanges) return false;
+        ranges.low[ranges.count] = static_cast<unsigned char>(low);
+        ranges.span[ranges.count] = static_cast<unsigned char>(c - 1 - low);
+        ++ranges.count;
+    }
+    for (int i = ranges.count; i < MaxRanges; ++i) {
+        ranges.low[i] = ranges.count > 0 ? ranges.low[0] : 0;
+        ranges.span[i] = ranges.count > 0 ? ranges.span[0] : 0;
+    }
+    return ranges.count > 0;
+}
+
+// Passes over the whole blocks from p on whose bytes all lie in the first
+// Count ranges. Bytes is a vector of unsigned char; inlined, so that it
+// takes the instruction set of its caller.
+template <int Count, typename Bytes>
+[[gnu::always_inline]] inline const unsigned char* rangeBlocks(const Ranges& ranges, const unsigned char* p,
+                                                                const unsigned char* limit) {
+    constexpr std::ptrdiff_t Width = sizeof(Bytes);
+    constexpr std::ptrdiff_t BlockSize = 4 * Width;
+    Bytes low[Count], span[Count];
+    for (int i = 0; i < Count; ++i) {
+        std::memset(&low[i], ranges.low[i], sizeof low[i]);
+        std::memset(&span[i], ranges.span[i], sizeof span[i]);
+    }
+    while (limit - p >= BlockSize) {
+        Bytes all = ~Bytes{};
+        for (std::ptrdiff_t offset = 0; offset < BlockSize; offset += Width) {
+            Bytes bytes;
+            std::memcpy(&bytes, p + offset, sizeof bytes);
+            Bytes in = reinterpret_cast<Bytes>((Bytes)(bytes - low[0]) <= span[0]);
+            for (int i = 1; i < Count; ++i) in |= reinterpret_cast<Bytes>((Bytes)(bytes - low[i]) <= span[i]);
+            all &= in;
+        }
+        std::uint64_t words[Width / 8];
+        std::memcpy(words, &all, sizeof words);
+        std::uint64_t every = ~std::uint64_t{0};
+        for (std::uint64_t word : words) every &= word;
+        if (every != ~std::uint64_t{0}) break;
+        p += BlockSize;
+    }
+    return p;
+}
+
+template <typename Bytes>
+[[gnu::always_inline]] inline const unsigned char* rangeBlocksOf(const Ranges& ranges, const unsigned char* p,
+                                                                  const unsigned char* limit) {
+    switch (ranges.count) {
+        case 1:
+            return rangeBlocks<1, Bytes>(ranges, p, limit);
+        case 2:
+            return rangeBlocks<2, Bytes>(ranges, p, limit);
+        case 3:
+            return rangeBlocks<3, Bytes>(ranges, p, limit);
+        default:
+            return rangeBlocks<4, Bytes>(ranges, p, limit);
+    }
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+typedef unsigned char RunVector32 __attribute__((vector_size(32)));
+
+[[gnu::target("avx2")]] const unsigned char* rangeBlocksAvx2(const Ranges& ranges, const unsigned char* p,
+                                                             const unsigned char* limit) {
+    return rangeBlocksOf<RunVector32>(ranges, p, limit);
+}
+#endif
+
+const unsigned char* memberBlocks(const CharSet& set, const unsigned char* p, const unsigned char* limit, bool at26) {
+    Ranges ranges;
+    if (limit - p < static_cast<std::ptrdiff_t>(4 * sizeof(RunVector)) || !rangesOf(set, at26, ranges)) return p;
+#if defined(__x86_64__) || defined(__i386__)
+    if (avx2Available()) return rangeBlocksAvx2(ranges, p, limit);
+#endif
+    return rangeBlocksOf<RunVector>(ranges, p, limit);
+}
+
+// The line feeds in [p, end).
+std::int64_t lineFeeds(const unsigned char* p, const unsigned char* end) {
+    std::int64_t count = 0;
+    RunVector feed;
+    std::memset(&feed, '\n', sizeof feed);
+    while (end - p >= static_cast<std::ptrdiff_t>(sizeof(RunVector))) {
+        // Up to 255 vectors add into bytes that cannot overflow.
+        RunVector sum = RunVector{};
+        for (int i = 0; i < 255 && end - p >= static_cast<std::ptrdiff_t>(sizeof(RunVector)); ++i) {
+            RunVector bytes;
+            std::memcpy(&bytes, p, sizeof bytes);
+            sum -= reinterpret_cast<RunVector>(bytes == feed);
+            p += sizeof(RunVector);
+        }
+        for (unsigned char lane : reinterpret_cast<unsigned char(&)[sizeof(RunVector)]>(sum)) count += lane;
+    }
+    for (; p != end; ++p) count += *p == '\n';
+    return count;
+}
+
+#else
+
+const unsigned char* memberBlocks(const CharSet&, const unsigned char* p, const unsigned char*, bool) { return p; }
+
+std::int64_t lineFeeds(const unsigned char* p, const unsigned char* end) {
+    std::int64_t count = 0;
+    for (; p != end; ++p) count += *p == '\n';
+    return count;
+}
+
+#endif
+
+const unsigned char* passMembers(const CharSet& set, const unsigned char* p, const unsigned char* limit, bool at26) {
+    const unsigned char* start = membersByTable(set, p, limit - p > ShortMemberRun ? p + ShortMemberRun : limit, at26);
+    if (start - p < ShortMemberRun) return start;
+    return membersByTable(set, memberBlocks(set, start, limit, at26), limit, at26);
+}
+
+// --- Plain decimals, compared exactly
+
+struct PlainDecimal {
+    bool negative = false;
+    std::string_view integer;   // without leading zeros; empty for 0
+    std::string_view fraction;  // without trailing zeros
+};
+
+// A bound: an optional sign, digits, and a point with digits after it
+// (digits on at least one side). False when malformed.
+bool decimalOf(std::string_view text, PlainDecimal& value) {
+    std::size_t at = 0;
+    if (at < text.size() && (text[at] == '-' || text[at] == '+')) value.negative = text[at++] == '-';
+    std::size_t integerStart = at;
+    while (at < text.size() && isDecimalDigit(static_cast<unsigned char>(text[at]))) ++at;
+    std::string_view integer(text.data() + integerStart, at - integerStart);  // substr could throw
+    std::string_view fraction;
+    if (at < text.size() && text[at] == '.') {
+        std::size_t fractionStart = ++at;
+        while (at < text.size() && isDecimalDigit(static_cast<unsigned char>(text[at]))) ++at;
+        fraction = std::string_view(text.data() + fractionStart, at - fractionStart);
+    }
+    if (at != text.size() || (integer.empty() && fraction.empty())) return false;
+    while (!integer.empty() && integer.front() == '0') integer.remove_prefix(1);
+    while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
+    value.integer = integer;
+    value.fraction = fraction;
+    if (integer.empty() && fraction.empty()) value.negative = false;
+    return true;
+}
+
+// -1, 0 or 1 as a is below, equal to or above b, exactly.
+int compareDecimals(const PlainDecimal& a, const PlainDecimal& b) {
+    if (a.negative != b.negative) return a.negative ? -1 : 1;
+    int magnitude = 0;
+    if (a.integer.size() != b.integer.size()) {
+        magnitude = a.integer.size() < b.integer.size() ? -1 : 1;
+    } else if (int c = a.integer.compare(b.integer); c != 0) {
+        magnitude = c < 0 ? -1 : 1;
+    } else if (int f = a.fraction.compare(b.fraction); f != 0) {
+        magnitude = f < 0 ? -1 : 1;  // no trailing zeros: a prefix is the smaller
+    }
+    return a.negative ? -magnitude : magnitude;
+}
+
+PlainDecimal boundOf(std::string_view text) {
+    PlainDecimal value;
+    if (!decimalOf(text, value)) finishCheck(Fail, commentOf("malformed bound ", text));
+    return value;
+}
+
+}  // namespace
+
+// --- Places
+
+void InStream::setStrict() {
+    readToPhysicalEnd();
+    strict_ = true;
+    mark_ = curByte();
+    markPlace_ = {1, 1};
+}
+
+const unsigned char* InStream::curByte() const {
+    if (!opened) return nullptr;
+    if (atEnd()) return next_;
+    if (next_ != first_ && next_[-1] == cur) return next_ - 1;
+    return next_;  // a cur of its own (setAtEnd(false)): the place of what follows
+}
+
+void InStream::moveMarkTo(const unsigned char* to, const unsigned char* movedTo) {
+    if (mark_ != nullptr && to != nullptr && to > mark_) {
+        std::int64_t feeds = lineFeeds(mark_, to);
+        if (feeds == 0) {
+            markPlace_.column += to - mark_;
+        } else {
+            const unsigned char* lineStart = to;
+            while (lineStart[-1] != '\n') --lineStart;
+            markPlace_.line += feeds;
+            markPlace_.column = 1 + (to - lineStart);
+        }
+    }
+    mark_ = movedTo;
+}
+
+InStream::Place InStream::placeAt(const unsigned char* byte) {
+    if (!strict_) return {};
+    if (byte != nullptr && mark_ != nullptr && byte > mark_) moveMarkTo(byte, byte);
+    return markPlace_;
+}
+
+InStream::Place InStream::place() { return placeAt(curByte()); }
+
+void InStream::strictFail(const unsigned char* at, std::string_view message) {
+    ShortString text;
+    if (strict_) {
+        Place where = placeAt(at);
+        text = commentOf("line ", where.line, ", column ", where.column, ": ");
+    }
+    text.append(message);
+    if (role == InputRole && programKind == ProgramKind::Validator) finishCheck(WrongAnswer, text.view());
+    streamFail(PresentationError, text.view());
+}
+
+// --- Readers
+
+void InStream::appendFoundAtCur(ShortString& message) {
+    if (!opened || atEnd()) {
+        message.append("the end of the file");
+    } else if (next_ != first_ && next_[-1] == cur) {
+        appendFoundToken(message, next_ - 1, limit_);
+    } else {
+        message.append('"');
+        appendShownBytes(message, {reinterpret_cast<const char*>(&cur), 1});
+        message.append('"');
+    }
+}
+
+void InStream::expectChar(char c) {
+    if (!atEnd() && cur == static_cast<unsigned char>(c)) {
+        nextChar();
+        return;
+    }
+    ShortString message("expected ");
+    appendExpected(message, c);
+    message.append(", found ");
+    if (atEnd()) {
+        message.append("the end of the file");
+    } else {
+        message.append('"');
+        appendShownBytes(message, {reinterpret_cast<const char*>(&cur), 1});
+        message.append('"');
+    }
+    strictFail(curByte(), message.view());
+}
+
+void InStream::expectEnd() {
+    if (atEnd()) return;
+    ShortString message("expected the end of the file, found \"");
+    appendShownBytes(message, {reinterpret_cast<const char*>(&cur), 1});
+    message.append('"');
+    strictFail(curByte(), message.view());
+}
+
+std::string_view InStream::readWord(const CharSet& allowed, std::size_t minLength, std::size_t maxLength) {
+    std::string_view word;
+    if (opened && !atEnd() && allowed.contains(cur)) {
+        word = collectMembers(allowed, maxLength < SIZE_MAX ? maxLength + 1 : maxLength);
+    }
+    const unsigned char* start = word.empty() ? curByte() : reinterpret_cast<const unsigned char*>(word.data());
+    if (word.size() > maxLength) strictFail(start, commentOf("word longer than ", maxLength, " bytes").view());
+    if (word.size() < minLength) {
+        ShortString message = commentOf("expected a word of ", minLength, " to ", maxLength, " bytes, found ");
+        if (!word.empty()) {
+            appendFoundToken(message, start, start + word.size());
+        } else {
+            appendFoundAtCur(message);
+        }
+        strictFail(start, message.view());
+    }
+    return word;
+}
+
+// The run of members of allowed from cur on, at most cap bytes, in one
+// piece, as collect keeps a token; the byte after it stays current. The
+// stream is open, not at its end, and cur is a member.
+std::string_view InStream::collectMembers(const CharSet& allowed, std::size_t cap) {
+    const unsigned char* start = placeCur();
+    const unsigned char* p = start + 1;
+    for (;;) {
+        const unsigned char* limit = static_cast<std::size_t>(limit_ - start) > cap ? start + cap : limit_;
+        p = p < limit ? passMembers(allowed, p, limit, endsAtByte26_) : p;
+        // Only a run that reaches the end of what is read may go on; more
+        // must be read while the bytes before are kept.
+        if (p != limit_) break;
+        std::size_t at = static_cast<std::size_t>(p - start);
+        bool more = keepAndRead(start);
+        p = start + at;
+        if (!more) break;
+    }
+    std::size_t length = static_cast<std::size_t>(p - start);
+    next_ = p;
+    cur = next_[-1];
+    nextChar();
+    return {reinterpret_cast<const char*>(start), length};
+}
+
+std::int64_t InStream::readCanonicalInteger(std::int64_t minimum, std::int64_t maximum) {
+    if (!opened || atEnd()) strictFail(curByte(), "expected an integer, found the end of the file");
+    bool inMemory = next_ != first_ && next_[-1] == cur;
+    const unsigned char* start;
+    ScannedInteger number;
+    if (inMemory && limit_ - (next_ - 1) >= static_cast<std::ptrdiff_t>(IntegerWindow)) {
+        // The whole window lies in memory: the token is read where it is.
+        start = next_ - 1;
+        number = scanInteger(start, start + IntegerWindow);
+    } else if (!IntegerBytes.contains(cur)) {
+        ShortString message("expected an integer, found ");
+        appendFoundAtCur(message);
+        strictFail(curByte(), message.view());
+    } else {
+        // Near the end of what is read: the token is gathered in one piece,
+        // and what follows it stays in memory too.
+        std::string_view token = collectMembers(IntegerBytes, IntegerWindow);
+        start = reinterpret_cast<const unsigned char*>(token.data());
+        number = scanInteger(start, start + token.size());
+    }
+    if (number.scan == IntegerScan::Read && number.value >= minimum && number.value <= maximum) {
+        // Moves on as nextChar would: cur becomes the token's last byte.
+        next_ = number.end;
+        cur = next_[-1];
+        nextChar();
+        return number.value;
+    }
+    ShortString message;
+    if (number.scan == IntegerScan::Read || number.scan == IntegerScan::Beyond64Bits) {
+        const unsigned char* end = start + (*start == '-' ? 1 : 0);
+        while (end != limit_ && isDecimalDigit(*end)) ++end;
+        appendNumberToken(message, start, end);
+        message.append(" is not in ").append(integerToText(minimum).view()).append("..").append(
+            integerToText(maximum).view());
+    } else {
+        message.append(number.scan == IntegerScan::LeadingZero ? "expected an integer without leading zeros, found "
+                                                               : "expected an integer, found ");
+        appendFoundToken(message, start, limit_);
+    }
+    strictFail(start, message.view());
+}
+
+Real InStream::readReal(std::string_view minimum, std::string_view maximum, std::size_t minDigits,
+                        std::size_t maxDigits) {
+    PlainDecimal low = boundOf(minimum), high = boundOf(maximum);
+    auto expected = [&]() {
+        return commentOf("expected a real number with ", minDigits, " to ", maxDigits, " digits after the point, found ");
+    };
+    if (!opened || atEnd() || !DecimalBytes.contains(cur)) {
+        ShortString message = expected();
+        appendFoundAtCur(message);
+        strictFail(curByte(), message.view());
+    }
+    std::string_view token = collectMembers(DecimalBytes, MaxTokenLength + 1);
+    const unsigned char* start = reinterpret_cast<const unsigned char*>(token.data());
+    // The grammar: [-] (0 | [1-9][0-9]*) [. [0-9]+]
+    std::size_t at = 0;
+    bool negative = token[0] == '-';
+    if (negative) ++at;
+    std::size_t integerStart = at;
+    while (at < token.size() && isDecimalDigit(static_cast<unsigned char>(token[at]))) ++at;
+    std::size_t integerDigits = at - integerStart;
+    std::size_t fractionDigits = 0;
+    bool point = at < token.size() && token[at] == '.';
+    if (point) {
+        std::size_t fractionStart = ++at;
+        while (at < token.size() && isDecimalDigit(static_cast<unsigned char>(token[at]))) ++at;
+        fractionDigits = at - fractionStart;
+    }
+    bool wellFormed = at == token.size() && token.size() <= MaxTokenLength && integerDigits > 0 &&
+                      (integerDigits == 1 || token[integerStart] != '0') && (!point || fractionDigits > 0) &&
+                      fractionDigits >= minDigits && fractionDigits <= maxDigits;
+    PlainDecimal value;
+    if (wellFormed) {
+        decimalOf(token, value);
+        // Minus zero, "-0.00", is not canonical.
+        if (negative && value.integer.empty() && value.fraction.empty()) wellFormed = false;
+    }
+    if (!wellFormed) {
+        ShortString message = expected();
+        appendFoundToken(message, start, start + token.size());
+        strictFail(start, message.view());
+    }
+    if (compareDecimals(value, low) < 0 || compareDecimals(value, high) > 0) {
+        ShortString message;
+        appendNumberToken(message, start, start + token.size());
+        message.append(" is not in ").append(minimum).append("..").append(maximum);
+        strictFail(start, message.view());
+    }
+    return textToReal(token).value;
+}
+
+}  // namespace checklib

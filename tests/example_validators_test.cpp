@@ -1,0 +1,178 @@
+// The example input validators (examples/validators/) as each judge runs
+// them, on their own valid and invalid inputs: the native protocol with a
+// file name and on standard input, ICPC on standard input, ejudge with the
+// name and the input on standard input; each exit code and the message with
+// its line and column where the judge shows it.
+//
+// CHECKER_VALIDATORS names the folder of the programs (validator-<name>,
+// -icpc, -ejudge), so the same tables check those linked with the library
+// and those built from the one header; CHECKER_VALIDATOR_INPUTS the
+// examples' folder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "support/child.h"
+#include "support/program_run.h"
+
+namespace {
+
+std::string folderOf(const char* variable) {
+    const char* folder = std::getenv(variable);
+    return folder == nullptr ? "." : folder;
+}
+
+std::string program(const std::string& name) { return folderOf("CHECKER_VALIDATORS") + "/" + name; }
+
+std::string inputPath(const std::string& example, const std::string& file) {
+    return folderOf("CHECKER_VALIDATOR_INPUTS") + "/" + example + "/" + file;
+}
+
+struct Case {
+    const char* example;
+    std::string file;     // under the example's folder, or a generated input's name
+    std::string message;  // as the native protocol shows it; empty for a valid input
+};
+
+// The native protocol writes \r, \n and \t for those bytes; the judges
+// that read UTF-8 show them as \x0D, \x0A and \x09.
+std::string asJudgeText(std::string message) {
+    const std::pair<const char*, const char*> escapes[] = {{"\\r", "\\x0D"}, {"\\n", "\\x0A"}, {"\\t", "\\x09"}};
+    for (const auto& [native, judge] : escapes) {
+        for (std::size_t at = message.find(native); at != std::string::npos; at = message.find(native, at + 4)) {
+            message.replace(at, 2, judge);
+        }
+    }
+    return message;
+}
+
+const std::vector<Case>& cases() {
+    static const std::vector<Case> table = {
+        {"graph", "valid/path.txt", ""},
+        {"graph", "valid/no-edges.txt", ""},
+        {"graph", "invalid/self-loop.txt", "line 3, column 1: edge 2 is a self-loop at 3"},
+        {"graph", "invalid/two-blanks.txt", "line 2, column 3: expected an integer, found \" \""},
+        {"graph", "invalid/crlf.txt", "line 1, column 4: expected a line end, found \"\\r\""},
+        {"graph", "invalid/no-final-line-end.txt", "line 2, column 4: expected a line end, found the end of the file"},
+        {"graph", "invalid/blank-line-after.txt", "line 3, column 1: expected the end of the file, found \"\\n\""},
+        {"graph", "invalid/leading-zero.txt",
+         "line 2, column 3: expected an integer without leading zeros, found \"02\""},
+        {"graph", "invalid/vertex-out-of-range.txt", "line 2, column 3: 4 is not in 1..3"},
+        {"graph", "invalid/no-vertices.txt", "line 1, column 1: 0 is not in 1..100000"},
+        {"graph", "invalid/plus-sign.txt", "line 2, column 1: expected an integer, found \"+1\""},
+        {"lowercase-word", "valid/short.txt", ""},
+        {"lowercase-word", "longest", ""},
+        {"lowercase-word", "too-long", "line 1, column 1: word longer than 1000000 bytes"},
+        {"lowercase-word", "invalid/empty.txt",
+         "line 1, column 1: expected a word of 1 to 1000000 bytes, found \"\\n\""},
+        {"lowercase-word", "invalid/empty-file.txt",
+         "line 1, column 1: expected a word of 1 to 1000000 bytes, found the end of the file"},
+        {"lowercase-word", "invalid/capital.txt", "line 1, column 3: expected a line end, found \"C\""},
+        {"lowercase-word", "invalid/byte-26.txt", "line 1, column 3: expected a line end, found \"\\x1A\""},
+        {"lowercase-word", "invalid/byte-26-after-end.txt",
+         "line 2, column 1: expected the end of the file, found \"\\x1A\""},
+        {"lowercase-word", "invalid/nul.txt", "line 1, column 3: expected a line end, found \"\\x00\""},
+        {"lowercase-word", "invalid/no-line-end.txt", "line 1, column 3: expected a line end, found the end of the file"},
+        {"reals", "valid/bounds.txt", ""},
+        {"reals", "valid/short.txt", ""},
+        {"reals", "invalid/just-above.txt", "line 2, column 1: 1000.000001 is not in -1000..1000"},
+        {"reals", "invalid/seven-digits.txt",
+         "line 2, column 1: expected a real number with 0 to 6 digits after the point, found \"0.1234567\""},
+        {"reals", "invalid/exponent.txt", "line 2, column 2: expected a line end, found \"e\""},
+        {"reals", "invalid/minus-zero.txt",
+         "line 2, column 1: expected a real number with 0 to 6 digits after the point, found \"-0.0\""},
+        {"reals", "invalid/no-integer-part.txt",
+         "line 2, column 1: expected a real number with 0 to 6 digits after the point, found \".5\""},
+        {"reals", "invalid/point-alone.txt",
+         "line 2, column 1: expected a real number with 0 to 6 digits after the point, found \"5.\""},
+        {"reals", "invalid/one-too-many.txt", "line 3, column 1: expected the end of the file, found \"2\""},
+    };
+    return table;
+}
+
+// The case's input in the directory, as input.txt.
+void placeInput(const TempDir& dir, const Case& c) {
+    if (c.file == "longest" || c.file == "too-long") {
+        writeFileBytes(dir.file("input.txt"), std::string(c.file == "longest" ? 1000000 : 1000001, 'z') + "\n");
+    } else {
+        writeFileBytes(dir.file("input.txt"), readFileBytes(inputPath(c.example, c.file)));
+    }
+}
+
+TEST(ExampleValidators, NativeWithANameAndOnStandardInput) {
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(std::string(c.example) + ": " + c.file);
+        TempDir dir;
+        placeInput(dir, c);
+        std::string name = program(std::string("validator-") + c.example);
+        for (bool named : {true, false}) {
+            ProgramRun run = named ? runProgram(name, {"input.txt"}, dir.path())
+                                   : runProgram(name, {}, dir.path(), "input.txt");
+            EXPECT_EQ(run.exitCode, c.message.empty() ? 0 : 2) << run.console;
+            if (c.message.empty()) {
+                EXPECT_EQ(run.console, "ok  \r\n");
+            } else {
+                EXPECT_EQ(run.console, "INVALID Неверные входные данные " + c.message + " \r\n");
+            }
+            EXPECT_EQ(run.output, "");
+        }
+    }
+}
+
+TEST(ExampleValidators, IcpcOnStandardInput) {
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(std::string(c.example) + ": " + c.file);
+        TempDir dir;
+        placeInput(dir, c);
+        ProgramRun run = runProgram(program(std::string("validator-") + c.example + "-icpc"), {}, dir.path(), "input.txt");
+        EXPECT_EQ(run.exitCode, c.message.empty() ? 42 : 43) << run.console;
+        std::string line = c.message.empty() ? "valid\n" : "invalid: " + asJudgeText(c.message) + "\n";
+        EXPECT_EQ(run.output, line);
+        EXPECT_EQ(run.console, line);
+    }
+}
+
+TEST(ExampleValidators, EjudgeWithTheNameAndTheInputOnStandardInput) {
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(std::string(c.example) + ": " + c.file);
+        TempDir dir;
+        placeInput(dir, c);
+        ProgramRun run = runProgram(program(std::string("validator-") + c.example + "-ejudge"), {"input.txt"},
+                                    dir.path(), "input.txt");
+        EXPECT_EQ(run.exitCode, c.message.empty() ? 0 : 5) << run.console;
+        EXPECT_EQ(run.console, c.message.empty() ? "valid\n" : "invalid: " + asJudgeText(c.message) + "\n");
+        EXPECT_EQ(run.output, "");
+    }
+}
+
+TEST(ExampleValidators, CommandLinesThatCannotServeAreFailures) {
+    TempDir dir;
+    writeFileBytes(dir.file("input.txt"), "1 0\n");
+    struct Run {
+        std::string program;
+        std::vector<std::string> arguments;
+        std::string standardInput;
+        int exitCode;
+        std::string console;
+        const char* edge;
+    } runs[] = {
+        {"validator-graph", {"input.txt", "input.txt"}, "", 5, "usage: validator-graph [options] [<input file>]",
+         "native: two names"},
+        {"validator-graph", {"missing.txt"}, "", 5, "missing.txt", "native: a missing file"},
+        {"validator-graph-icpc", {"case_sensitive"}, "input.txt", 1,
+         "validator failure: unknown argument \"case_sensitive\"\n", "ICPC: a flag that no option takes"},
+        {"validator-graph-ejudge", {"missing.txt"}, "", 6, "validator failure: cannot open file missing.txt\n",
+         "ejudge: a missing file"},
+        {"validator-graph-ejudge", {}, "input.txt", 0, "valid\n", "ejudge: standard input without a name"},
+    };
+    for (const Run& r : runs) {
+        SCOPED_TRACE(r.edge);
+        ProgramRun run = runProgram(program(r.program), r.arguments, dir.path(), r.standardInput);
+        EXPECT_EQ(run.exitCode, r.exitCode) << run.console;
+        EXPECT_NE(run.console.find(r.console), std::string::npos) << run.console;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,469 @@
+// The strict readers of a validator's input: what each takes and where it
+// leaves cur, on streams in memory and on files (a token across the read
+// buffer's edge, words of 10^7 bytes, lines and columns past several
+// blocks); each failure's verdict, line and column in a child process,
+// which ends as a validator does (native protocol: 0 valid, 2 invalid, 5
+// failure); and a validator's own verdicts.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#if !defined(_WIN32)
+#include <unistd.h>
+#endif
+
+#include "checklib/checklib.h"
+#include "checklib/run_state.h"
+#include "support/child.h"
+
+namespace {
+
+constexpr std::size_t B = InStream::BufferSize;
+constexpr int Valid = 0, Invalid = 2, Failure = 5;
+
+constexpr CharSet Lowercase{'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm',
+                            'n', 'o', 'p', 'q', 'r', 's', 't', 'u', 'v', 'w', 'x', 'y', 'z'};
+
+const unsigned char* bytesOf(const std::string& text) { return reinterpret_cast<const unsigned char*>(text.data()); }
+
+// A stream read strictly over bytes that stay alive with it.
+struct StrictMemory {
+    std::string bytes;
+    std::unique_ptr<InStream> stream = std::make_unique<InStream>();
+    explicit StrictMemory(std::string content) : bytes(std::move(content)) {
+        stream->openMemory(fileNameOf("input"), InputRole, bytesOf(bytes), bytes.size());
+        stream->setStrict();
+    }
+    ~StrictMemory() { stream->close(); }
+};
+
+// Runs reads on inputStream over the bytes, as a validator does, then
+// finishCheck(Ok, ""), in a child. With onFile the bytes are a file read
+// block by block; else they are read in memory.
+ChildResult validate(const std::string& input, const std::function<void()>& reads, bool onFile = false) {
+    TempDir dir;
+    std::string name = dir.file("input.txt");
+    if (onFile) writeFileBytes(name, input);
+    return runInChild({"validator"}, [&] {
+        checklib::internal::programKind = checklib::internal::ProgramKind::Validator;
+        if (onFile) {
+            inputStream.openReadOnly(fileNameOf(name.c_str()), InputRole);
+        } else {
+            inputStream.openMemory(fileNameOf("input.txt"), InputRole, bytesOf(input), input.size());
+        }
+        inputStream.setStrict();
+        reads();
+        finishCheck(Ok, "");
+    });
+}
+
+// The console of an invalid input holds the message after the verdict text.
+void expectInvalid(const ChildResult& result, const std::string& message, const std::string& edge) {
+    EXPECT_EQ(result.exitCode, Invalid) << edge << "\n" << result.console;
+    EXPECT_NE(result.console.find(" " + message + " \r\n"), std::string::npos) << edge << "\n" << result.console;
+}
+
+TEST(StrictIntegers, CanonicalFormsAreReadAndCurStaysAfterThem) {
+    struct Case {
+        std::string text;
+        std::int64_t minimum, maximum, value;
+        unsigned char after;
+        const char* edge;
+    } cases[] = {
+        {"0\n", -5, 5, 0, '\n', "zero alone"},
+        {"-7 ", -7, 7, -7, ' ', "negative at the minimum"},
+        {"100000\n", 1, 100000, 100000, '\n', "at the maximum"},
+        {"9223372036854775807\n", INT64_MIN, INT64_MAX, INT64_MAX, '\n', "largest 64-bit"},
+        {"-9223372036854775808\n", INT64_MIN, INT64_MAX, INT64_MIN, '\n', "smallest 64-bit"},
+        {"12,3", 0, 100, 12, ',', "stops at any non-digit"},
+        {"5", 0, 9, 5, EndMarker, "the end right after it"},
+        {"42\x1a", 0, 99, 42, EndMarker, "a byte 26 after it is a byte"},
+    };
+    for (const Case& c : cases) {
+        StrictMemory memory(c.text);
+        EXPECT_EQ(memory.stream->readInteger(c.minimum, c.maximum), c.value) << c.edge;
+        EXPECT_EQ(memory.stream->cur, c.after) << c.edge;
+        // A 26 after the number is a byte of the file, not its end.
+        EXPECT_EQ(memory.stream->atEnd(), c.after == EndMarker && c.text.back() != '\x1a') << c.edge;
+    }
+}
+
+TEST(StrictIntegers, EveryNonCanonicalFormIsInvalidAtItsFirstByte) {
+    struct Case {
+        std::string text;
+        std::int64_t minimum, maximum;
+        std::string message;
+        const char* edge;
+    } cases[] = {
+        {"+5\n", 0, 9, "line 1, column 1: expected an integer, found \"+5\"", "plus sign"},
+        {"007\n", 0, 9, "line 1, column 1: expected an integer without leading zeros, found \"007\"", "leading zeros"},
+        {"00\n", 0, 9, "line 1, column 1: expected an integer without leading zeros, found \"00\"", "zero twice"},
+        {"-0\n", -9, 9, "line 1, column 1: expected an integer, found \"-0\"", "minus zero"},
+        {"-05\n", -9, 9, "line 1, column 1: expected an integer without leading zeros, found \"-05\"", "negative, zero first"},
+        {"-\n", -9, 9, "line 1, column 1: expected an integer, found \"-\"", "sign alone"},
+        {"--5\n", -9, 9, "line 1, column 1: expected an integer, found \"--5\"", "two signs"},
+        {" 5\n", 0, 9, "line 1, column 1: expected an integer, found \" \"", "a blank before: nothing is skipped"},
+        {"\n", 0, 9, "line 1, column 1: expected an integer, found \"\\n\"", "an empty line"},
+        {"", 0, 9, "line 1, column 1: expected an integer, found the end of the file", "the end"},
+        {"x1\n", 0, 9, "line 1, column 1: expected an integer, found \"x1\"", "a letter"},
+        {"0\n", 1, 100000, "line 1, column 1: 0 is not in 1..100000", "below the range"},
+        {"100001\n", 1, 100000, "line 1, column 1: 100001 is not in 1..100000", "above the range"},
+        {"9223372036854775808\n", INT64_MIN, INT64_MAX,
+         "line 1, column 1: 9223372036854775808 is not in -9223372036854775808..9223372036854775807", "2^63"},
+        {"-9223372036854775809\n", INT64_MIN, INT64_MAX,
+         "line 1, column 1: -9223372036854775809 is not in -9223372036854775808..9223372036854775807", "-2^63 - 1"},
+        {"123456789012345678901234567890\n", INT64_MIN, INT64_MAX,
+         "line 1, column 1: 123456789012345678901234... is not in -9223372036854775808..9223372036854775807",
+         "30 digits, cut when shown"},
+        {"18446744073709551616\n", 0, INT64_MAX, "line 1, column 1: 18446744073709551616 is not in 0..9223372036854775807",
+         "2^64"},
+    };
+    for (const Case& c : cases) {
+        // In memory the token is read where it lies; on a file of few bytes
+        // it is near the end of what is read and gathered first: both agree.
+        for (bool onFile : {false, true}) {
+            expectInvalid(validate(c.text, [&] { inputStream.readInteger(c.minimum, c.maximum); }, onFile),
+                          c.message, std::string(c.edge) + (onFile ? " (file)" : ""));
+        }
+    }
+}
+
+TEST(StrictIntegers, ATokenAcrossTheBuffersEdgeIsReadWhole) {
+    // "1234567" with its first bytes the last of the first block, at every
+    // cut; then a line end.
+    for (std::size_t before = 1; before <= 8; ++before) {
+        std::string text = std::string(B - before, 'a') + "1234567\n";
+        ChildResult result = validate(
+            text,
+            [&] {
+                inputStream.readWord(Lowercase, 1, B);
+                if (inputStream.readInteger(0, 10000000) != 1234567) finishCheck(Fail, "wrong value");
+                inputStream.expectChar('\n');
+                inputStream.expectEnd();
+            },
+            true);
+        EXPECT_EQ(result.exitCode, Valid) << before << result.console;
+        result = validate(
+            std::string(B - before, 'a') + "0123456\n",
+            [&] {
+                inputStream.readWord(Lowercase, 1, B);
+                inputStream.readInteger(0, 10000000);
+            },
+            true);
+        expectInvalid(result,
+                      "line 1, column " + std::to_string(B - before + 1) +
+                          ": expected an integer without leading zeros, found \"0123456\"",
+                      "cut " + std::to_string(before));
+    }
+}
+
+TEST(StrictCharacters, BlanksLineEndsAndTheEndAreExact) {
+    // "a b\n" read as: a word, a blank, a word, a line end, the end.
+    auto reads = [] {
+        inputStream.readWord(Lowercase, 1, 10);
+        inputStream.expectChar(' ');
+        inputStream.readWord(Lowercase, 1, 10);
+        inputStream.expectChar('\n');
+        inputStream.expectEnd();
+    };
+    EXPECT_EQ(validate("ab cd\n", reads).exitCode, Valid);
+    struct Case {
+        std::string text;
+        std::string message;
+        const char* edge;
+    } cases[] = {
+        {"ab  cd\n", "line 1, column 4: expected a word of 1 to 3 bytes, found \" \"", "a blank too many"},
+        {"abcd\n", "line 1, column 1: word longer than 3 bytes", "word run on"},
+        {"ab\tcd\n", "line 1, column 3: expected a blank, found \"\\t\"", "a tab for a blank"},
+        {"ab\ncd\n", "line 1, column 3: expected a blank, found \"\\n\"", "a line end for a blank"},
+        {"ab cd\r\n", "line 1, column 6: expected a line end, found \"\\r\"", "CR LF where LF is due"},
+        {"ab cd", "line 1, column 6: expected a line end, found the end of the file", "no final line end"},
+        {"ab cd\n\n", "line 2, column 1: expected the end of the file, found \"\\n\"", "an empty line after"},
+        {"ab cd\nx", "line 2, column 1: expected the end of the file, found \"x\"", "bytes after the end"},
+        {"ab cd\n\x1a", "line 2, column 1: expected the end of the file, found \"\\x1A\"", "byte 26 after the end"},
+        {"ab\x1a" "cd\n", "line 1, column 3: expected a blank, found \"\\x1A\"", "byte 26 inside"},
+        {std::string("ab\0cd\n", 6), "line 1, column 3: expected a blank, found \"\\x00\"", "NUL inside"},
+    };
+    for (const Case& c : cases) {
+        // Words of 1 to 3 letters: "abcd" runs on.
+        ChildResult result = validate(c.text, [] {
+            inputStream.readWord(Lowercase, 1, 3);
+            inputStream.expectChar(' ');
+            inputStream.readWord(Lowercase, 1, 3);
+            inputStream.expectChar('\n');
+            inputStream.expectEnd();
+        });
+        expectInvalid(result, c.message, c.edge);
+    }
+}
+
+TEST(StrictCharacters, Byte26AndNulAreWordBytesWhenAllowed) {
+    constexpr CharSet Anything{0, 26, 'a'};
+    StrictMemory memory(std::string("a\0\x1a" "a\x1a", 5));
+    std::string_view word = memory.stream->readWord(Anything, 1, 10);
+    EXPECT_EQ(word, std::string_view("a\0\x1a" "a\x1a", 5));
+    EXPECT_TRUE(memory.stream->atEnd());
+}
+
+TEST(StrictWords, AShortWordAcrossTheBuffersEdge) {
+    // "abcdefghij" with k of its bytes in the first block, at every cut;
+    // the bytes before it are x's and a blank.
+    constexpr CharSet Xs{'x'};
+    for (std::size_t k = 1; k <= 10; ++k) {
+        std::string text = std::string(B - k - 1, 'x') + " abcdefghij\n";
+        ChildResult result = validate(
+            text,
+            [&] {
+                inputStream.readWord(Xs, 1, B);
+                inputStream.expectChar(' ');
+                if (inputStream.readWord(Lowercase, 10, 10) != "abcdefghij") finishCheck(Fail, "wrong word");
+                inputStream.expectChar('\n');
+                inputStream.expectEnd();
+            },
+            true);
+        EXPECT_EQ(result.exitCode, Valid) << k << result.console;
+    }
+}
+
+TEST(StrictWords, LongWordsOnFilesAndInMemory) {
+    // 10^7 bytes: read whole in one view, through the stream's own buffer
+    // on a file; in place in memory.
+    std::string word(10000000, 'q');
+    word[B - 1] = 'r';  // across the first block's edge
+    ChildResult result = validate(
+        word + "\n",
+        [&] {
+            std::string_view got = inputStream.readWord(Lowercase, 10000000, 10000000);
+            if (got != word) finishCheck(Fail, "wrong word");
+            inputStream.expectChar('\n');
+            inputStream.expectEnd();
+        },
+        true);
+    EXPECT_EQ(result.exitCode, Valid) << result.console;
+    StrictMemory memory(word + "\n");
+    std::string_view got = memory.stream->readWord(Lowercase, 1, 10000000);
+    EXPECT_EQ(got.size(), word.size());
+    EXPECT_EQ(got.data(), memory.bytes.data());  // no copy
+    // One byte too many: refused without keeping more than max + 1 bytes.
+    expectInvalid(validate(
+                      word + "q\n", [&] { inputStream.readWord(Lowercase, 1, 10000000); }, true),
+                  "line 1, column 1: word longer than 10000000 bytes", "10^7 + 1");
+    // After a long word, the places go on counting from it.
+    expectInvalid(validate(
+                      "x\n" + word + " \n",
+                      [&] {
+                          inputStream.readWord(Lowercase, 1, 1);
+                          inputStream.expectChar('\n');
+                          inputStream.readWord(Lowercase, 1, 10000000);
+                          inputStream.expectChar('\n');
+                      },
+                      true),
+                  "line 2, column 10000001: expected a line end, found \" \"", "after a long word");
+}
+
+#if !defined(_WIN32)
+
+// Standard input from a pipe filled a little at a time, as a judge may give
+// a validator its input: a word longer than the read buffer is kept in the
+// stream's own buffer (a pipe is not mapped), and the places after it count
+// every byte before.
+TEST(StrictPlaces, AfterALongWordFromAPipe) {
+    const std::string word(3 * B + 17, 'w');
+    const std::string content = "ab\ncd\n" + word + "\n12 x\n";
+    ChildResult result = runInChild({"validator"}, [&] {
+        int ends[2];
+        if (pipe(ends) != 0) finishCheck(Fail, "no pipe");
+        if (fork() == 0) {
+            close(ends[0]);
+            for (std::size_t at = 0; at < content.size(); at += 1000) {
+                std::size_t count = content.size() - at < 1000 ? content.size() - at : 1000;
+                if (write(ends[1], content.data() + at, count) != static_cast<ssize_t>(count)) _exit(1);
+            }
+            _exit(0);
+        }
+        close(ends[1]);
+        dup2(ends[0], 0);
+        checklib::internal::programKind = checklib::internal::ProgramKind::Validator;
+        inputStream.openStandardInput(fileNameOf("standard input"), InputRole);
+        inputStream.setStrict();
+        for (int i = 0; i < 2; ++i) {
+            inputStream.readWord(Lowercase, 2, 2);
+            inputStream.expectChar('\n');
+        }
+        if (inputStream.readWord(Lowercase, 1, word.size()) != word) finishCheck(Fail, "wrong word");
+        inputStream.expectChar('\n');
+        inputStream.readInteger(0, 99);
+        inputStream.expectChar(' ');
+        inputStream.readInteger(0, 99);
+    });
+    expectInvalid(result, "line 4, column 4: expected an integer, found \"x\"", "after the long word");
+}
+
+#endif
+
+TEST(StrictPlaces, LinesAndColumnsPastManyBlocks) {
+    // Lines "1 2\n" to the end of several blocks: the failure's place is
+    // counted over every block before it.
+    std::string text;
+    std::int64_t lines = 0;
+    while (text.size() < 3 * B + 100) {
+        text += "12345 678\n";
+        ++lines;
+    }
+    text += "12345  678\n";
+    for (bool onFile : {false, true}) {
+        ChildResult result = validate(
+            text,
+            [&] {
+                for (;;) {
+                    inputStream.readInteger(0, 99999);
+                    inputStream.expectChar(' ');
+                    inputStream.readInteger(0, 999);
+                    inputStream.expectChar('\n');
+                }
+            },
+            onFile);
+        expectInvalid(result, "line " + std::to_string(lines + 1) + ", column 7: expected an integer, found \" \"",
+                      onFile ? "file" : "memory");
+    }
+    StrictMemory memory("ab\ncd\n\nxyz");
+    EXPECT_EQ(memory.stream->place().line, 1);
+    memory.stream->readLongLine();
+    memory.stream->readLongLine();
+    memory.stream->readLongLine();
+    InStream::Place at = memory.stream->place();
+    EXPECT_EQ(at.line, 4);
+    EXPECT_EQ(at.column, 1);
+    memory.stream->readWord(Lowercase, 3, 3);
+    at = memory.stream->place();
+    EXPECT_EQ(at.line, 4);
+    EXPECT_EQ(at.column, 4);  // one past the last byte at the end
+    static const std::string x = "x";
+    auto loose = std::make_unique<InStream>();
+    loose->openMemory(fileNameOf("f"), InputRole, bytesOf(x), 1);
+    EXPECT_EQ(loose->place().line, 0);  // not read strictly
+}
+
+TEST(StrictLines, EveryByteButTheLineFeedIsTheLines) {
+    StrictMemory memory("a b\r\n\n");
+    EXPECT_EQ(memory.stream->readLongLine(), "a b\r");
+    EXPECT_EQ(memory.stream->readLongLine(), "");
+    EXPECT_TRUE(memory.stream->atEnd());
+    expectInvalid(validate("abc\nde", [] {
+                      inputStream.readLongLine();
+                      inputStream.readLongLine();
+                  }),
+                  "line 2, column 3: expected a line end, found the end of the file", "no final line end");
+    std::string longLine(3 * B, 'l');
+    ChildResult result = validate(
+        longLine + "\n",
+        [&] {
+            if (inputStream.readLongLine() != longLine) finishCheck(Fail, "wrong line");
+        },
+        true);
+    EXPECT_EQ(result.exitCode, Valid) << result.console;
+}
+
+TEST(StrictReals, DecidedOnTheExactDecimals) {
+    struct Case {
+        std::string text;
+        const char* minimum;
+        const char* maximum;
+        std::size_t minDigits, maxDigits;
+        std::string message;  // empty: valid
+        const char* edge;
+    } cases[] = {
+        {"0.1", "0", "0.1", 0, 7, "", "at the maximum"},
+        {"0.1000001", "0", "0.1", 0, 7, "line 1, column 1: 0.1000001 is not in 0..0.1", "above by 1e-7"},
+        {"-1000.000000", "-1000", "1000", 0, 6, "", "the minimum, six zeros"},
+        {"-1000.000001", "-1000", "1000", 0, 6, "line 1, column 1: -1000.000001 is not in -1000..1000", "below"},
+        {"3", "0", "5", 0, 6, "", "no point with no digits due"},
+        {"3", "0", "5", 1, 6, "line 1, column 1: expected a real number with 1 to 6 digits after the point, found \"3\"",
+         "a digit due"},
+        {"3.5", "0", "5", 0, 0, "line 1, column 1: expected a real number with 0 to 0 digits after the point, found \"3.5\"",
+         "integers only"},
+        {"0.1234567", "0", "1", 0, 6,
+         "line 1, column 1: expected a real number with 0 to 6 digits after the point, found \"0.1234567\"", "7 digits"},
+        {"01.5", "0", "5", 0, 6,
+         "line 1, column 1: expected a real number with 0 to 6 digits after the point, found \"01.5\"", "leading zero"},
+        {"-0.000", "-1", "1", 0, 6,
+         "line 1, column 1: expected a real number with 0 to 6 digits after the point, found \"-0.000\"", "minus zero"},
+        {"+1.5", "0", "5", 0, 6,
+         "line 1, column 1: expected a real number with 0 to 6 digits after the point, found \"+1.5\"", "plus"},
+        {"1.", "0", "5", 0, 6, "line 1, column 1: expected a real number with 0 to 6 digits after the point, found \"1.\"",
+         "point alone"},
+        {"1e5", "0", "5", 0, 6, "line 1, column 2: expected the end of the file, found \"e\"", "exponent: not read"},
+        {"123456789012345678901234567890.5", "0", "123456789012345678901234567890.5", 0, 6, "", "many digits, exact"},
+        {"123456789012345678901234567890.6", "0", "+123456789012345678901234567890.50", 0, 6,
+         "line 1, column 1: 123456789012345678901234... is not in 0..+123456789012345678901234567890.50", "above a long bound"},
+    };
+    for (const Case& c : cases) {
+        ChildResult result = validate(c.text, [&] {
+            inputStream.readReal(c.minimum, c.maximum, c.minDigits, c.maxDigits);
+            inputStream.expectEnd();
+        });
+        if (c.message.empty()) {
+            EXPECT_EQ(result.exitCode, Valid) << c.edge << result.console;
+        } else {
+            expectInvalid(result, c.message, c.edge);
+        }
+    }
+    StrictMemory memory("2.5");
+    Real value = memory.stream->readReal("0", "5", 0, 6);
+    EXPECT_EQ(value.significand, realFromInteger(5).significand);  // 2.5 = 5 / 2: the same significand
+    ChildResult bad = validate("1", [] { inputStream.readReal("0", "1e3", 0, 6); });
+    EXPECT_EQ(bad.exitCode, Failure);
+    EXPECT_NE(bad.console.find("malformed bound 1e3"), std::string::npos) << bad.console;
+}
+
+TEST(ValidatorVerdicts, TheAuthorsCodesAndTheEndOfTheInput) {
+    struct Case {
+        std::string input;
+        std::function<void()> body;
+        int exitCode;
+        std::string text;
+        const char* edge;
+    } cases[] = {
+        {"1\n", [] { finishCheck(Ok, ""); }, Invalid, "line 1, column 1: expected the end of the file, found \"1\"",
+         "Ok with the input unread"},
+        {"", [] { finishCheck(Ok, ""); }, Valid, "ok", "Ok at the end"},
+        {"1\n", [] { finishCheck(WrongAnswer, "too big"); }, Invalid, "too big", "WrongAnswer"},
+        {"1\n", [] { finishCheck(PresentationError, "bad"); }, Invalid, "bad", "PresentationError"},
+        {"1\n", [] { finishCheck(Fail, "broken"); }, Failure, "broken", "Fail"},
+        {"1\n", [] { finishCheck(3, ""); }, Failure, "invalid verdict code 3", "invalid code"},
+        {"1\n", [] { finishPartialCredit(1, 2, ""); }, Failure, "a validator gives no partial credit", "partial credit"},
+        {"", [] { inputStream.nextChar(); }, Invalid, "line 1, column 1: ", "reading past the end"},
+    };
+    for (const Case& c : cases) {
+        ChildResult result = runInChild({"validator"}, [&] {
+            checklib::internal::programKind = checklib::internal::ProgramKind::Validator;
+            inputStream.openMemory(fileNameOf("input.txt"), InputRole, bytesOf(c.input), c.input.size());
+            inputStream.setStrict();
+            c.body();
+        });
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.edge << result.console;
+        EXPECT_NE(result.console.find(c.text), std::string::npos) << c.edge << result.console;
+    }
+}
+
+TEST(StrictReaders, InACheckerTheOutputsErrorsArePresentationErrors) {
+    // On the contestant's output read strictly by a checker: the verdict
+    // is the output's, with the place.
+    std::string output = "1  2\n";
+    ChildResult result = runInChild({"checker"}, [&] {
+        outputStream.openMemory(fileNameOf("out.txt"), OutputRole, bytesOf(output), output.size());
+        outputStream.setStrict();
+        outputStream.readInteger(0, 9);
+        outputStream.expectChar(' ');
+        outputStream.readInteger(0, 9);
+    });
+    EXPECT_EQ(result.exitCode, PresentationError);
+    EXPECT_NE(result.console.find("line 1, column 3: expected an integer, found \" \""), std::string::npos)
+        << result.console;
+}
+
+}  // namespace
