@@ -444,7 +444,7 @@ std::string_view InStream::collectMembers(const CharSet& allowed, std::size_t ca
         // must be read while the bytes before are kept.
         if (p != limit_) break;
         std::size_t at = static_cast<std::size_t>(p - start);
-        bool more = keepAndRead(start);
+        bool more = keepAndRead(start, false);
         p = start + at;
         if (!more) break;
     }
