@@ -20,35 +20,19 @@ set_tests_properties(interactor_test PROPERTIES
 if(NOT CHECKLIB_ONE_FILES OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
   return()
 endif()
+include(problem_packages.cmake)
 set(packages ${CMAKE_CURRENT_BINARY_DIR}/interactor-packages)
 set(package_programs ${CMAKE_CURRENT_BINARY_DIR}/interactor-package-programs)
-file(MAKE_DIRECTORY ${package_programs})
-set(static_flag)
-if(CHECKER_LINKS_STATIC)
-  set(static_flag -static)
-endif()
-# The judges' compile lines, as for the checkers (one_header_tests.cmake).
-set(compile_native -std=gnu++20 -O2 ${static_flag})
-set(compile_icpc -O2 -std=gnu++23 ${static_flag})
-set(compile_cms -std=gnu++20 -O2 ${static_flag})
-set(compile_ejudge -std=gnu++20 -O2)
 foreach(example IN LISTS CHECKER_EXAMPLE_INTERACTORS)
-  set(main ${PROJECT_SOURCE_DIR}/examples/interactors/${example}/main.cpp)
-  file(READ ${main} source)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${main})
   foreach(protocol native icpc cms ejudge)
     set(program ${example}-${protocol})
     if(protocol STREQUAL "native")
       set(program ${example})
     endif()
-    string(TOUPPER ${protocol} macro)
-    set(folder ${packages}/${program})
-    file(WRITE ${folder}/interactor.cpp "#define CHECKLIB_PROTOCOL_${macro}\n${source}")
-    add_test(NAME interactor_package_${program}
-      COMMAND sh -c "cp \"$1\" checklib.h && shift && exec \"$@\"" copy ${CHECKLIB_ONE_HEADER} ${CMAKE_CXX_COMPILER}
-              ${compile_${protocol}} -Wall -Wextra -Werror interactor.cpp -o ${package_programs}/${program}
-      WORKING_DIRECTORY ${folder})
-    set_tests_properties(interactor_package_${program} PROPERTIES FIXTURES_SETUP interactor_packages)
+    checker_package_program(interactor_package_${program}
+      SOURCE ${PROJECT_SOURCE_DIR}/examples/interactors/${example}/main.cpp FILE interactor.cpp
+      PROTOCOL ${protocol} FOLDER ${packages}/${program} OUTPUT ${package_programs}/${program}
+      FIXTURE interactor_packages FLAGS -Wall -Wextra -Werror)
   endforeach()
 endforeach()
 add_test(NAME interactor_one_header_test COMMAND interactor_test)

@@ -26,39 +26,20 @@ endforeach()
 if(CMAKE_CROSSCOMPILING OR NOT CHECKLIB_ONE_FILES OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   return()
 endif()
+include(problem_packages.cmake)
 set(packages ${CMAKE_CURRENT_BINARY_DIR}/packages)
 set(package_programs ${CMAKE_CURRENT_BINARY_DIR}/package-programs)
 file(MAKE_DIRECTORY ${package_programs})
-set(static_flag)
-if(CHECKER_LINKS_STATIC)
-  set(static_flag -static)
-endif()
-
-# The judges' compile lines (judges.md): problemtools builds an ICPC
-# validator as gnu++23 and statically, CMS's task loaders and the native
-# judges statically as gnu++20; ejudge as gnu++20.
-set(compile_native -std=gnu++20 -O2 ${static_flag})
-set(compile_icpc -O2 -std=gnu++23 ${static_flag})
-set(compile_cms -std=gnu++20 -O2 ${static_flag})
-set(compile_ejudge -std=gnu++20 -O2)
 
 foreach(example IN LISTS examples)
-  file(READ ${example_sources}/${example}/main.cpp source)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${example_sources}/${example}/main.cpp)
   foreach(protocol native icpc cms ejudge)
     set(program ${example}-${protocol})
     if(protocol STREQUAL "native")
       set(program ${example})
     endif()
-    # The package: checker.cpp, the judge named on its first line, and checklib.h.
-    string(TOUPPER ${protocol} macro)
-    set(folder ${packages}/${program})
-    file(WRITE ${folder}/checker.cpp "#define CHECKLIB_PROTOCOL_${macro}\n${source}")
-    add_test(NAME one_header_package_${program}
-      COMMAND sh -c "cp \"$1\" checklib.h && shift && exec \"$@\"" copy ${CHECKLIB_ONE_HEADER} ${CMAKE_CXX_COMPILER}
-              ${compile_${protocol}} checker.cpp -o ${package_programs}/${program}
-      WORKING_DIRECTORY ${folder})
-    set_tests_properties(one_header_package_${program} PROPERTIES FIXTURES_SETUP one_header_packages)
+    checker_package_program(one_header_package_${program} SOURCE ${example_sources}/${example}/main.cpp
+      FILE checker.cpp PROTOCOL ${protocol} FOLDER ${packages}/${program} OUTPUT ${package_programs}/${program}
+      FIXTURE one_header_packages)
   endforeach()
   # DOMjudge's line, and every warning an error, with g++ and with clang.
   add_test(NAME one_header_domjudge_${example}

@@ -24,36 +24,20 @@ set_tests_properties(example_validators_test PROPERTIES
 if(NOT CHECKLIB_ONE_FILES OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   return()
 endif()
+include(problem_packages.cmake)
 set(packages ${CMAKE_CURRENT_BINARY_DIR}/validator-packages)
 set(package_programs ${CMAKE_CURRENT_BINARY_DIR}/validator-package-programs)
-file(MAKE_DIRECTORY ${package_programs})
-set(static_flag)
-if(CHECKER_LINKS_STATIC)
-  set(static_flag -static)
-endif()
-# The judges' lines: problemtools builds an input validator as gnu++23 and
-# statically; ejudge as gnu++20; the native judges statically as gnu++20.
-set(compile_native -std=gnu++20 -O2 ${static_flag})
-set(compile_icpc -O2 -std=gnu++23 ${static_flag})
-set(compile_ejudge -std=gnu++20 -O2)
 foreach(example IN LISTS CHECKER_EXAMPLE_VALIDATORS)
-  file(READ ${validator_sources}/${example}/main.cpp source)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${validator_sources}/${example}/main.cpp)
+  # CMS runs no input validators.
   foreach(protocol native icpc ejudge)
     set(program validator-${example}-${protocol})
     if(protocol STREQUAL "native")
       set(program validator-${example})
     endif()
-    # The package: input_validators/<name>/validator.cpp, the judge named
-    # on its first line, and checklib.h beside it.
-    string(TOUPPER ${protocol} macro)
-    set(folder ${packages}/${program})
-    file(WRITE ${folder}/validator.cpp "#define CHECKLIB_PROTOCOL_${macro}\n${source}")
-    add_test(NAME one_header_validator_${program}
-      COMMAND sh -c "cp \"$1\" checklib.h && shift && exec \"$@\"" copy ${CHECKLIB_ONE_HEADER} ${CMAKE_CXX_COMPILER}
-              ${compile_${protocol}} validator.cpp -o ${package_programs}/${program}
-      WORKING_DIRECTORY ${folder})
-    set_tests_properties(one_header_validator_${program} PROPERTIES FIXTURES_SETUP validator_packages)
+    # The package: input_validators/<name>/validator.cpp and checklib.h.
+    checker_package_program(one_header_validator_${program} SOURCE ${validator_sources}/${example}/main.cpp
+      FILE validator.cpp PROTOCOL ${protocol} FOLDER ${packages}/${program} OUTPUT ${package_programs}/${program}
+      FIXTURE validator_packages)
   endforeach()
   # DOMjudge's line, every warning an error.
   add_test(NAME one_header_validator_domjudge_${example}
