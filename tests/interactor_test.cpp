@@ -34,7 +34,7 @@ std::string exampleFile(const std::string& example, const std::string& name) {
 }
 
 // What the interactor decides, whatever the judge.
-enum class Outcome { Accepted, WrongAnswer, PresentationError, ThreePoints, Deadlock };
+enum class Outcome { Accepted, WrongAnswer, PresentationError, ThreePoints, TenPoints, Deadlock };
 
 struct Case {
     const char* contestant;
@@ -86,30 +86,35 @@ void expectVerdict(const std::string& protocol, const Case& c, const Dialogue& d
         int code = c.outcome == Outcome::Accepted            ? 0
                    : c.outcome == Outcome::WrongAnswer       ? 1
                    : c.outcome == Outcome::PresentationError ? 2
-                                                             : 9;
+                   : c.outcome == Outcome::ThreePoints       ? 9
+                                                             : 16;
         EXPECT_EQ(run.exitCode, code);
         const char* verdict = c.outcome == Outcome::Accepted            ? "ok "
                               : c.outcome == Outcome::WrongAnswer       ? "WA Неверный ответ "
                               : c.outcome == Outcome::PresentationError ? "PE Неверный формат вывода "
-                                                                        : "PC3 Частично верный ответ ";
+                              : c.outcome == Outcome::ThreePoints       ? "PC3 Частично верный ответ "
+                                                                        : "PC10 Частично верный ответ ";
         EXPECT_TRUE(holds(run.console, std::string(verdict) + c.nativeReason)) << run.console;
     } else if (protocol == "icpc") {
         // Partial credit is an accept with its points in score.txt.
-        bool accepted = c.outcome == Outcome::Accepted || c.outcome == Outcome::ThreePoints;
-        EXPECT_EQ(run.exitCode, accepted ? 42 : 43);
-        EXPECT_EQ(d.score, c.outcome == Outcome::ThreePoints ? "3\n" : "<missing>");
+        bool scored = c.outcome == Outcome::ThreePoints || c.outcome == Outcome::TenPoints;
+        EXPECT_EQ(run.exitCode, c.outcome == Outcome::Accepted || scored ? 42 : 43);
+        EXPECT_EQ(d.score, c.outcome == Outcome::ThreePoints ? "3\n"
+                           : c.outcome == Outcome::TenPoints ? "10\n"
+                                                             : "<missing>");
         EXPECT_TRUE(holds(d.judgeMessage, c.reason)) << d.judgeMessage;
     } else if (protocol == "cms") {
         EXPECT_EQ(run.exitCode, 0);
-        const char* score = c.outcome == Outcome::Accepted ? "1.0\n" : c.outcome == Outcome::ThreePoints ? "0.3\n" : "0.0\n";
+        bool full = c.outcome == Outcome::Accepted || c.outcome == Outcome::TenPoints;
+        const char* score = full ? "1.0\n" : c.outcome == Outcome::ThreePoints ? "0.3\n" : "0.0\n";
         EXPECT_EQ(run.output, score);
-        const char* message = c.outcome == Outcome::Accepted      ? "translate:success\n"
+        const char* message = full                                 ? "translate:success\n"
                               : c.outcome == Outcome::ThreePoints ? "translate:partial\n"
                                                                   : "translate:wrong\n";
         EXPECT_EQ(run.console.rfind(message, 0), 0u) << run.console;
         EXPECT_TRUE(holds(run.console, c.reason)) << run.console;
     } else {
-        int code = c.outcome == Outcome::Accepted            ? 0
+        int code = c.outcome == Outcome::Accepted || c.outcome == Outcome::TenPoints ? 0
                    : c.outcome == Outcome::WrongAnswer       ? 5
                    : c.outcome == Outcome::PresentationError ? 4
                                                              : 5;  // partial credit short of full points
@@ -168,7 +173,7 @@ TEST(Interactor, GuessTheNumber) {
 TEST(Interactor, GuessWithScore) {
     expectTable("guess-with-score",
                 {
-                    {"correct", Outcome::Accepted, "9 queries, 10 needed", "9 queries, 10 needed"},
+                    {"correct", Outcome::TenPoints, "9 queries, 10 needed", "9 queries, 10 needed"},
                     {"too_many_queries", Outcome::ThreePoints, "17 queries, 10 needed", "17 queries, 10 needed"},
                     {"wrong_guess", Outcome::WrongAnswer, "answered 18, the number is 17",
                      "answered 18, the number is 17"},

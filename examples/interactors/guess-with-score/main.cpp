@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
             std::int64_t over = asked > enough ? asked - enough : 0;
             int points = over >= 9 ? 1 : static_cast<int>(10 - over);
             ShortString comment = commentOf(asked, " queries, ", enough, " needed");
-            if (points == 10) finishCheck(Ok, comment);
+            // Full points too: a scoring problem's judge reads every score,
+            // the full one included, from the partial credit.
             finishPartialCredit(points, 10, comment);
         }
         if (++asked > limit) finishCheck(WrongAnswer, commentOf("more than ", limit, " queries"));
