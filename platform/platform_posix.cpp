@@ -428,11 +428,9 @@ bool openPipePair(const Name& fromPeer, const Name& toPeer, FileHandle& reading,
 
 const unsigned char* mapForReading(FileHandle file, std::int64_t length) {
     if (length <= 0 || static_cast<std::uint64_t>(length) > SIZE_MAX) return nullptr;
-    int flags = MAP_PRIVATE;
-#if defined(MAP_POPULATE)
-    flags |= MAP_POPULATE;  // the reader goes through it all: one fault for the whole
-#endif
-    void* bytes = mmap(nullptr, static_cast<size_t>(length), PROT_READ, flags, static_cast<int>(file), 0);
+    // Pages come in as the reader reaches them (and the system reads ahead),
+    // so a long token early in a large file maps no more than it reads.
+    void* bytes = mmap(nullptr, static_cast<size_t>(length), PROT_READ, MAP_PRIVATE, static_cast<int>(file), 0);
     return bytes == MAP_FAILED ? nullptr : static_cast<const unsigned char*>(bytes);
 }
 
