@@ -3,9 +3,6 @@
 // strtold (long double is the same 80-bit format here) is an independent
 // oracle for the conversion of _real literals.
 #include <gtest/gtest.h>
-#if defined(__SSE__)
-#include <xmmintrin.h>
-#endif
 
 #include <bit>
 #include <cmath>
@@ -23,20 +20,6 @@
 static_assert(std::numeric_limits<long double>::digits == 64, "long double must be the x87 format");
 
 namespace {
-
-#if defined(__SSE__)
-constexpr bool HasMxcsr = true;
-unsigned mxcsr() { return _mm_getcsr(); }
-void setMxcsr(unsigned value) { _mm_setcsr(value); }
-#else
-constexpr bool HasMxcsr = false;
-unsigned mxcsr() { return 0; }
-void setMxcsr(unsigned) {}
-#endif
-
-void raiseDivideByZeroFlag() {
-    asm volatile("fldz\n\tfld1\n\tfdiv %%st(1), %%st\n\tfstp %%st(0)\n\tfstp %%st(0)" : : : "st", "st(1)");
-}
 
 // Restores the start-up settings whatever a test left behind.
 class CallerState : public ::testing::Test {

@@ -3,9 +3,6 @@
 // 80-bit format here) is an independent oracle for the powers of ten and for
 // every text of at most 19 digits with |k| <= 27.
 #include <gtest/gtest.h>
-#if defined(__SSE__)
-#include <xmmintrin.h>
-#endif
 
 #include <cstdint>
 #include <cstdlib>
@@ -21,24 +18,6 @@
 static_assert(std::numeric_limits<long double>::digits == 64, "long double must be the x87 format");
 
 namespace {
-
-// MXCSR, the SSE unit's settings and flags, where the build may use SSE; a
-// 32-bit x86 build for any processor has none, and there MXCSR reads as 0
-// and is left alone.
-#if defined(__SSE__)
-constexpr bool HasMxcsr = true;
-unsigned mxcsr() { return _mm_getcsr(); }
-void setMxcsr(unsigned value) { _mm_setcsr(value); }
-#else
-constexpr bool HasMxcsr = false;
-unsigned mxcsr() { return 0; }
-void setMxcsr(unsigned) {}
-#endif
-
-void raiseDivideByZeroFlag() {
-    // 1 / 0 with the zero-divide exception masked: infinity, flag ZE set.
-    asm volatile("fldz\n\tfld1\n\tfdiv %%st(1), %%st\n\tfstp %%st(0)\n\tfstp %%st(0)" : : : "st", "st(1)");
-}
 
 // strtold's value for the whole text, or "unparsed".
 std::string strtoldBytes(const std::string& text) {

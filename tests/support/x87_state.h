@@ -4,6 +4,10 @@
 
 #include <cstdint>
 
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 inline std::uint16_t controlWord() {
     std::uint16_t control;
     asm volatile("fnstcw %0" : "=m"(control));
@@ -18,3 +22,21 @@ inline std::uint16_t exceptionFlags() {
     asm volatile("fnstsw %0" : "=m"(status));
     return status & 0x3F;
 }
+
+// 1 / 0 with the zero-divide exception masked: infinity, flag ZE set.
+inline void raiseDivideByZeroFlag() {
+    asm volatile("fldz\n\tfld1\n\tfdiv %%st(1), %%st\n\tfstp %%st(0)\n\tfstp %%st(0)" : : : "st", "st(1)");
+}
+
+// MXCSR, the SSE unit's settings and flags, where the build may use SSE; a
+// 32-bit x86 build for any processor has none, and there MXCSR reads as 0
+// and is left alone.
+#if defined(__SSE__)
+constexpr bool HasMxcsr = true;
+inline unsigned mxcsr() { return _mm_getcsr(); }
+inline void setMxcsr(unsigned value) { _mm_setcsr(value); }
+#else
+constexpr bool HasMxcsr = false;
+inline unsigned mxcsr() { return 0; }
+inline void setMxcsr(unsigned) {}
+#endif
