@@ -4,6 +4,7 @@
 #include "checklib/checklib.h"
 #include "checklib/run_state.h"
 #include "protocols/icpc/feedback_directory.h"
+#include "protocols/icpc/flags.h"
 #include "protocols/utf8_judge/jury_files.h"
 #include "protocols/utf8_judge/usage_text.h"
 
@@ -25,18 +26,7 @@ void startChecking(int argc, char** argv, OptionReader options) {
     if (arguments.count < 3) finishCheck(Fail, usageText(Synopsis).view());
     feedbackDirectory = arguments.names[2];
 
-    // The judge hands each flag of the problem's configuration over as it
-    // stands. The empty arguments that some judges add are gone already:
-    // the command line's split yields none. An argument that no option
-    // takes is a failure that names it, since a misspelt flag would
-    // otherwise change the check without a word.
-    std::size_t next = 3;
-    while (next < arguments.count) {
-        std::size_t left = arguments.count - next;
-        std::size_t taken = options == nullptr ? 0 : options(left, arguments.at + next);
-        if (taken == 0) finishCheck(Fail, commentOf("unknown argument \"", arguments.at[next], "\"").view());
-        next += taken < left ? taken : left;
-    }
+    takeFlags(arguments, 3, options);
 
     // The jury's files first, so that a missing one is a failure whatever
     // the team's output holds; a standard input that is not there is one too.
