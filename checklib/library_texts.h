@@ -1,7 +1,8 @@
 // The fixed texts of the library's readers and of the verdict's settlement,
-// in the language of the protocol the checker is linked with: the native
-// protocol's Russian in code page 866, or English for the judges that read
-// UTF-8. Each protocol defines libraryTexts(); nothing else here knows which.
+// in the language of the judge the program is linked for: the native
+// judges' Russian in code page 866, or English for the judges that read
+// UTF-8. Each judge's row (protocols/judge_row.h) holds its texts;
+// nothing else here knows which.
 //
 // Internal to the library: not part of checklib.h.
 #pragma once
@@ -28,6 +29,9 @@ struct LibraryTexts {
     std::string_view tooLongForMemory[3]; // a token or line of any length beyond memory, naming the
                                           // stream's file by its role: input, output, answer
     std::string_view tooManyArguments;    // + their count: no room to take them
+    std::string_view extraOutput;         // an Ok with more than blanks left in the output
+    std::string_view invalidCode;         // the verdict codes 3 and 4; + the code when invalidCodeNamed
+    bool invalidCodeNamed;
 };
 
 const LibraryTexts& libraryTexts();

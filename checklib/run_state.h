@@ -42,9 +42,10 @@ const Arguments& commandArguments();
 
 // The kind of program of this run, set by its start-up: startChecking makes
 // a checker (the default), startValidating a validator, startInteracting an
-// interactor. Each protocol's way out reads it for the exit codes and the
-// texts that its judge expects of that kind.
+// interactor. The way out (checklib/finish.cpp) reads it for the settlement
+// of the kind and the judge row's cells of that kind.
 enum class ProgramKind : std::uint8_t { Checker, Validator, Interactor };
+constexpr int KindCount = 3;
 extern ProgramKind programKind;
 
 // What an interactor adds to every reading of the contestant's output and

@@ -24,11 +24,9 @@ include(problem_packages.cmake)
 set(packages ${CMAKE_CURRENT_BINARY_DIR}/interactor-packages)
 set(package_programs ${CMAKE_CURRENT_BINARY_DIR}/interactor-package-programs)
 foreach(example IN LISTS CHECKER_EXAMPLE_INTERACTORS)
-  foreach(protocol native icpc cms ejudge)
-    set(program ${example}-${protocol})
-    if(protocol STREQUAL "native")
-      set(program ${example})
-    endif()
+  checklib_judges_of(interactor_judges interactor)
+  foreach(protocol IN LISTS interactor_judges)
+    checklib_program_name(program ${example} ${protocol})
     checker_package_program(interactor_package_${program}
       SOURCE ${PROJECT_SOURCE_DIR}/examples/interactors/${example}/main.cpp FILE interactor.cpp
       PROTOCOL ${protocol} FOLDER ${packages}/${program} OUTPUT ${package_programs}/${program}

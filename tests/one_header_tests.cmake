@@ -11,32 +11,20 @@ set(examples ${CHECKER_EXAMPLE_CHECKERS})
 set(example_sources ${PROJECT_SOURCE_DIR}/examples/checkers)
 
 # The example checkers linked with each judge's library, to hold the
-# packages' against (also in cross builds, whose stages build the packages
-# from this machine's header with the target's compiler).
-foreach(example IN LISTS examples)
-  foreach(protocol icpc cms ejudge)
-    add_executable(${example}-${protocol} ${example_sources}/${example}/main.cpp)
-    target_link_libraries(${example}-${protocol} PRIVATE checklib_${protocol})
-    if(CHECKER_PROGRAMS_STATIC)
-      target_link_options(${example}-${protocol} PRIVATE -static)
-    endif()
-  endforeach()
-endforeach()
+# packages' against, are the examples' own programs (examples/checkers).
 
 if(CMAKE_CROSSCOMPILING OR NOT CHECKLIB_ONE_FILES OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   return()
 endif()
 include(problem_packages.cmake)
+checklib_judges_of(checker_judges checker)
 set(packages ${CMAKE_CURRENT_BINARY_DIR}/packages)
 set(package_programs ${CMAKE_CURRENT_BINARY_DIR}/package-programs)
 file(MAKE_DIRECTORY ${package_programs})
 
 foreach(example IN LISTS examples)
-  foreach(protocol native icpc cms ejudge)
-    set(program ${example}-${protocol})
-    if(protocol STREQUAL "native")
-      set(program ${example})
-    endif()
+  foreach(protocol IN LISTS checker_judges)
+    checklib_program_name(program ${example} ${protocol})
     checker_package_program(one_header_package_${program} SOURCE ${example_sources}/${example}/main.cpp
       FILE checker.cpp PROTOCOL ${protocol} FOLDER ${packages}/${program} OUTPUT ${package_programs}/${program}
       FIXTURE one_header_packages)

@@ -6,7 +6,7 @@
 include_guard(GLOBAL)
 
 set(package_static)
-if(CHECKER_LINKS_STATIC)
+if(CHECKLIB_LINKER_TAKES_STATIC)
   set(package_static -static)
 endif()
 # The judges' compile lines (judges.md): problemtools builds a validator,

@@ -8,13 +8,8 @@ if(NOT CHECKER_EXAMPLES OR NOT CMAKE_SYSTEM_NAME STREQUAL "Linux" OR CMAKE_CROSS
 endif()
 set(validator_sources ${PROJECT_SOURCE_DIR}/examples/validators)
 
-# The native validators are the examples' own targets (validator-<name>).
-foreach(example IN LISTS CHECKER_EXAMPLE_VALIDATORS)
-  foreach(protocol icpc ejudge)
-    add_executable(validator-${example}-${protocol} ${validator_sources}/${example}/main.cpp)
-    target_link_libraries(validator-${example}-${protocol} PRIVATE checklib_${protocol})
-  endforeach()
-endforeach()
+# The validators of every judge are the examples' own programs
+# (validator-<name>, validator-<name>-<judge>).
 add_executable(example_validators_test example_validators_test.cpp support/program_run_posix.cpp)
 target_link_libraries(example_validators_test PRIVATE test_support gtest_main)
 add_test(NAME example_validators_test COMMAND example_validators_test)
@@ -28,12 +23,9 @@ include(problem_packages.cmake)
 set(packages ${CMAKE_CURRENT_BINARY_DIR}/validator-packages)
 set(package_programs ${CMAKE_CURRENT_BINARY_DIR}/validator-package-programs)
 foreach(example IN LISTS CHECKER_EXAMPLE_VALIDATORS)
-  # CMS runs no input validators.
-  foreach(protocol native icpc ejudge)
-    set(program validator-${example}-${protocol})
-    if(protocol STREQUAL "native")
-      set(program validator-${example})
-    endif()
+  checklib_judges_of(validator_judges validator)
+  foreach(protocol IN LISTS validator_judges)
+    checklib_program_name(program validator-${example} ${protocol})
     # The package: input_validators/<name>/validator.cpp and checklib.h.
     checker_package_program(one_header_validator_${program} SOURCE ${validator_sources}/${example}/main.cpp
       FILE validator.cpp PROTOCOL ${protocol} FOLDER ${packages}/${program} OUTPUT ${package_programs}/${program}

@@ -45,12 +45,19 @@ PRAGMA_ONCE = re.compile(r"^\s*#\s*pragma\s+once\b")
 SETTING_BEGIN = "// one-file setting:"
 SETTING_END = "// end of the one-file setting"
 
-PROTOCOL_MACROS = {
-    "native": "CHECKLIB_PROTOCOL_NATIVE",
-    "icpc": "CHECKLIB_PROTOCOL_ICPC",
-    "cms": "CHECKLIB_PROTOCOL_CMS",
-    "ejudge": "CHECKLIB_PROTOCOL_EJUDGE",
-}
+
+def read_judges():
+    """The judges' names from their one list: beside this tool where it is
+    installed, else protocols/judges.txt in the library's tree."""
+    here = pathlib.Path(__file__).resolve().parent
+    for path in (here / "judges.txt", here.parent / "protocols" / "judges.txt"):
+        if path.is_file():
+            lines = path.read_text(encoding="utf-8").splitlines()
+            return [line.split()[0] for line in lines if line[:1].isalpha()]
+    sys.exit("one_file_source.py: no judges.txt beside it or in ../protocols")
+
+
+PROTOCOL_MACROS = {judge: "CHECKLIB_PROTOCOL_" + judge.upper() for judge in read_judges()}
 
 
 def line_of(text):

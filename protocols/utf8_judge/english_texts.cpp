@@ -1,13 +1,11 @@
 // The library's texts for the judges that read UTF-8: English, ASCII.
-#include "checklib/library_texts.h"
+#include "protocols/utf8_judge/english_texts.h"
 
 namespace checklib {
 
 using namespace checklib::internal;
 
-namespace {
-
-constexpr LibraryTexts English{
+constinit const LibraryTexts checklib::internal::englishTexts{
     "missing file ",
     "cannot open file ",
     "read past the end of the file",
@@ -24,10 +22,11 @@ constexpr LibraryTexts English{
     {"token or line too long for memory in the input file", "token or line too long for memory in the output",
      "token or line too long for memory in the answer file"},
     "no room for the command line's arguments: ",
+    "extra output",
+    "invalid verdict code ",
+    true,
 };
 
-}  // namespace
-
-const LibraryTexts& checklib::internal::libraryTexts() { return English; }
+void checklib::internal::appendAsIs(ShortString& text, std::string_view bytes) { text.append(bytes); }
 
 }  // namespace checklib

@@ -1,6 +1,8 @@
-// The library's texts in the native protocol: Russian, code page 866.
+// The native judges' texts: Russian in code page 866, and bytes from a file
+// shown escaped to printable ASCII.
+#include "protocols/native/texts.h"
+
 #include "checklib/cp866_text.h"
-#include "checklib/library_texts.h"
 
 namespace checklib {
 
@@ -27,15 +29,38 @@ constexpr auto TooLongInInput = cp866("Слишком длинная строк�
 constexpr auto TooLongInOutput = cp866("Слишком длинная строка в выходном файле");
 constexpr auto TooLongInAnswer = cp866("Слишком длинная строка в файле ответа");
 constexpr auto TooManyArguments = cp866("Нет места для параметров: ");
-
-constexpr LibraryTexts Russian{
-    MissingFile,  OpenFailed,      ReadPastEnd, ReadFailed, TokenTooLong, RealAtEnd, InsteadOf, RealExpected,
-    IntegerAtEnd, IntegerExpected, {NumberOutOfRange, RangeFrom, RangeTo},  LineAtEnd, InvalidPoints,
-    {TooLongInInput, TooLongInOutput, TooLongInAnswer}, TooManyArguments,
-};
+constexpr auto ExtraOutput = cp866("Лишняя информация в выходном файле");
+constexpr auto InvalidCode = cp866("Неверный код результата проверки");
 
 }  // namespace
 
-const LibraryTexts& checklib::internal::libraryTexts() { return Russian; }
+constinit const LibraryTexts checklib::internal::russianTexts{
+    MissingFile,  OpenFailed,      ReadPastEnd, ReadFailed, TokenTooLong, RealAtEnd, InsteadOf, RealExpected,
+    IntegerAtEnd, IntegerExpected, {NumberOutOfRange, RangeFrom, RangeTo},  LineAtEnd, InvalidPoints,
+    {TooLongInInput, TooLongInOutput, TooLongInAnswer}, TooManyArguments,
+    ExtraOutput,  InvalidCode,     false,
+};
+
+// The console and the result file would otherwise carry the bytes as code
+// page 866 characters and control bytes.
+void checklib::internal::appendEscaped(ShortString& text, std::string_view bytes) {
+    constexpr char Hex[] = "0123456789ABCDEF";
+    for (char byte : bytes) {
+        unsigned char c = static_cast<unsigned char>(byte);
+        if (c == '"' || c == '\\') {
+            text.append('\\').append(byte);
+        } else if (c == '\t') {
+            text.append("\\t");
+        } else if (c == '\n') {
+            text.append("\\n");
+        } else if (c == '\r') {
+            text.append("\\r");
+        } else if (c < 0x20 || c >= 0x7F) {
+            text.append("\\x").append(Hex[c >> 4]).append(Hex[c & 15]);
+        } else {
+            text.append(byte);
+        }
+    }
+}
 
 }  // namespace checklib

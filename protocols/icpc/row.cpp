@@ -1,21 +1,29 @@
-// The way out for ICPC-style judges: the verdict line in judgemessage.txt
-// in the feedback dir, the score in score.txt for partial credit, the
-// reason of a failure in judgeerror.txt too, and the exit code. Nothing
-// goes to standard output.
+// The row of the ICPC-style judges (Kattis, problemtools, DOMjudge):
+// `checker <input> <answer> <feedback dir> [arguments...] < team output`,
+// the arguments after the three names the checker's options, the team's
+// output on standard input, read as it comes (a file or a pipe); an
+// interactor the same, its contestant's input on standard output;
+// `validator [flags...] < input`, the flags (input_validator_flags) its
+// options. The verdict line in judgemessage.txt in the feedback dir, the
+// score in score.txt for partial credit, the reason of a failure in
+// judgeerror.txt too, and the exit code; nothing on standard output. An
+// input validator's line on standard output and standard error.
 #include "checklib/checklib.h"
-#include "checklib/run_state.h"
+#include "checklib/usage_text.h"
 #include "platform/platform.h"
-#include "protocols/icpc/feedback_directory.h"
-#include "protocols/utf8_judge/settlement.h"
+#include "protocols/judge_row.h"
+#include "protocols/utf8_judge/english_texts.h"
+#include "protocols/utf8_judge/verdict_line.h"
 
 namespace checklib {
 
 using namespace checklib::internal;
 
-// ICPC judges take no result file name.
-FileName resultFileName;
-
 namespace {
+
+// The feedback dir as the command line gave it, normally ending with a
+// path separator; empty until start-up has found it.
+FileName feedbackDirectory;
 
 // The exit codes: there is no presentation error (it is a wrong answer);
 // partial credit from finishPartialCredit is an accept with its score, a
@@ -28,6 +36,8 @@ constexpr int FailureExit = 1;
 constexpr std::string_view JudgeMessage = "judgemessage.txt";
 constexpr std::string_view JudgeError = "judgeerror.txt";
 constexpr std::string_view Score = "score.txt";
+
+ShortString checkerUsage(bool) { return usageText(" <input> <answer> <feedback dir> [arguments] < team output"); }
 
 // A file's path in the feedback dir: the dir with the file name appended,
 // after a separator of its own when the dir lacks one.
@@ -70,31 +80,24 @@ bool writeFeedback(std::string_view file, std::string_view text, JudgeText& fail
 // The run could not tell the judge its verdict: the verdict's line and the
 // failure go to standard error, which the judge keeps, and the exit code is
 // a judge error. Without a feedback dir (a usage failure) the line alone.
-[[noreturn]] void failUntold(const JudgeText& line, const JudgeText& failure) {
+int failUntold(Settlement& settlement, const JudgeText& line, const JudgeText& failure) {
     writeToStandardError(line);
     if (feedbackDirectory.length != 0) writeToStandardError(failure);
-    endProcess(FailureExit);
+    settlement.outcome = Outcome::Failure;
+    return FailureExit;
 }
 
-// An input validator's exit codes by the outcome (accepted, wrong answer,
-// presentation error, partial credit, failure): the input is valid (42) or
-// invalid (43). Its settlement gives the first, second and last alone.
-constexpr int ValidatorExit[] = {AcceptedExit, RejectedExit, RejectedExit, FailureExit, FailureExit};
-
-}  // namespace
-
-void checklib::internal::finishSettlement(const Settlement& settlement) {
+int tell(Settlement& settlement, int exit) {
     JudgeText line = verdictLine(settlement);
     line.append("\n");
     JudgeText failure;
 
-    if (programKind == ProgramKind::Validator) {
+    if (settlement.kind == ProgramKind::Validator) {
         // An input validator has no feedback dir: the judges keep its
         // standard output and standard error.
         writeToStandardOutput(line);
         writeToStandardError(line);
-        if (settlement.outcome != Outcome::Failure) inputStream.close();
-        endProcess(ValidatorExit[static_cast<int>(settlement.outcome)]);
+        return exit;
     }
 
     if (settlement.outcome == Outcome::Failure) {
@@ -102,27 +105,66 @@ void checklib::internal::finishSettlement(const Settlement& settlement) {
         // shows with the judge error.
         bool told = writeFeedback(JudgeMessage, line.view(), failure);
         if (told) told = writeFeedback(JudgeError, line.view(), failure);
-        if (!told) failUntold(line, failure);
-        endProcess(FailureExit);
+        if (!told) return failUntold(settlement, line, failure);
+        return exit;
     }
 
     // A score only with the maximum that finishPartialCredit gives: the
     // judge reads score.txt after an accept alone.
-    bool scored = settlement.outcome == Outcome::PartialCredit && settlement.outOf != 0;
-    if (scored) {
+    if (settlement.outcome == Outcome::PartialCredit) {
         JudgeText score;
         score.append(integerToText(settlement.points).view()).append("\n");
-        if (!writeFeedback(Score, score.view(), failure)) failUntold(line, failure);
+        if (!writeFeedback(Score, score.view(), failure)) return failUntold(settlement, line, failure);
     }
     // An accept with nothing to say leaves the judge message unwritten, as
     // the judges' default validator does.
     bool silent = settlement.outcome == Outcome::Accepted && settlement.reason.length == 0;
-    if (!silent && !writeFeedback(JudgeMessage, line.view(), failure)) failUntold(line, failure);
-
-    inputStream.close();
-    outputStream.close();
-    answerStream.close();
-    endProcess(settlement.outcome == Outcome::Accepted || scored ? AcceptedExit : RejectedExit);
+    if (!silent && !writeFeedback(JudgeMessage, line.view(), failure)) return failUntold(settlement, line, failure);
+    return exit;
 }
+
+// The checker's and the interactor's command line: the jury's files first,
+// so that a missing one is a failure whatever the team's output holds; a
+// standard input that is not there is one too. The judge passes each flag
+// of the problem's configuration as it stands after the names; the empty
+// arguments that some judges add are gone already (the command line's
+// split yields none).
+constexpr ArgumentRow Checking{
+    .served = true,
+    .options = OptionPlace::After,
+    .least = 3,
+    .input = {Opening::Jury, 0},
+    .output = {Opening::StandardInput},
+    .answer = {Opening::Jury, 1},
+    .kept = &feedbackDirectory,
+    .keptName = 2,
+    .usage = checkerUsage,
+};
+
+}  // namespace
+
+constinit const JudgeRow checklib::internal::judgeRow{
+    .texts = englishTexts,
+    .appendShown = appendAsIs,
+    .juryAnswerFirst = true,
+    // The judges take a score of any size.
+    .mostOutOf = INT32_MAX,
+    .arguments =
+        {
+            Checking,
+            {.served = true, .options = OptionPlace::After, .input = {Opening::StandardInput}},
+            Checking,
+        },
+    // By outcome: accepted, wrong answer, presentation error, partial
+    // credit, points only, failure.
+    .exits =
+        {
+            {AcceptedExit, RejectedExit, RejectedExit, AcceptedExit, RejectedExit, FailureExit},  // checker
+            // An input validator's input is valid (42) or invalid (43).
+            {AcceptedExit, RejectedExit, RejectedExit, FailureExit, FailureExit, FailureExit},
+            {AcceptedExit, RejectedExit, RejectedExit, AcceptedExit, RejectedExit, FailureExit},  // interactor
+        },
+    .tell = tell,
+};
 
 }  // namespace checklib

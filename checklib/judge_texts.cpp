@@ -1,0 +1,17 @@
+// What the readers and the checks ask of the judge's row: its texts, how it
+// shows bytes from a file, the order in which it wants the files read.
+#include "checklib/checklib.h"
+#include "checklib/library_texts.h"
+#include "protocols/judge_row.h"
+
+namespace checklib {
+
+using namespace checklib::internal;
+
+const LibraryTexts& checklib::internal::libraryTexts() { return judgeRow.texts; }
+
+void appendShownBytes(ShortString& text, std::string_view bytes) { judgeRow.appendShown(text, bytes); }
+
+bool juryAnswerFirst() { return judgeRow.juryAnswerFirst; }
+
+}  // namespace checklib
