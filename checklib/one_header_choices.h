@@ -68,8 +68,8 @@
 #define CHECKLIB_ARITHMETIC_X87 0
 #endif
 
-#if !defined(_WIN32) && !defined(CHECKLIB_DECLARATIONS_ONLY) && !defined(_FILE_OFFSET_BITS)
-#define _FILE_OFFSET_BITS 64
+#if !defined(CHECKLIB_DECLARATIONS_ONLY)
+#include "platform/file_offsets.h"
 #endif
 
 // CMS runs no input validators: with its macro a validator's start-up does

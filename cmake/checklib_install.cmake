@@ -78,6 +78,7 @@ function(checklib_install_package)
   install(FILES ${PROJECT_SOURCE_DIR}/protocols/judges.txt DESTINATION ${CHECKLIB_PACKAGE_DIR})
   if(CHECKLIB_ONE_FILES)
     install(FILES ${PROJECT_SOURCE_DIR}/protocols/judges.txt DESTINATION ${CMAKE_INSTALL_DATADIR}/checklib)
+    install(FILES ${PROJECT_SOURCE_DIR}/platform/file_offsets.h DESTINATION ${CMAKE_INSTALL_DATADIR}/checklib/platform)
   endif()
   install(EXPORT checklibTargets NAMESPACE checklib:: DESTINATION ${CHECKLIB_PACKAGE_DIR}
           FILE checklibTargets.cmake)

@@ -1,10 +1,7 @@
 // The platform layer on Linux and other POSIX systems.
 
-// 64-bit file offsets on 32-bit systems too, so that a file of 2 GiB or more
-// opens and tells its length; set before the first system header.
-#ifndef _FILE_OFFSET_BITS
-#define _FILE_OFFSET_BITS 64
-#endif
+// Before the first system header.
+#include "platform/file_offsets.h"
 
 #include "platform/platform.h"
 

@@ -44,6 +44,9 @@ CONDITIONAL = re.compile(r"^\s*#\s*(if|ifdef|ifndef|elif|else|endif)\b")
 PRAGMA_ONCE = re.compile(r"^\s*#\s*pragma\s+once\b")
 SETTING_BEGIN = "// one-file setting:"
 SETTING_END = "// end of the one-file setting"
+# What sets the file offsets (under a root: the library's tree, or beside
+# the installed tool).
+FILE_OFFSETS = "platform/file_offsets.h"
 
 
 def read_judges():
@@ -239,7 +242,13 @@ def make_program(arguments, roots):
     ]
     # 64-bit file offsets for the whole program, before any system header
     # that a source includes ahead of the library's.
-    head.append("#if !defined(_WIN32) && !defined(_FILE_OFFSET_BITS)\n#define _FILE_OFFSET_BITS 64\n#endif\n")
+    offsets_path = one.header_path(FILE_OFFSETS, library)
+    if offsets_path is None:
+        sys.exit(f"{program}: {FILE_OFFSETS} is under no root")
+    offsets = OneFile(roots)
+    offsets.add(offsets_path)
+    one.read += offsets.read
+    head += offsets.lines
     if arguments.protocol != "native":
         head.append(f"#define {PROTOCOL_MACROS[arguments.protocol]}\n")
     for definition in arguments.define:
