@@ -121,34 +121,17 @@ struct Finish {
     }
 };
 
-// A validator's verdict text and comment line on the console, as a
-// checker's.
-int tellValidation(Settlement& settlement, int exit) {
-    Finish run{codeOf(settlement), settlement.reason, ShortString()};
-    switch (settlement.outcome) {
-        case Outcome::Accepted:
-            run.showVerdictText(LightGreen, OkText);
-            break;
-        case Outcome::WrongAnswer:
-            run.showVerdictText(LightRed, InvalidInputText);
-            break;
-        default:
-            run.raiseFailure(run.comment.view());
-            break;
-    }
-    run.showComment();
-    return exit;
-}
-
+// A validator's verdict as a checker's, on the console (it keeps no
+// result file): ok, or invalid input.
 int tell(Settlement& settlement, int exit) {
-    if (settlement.kind == ProgramKind::Validator) return tellValidation(settlement, exit);
     Finish run{codeOf(settlement), settlement.reason, ShortString()};
+    bool validating = settlement.kind == ProgramKind::Validator;
     switch (settlement.outcome) {
         case Outcome::Accepted:
             run.showVerdictText(LightGreen, OkText);
             break;
         case Outcome::WrongAnswer:
-            run.showVerdictText(LightRed, WrongAnswerText);
+            run.showVerdictText(LightRed, validating ? std::string_view(InvalidInputText) : std::string_view(WrongAnswerText));
             break;
         case Outcome::PresentationError:
             run.showVerdictText(settlement.extraOutput ? LightCyan : LightRed, PresentationErrorText);
