@@ -1,4 +1,4 @@
-// What the library's start-up and ways out share across the protocols.
+// What the library's start-up and way out share across the judges.
 //
 // Internal to the library: not part of checklib.h.
 #pragma once
@@ -56,7 +56,7 @@ extern ProgramKind programKind;
 // or, when the contestant may be waiting for a reply before it sends more,
 // stand still on a blank that is not read from the file (Pause): the next
 // block is asked for only when the checker reads on. beforeVerdict is
-// called first by every protocol's way out, before the verdict is settled.
+// called first by the way out, before the verdict is settled.
 enum class ReadStep : std::uint8_t { ReadOn, EndHere, Pause };
 extern ReadStep (*beforeOutputRead)(std::intptr_t handle, unsigned char passed);
 extern void (*beforeVerdict)();
@@ -66,7 +66,7 @@ inline void startWayOut() {
     if (beforeVerdict != nullptr) beforeVerdict();
 }
 
-// The interactor's start-up, before its protocol opens outputStream (whose
+// The interactor's start-up, before outputStream opens (whose
 // first byte is then not waited for): the kind becomes Interactor,
 // toContestant writes to the handle (standard output when isStandardOutput),
 // and the contestant's output is read as the dialogue asks for it.

@@ -88,6 +88,7 @@ void checklib::internal::startUp(ProgramKind kind, int argc, char** argv, Option
     programKind = kind;
     const ArgumentRow& row = judgeRow.arguments[static_cast<int>(kind)];
     bool reading = options != nullptr && row.options != OptionPlace::Ignored;
+    if (row.atStart != nullptr) row.atStart();
 
     // When every argument is a name, a count that cannot be right is
     // refused before the command line is taken apart.
@@ -106,12 +107,12 @@ void checklib::internal::startUp(ProgramKind kind, int argc, char** argv, Option
         }
         if (outside(row, arguments.count - first)) finishCheck(Fail, row.usage(true).view());
     }
+    if (row.atNames != nullptr) row.atNames(arguments, first);
     if (row.kept != nullptr) {
         *row.kept = first + row.keptName < arguments.count ? FileName(arguments.names[first + row.keptName])
                                                            : FileName{};
     }
     if (row.options == OptionPlace::After) takeFlags(arguments, row.least, reading ? options : nullptr);
-    if (row.atStart != nullptr) row.atStart();
 
     open(inputStream, InputRole, row.input, row, arguments, first);
     if (row.outputFirst) {

@@ -15,6 +15,13 @@
 // A program links one row: the protocol library it is linked with, or the
 // CHECKLIB_PROTOCOL_* macro of the one header, chooses it.
 //
+// A new judge is a line of protocols/judges.txt and its folder with its
+// row. A new kind of program is its value of ProgramKind, its start-up
+// (checklib/start_<...>.cpp, a line in checklib/CMakeLists.txt), its
+// settlement (checklib/settlement.cpp), and in each row one cell of
+// arguments and one of exits (the word in judges.txt where the judge runs
+// it).
+//
 // Internal to the library: not part of checklib.h.
 #pragma once
 
@@ -66,7 +73,6 @@ constexpr std::uint8_t AnyCount = 255;
 
 // One kind of program on one judge: its command line.
 struct ArgumentRow {
-    bool served = false;  // the judge runs programs of this kind
     OptionPlace options = OptionPlace::Ignored;
     std::uint8_t least = 0, most = AnyCount;  // how many names; any other count is the usage failure
     // Opened in this order: input, answer, output; with outputFirst
@@ -80,10 +86,13 @@ struct ArgumentRow {
     const char* standardInputName = "standard input";
     // The usage failure's text; withOptions when the program reads options.
     ShortString (*usage)(bool withOptions) = nullptr;
-    // Odd cells: called once the names are counted, before any stream is
-    // opened; and, for an output ByHook, to open it (and start the
+    // Odd cells: atStart right after the platform is started, before the
+    // command line is looked at; atNames once the names are counted, before
+    // the judge's own name is kept and the options after the names are
+    // read; openOutput, for an output ByHook, to open it (and start the
     // dialogue, for an interactor).
     void (*atStart)() = nullptr;
+    void (*atNames)(const Arguments& arguments, std::size_t first) = nullptr;
     void (*openOutput)(const Arguments& arguments, std::size_t first) = nullptr;
 };
 

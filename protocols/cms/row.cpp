@@ -152,8 +152,7 @@ constinit const JudgeRow checklib::internal::judgeRow{
             // checker: the jury's files first, so that a missing one is a
             // failure whatever the contestant's output holds, or whether it
             // is there at all.
-            {.served = true,
-             .least = 3,
+            {.least = 3,
              .input = {Opening::Jury, 0},
              .output = {Opening::ReadOnly, 2},
              .answer = {Opening::Jury, 1},
@@ -163,8 +162,7 @@ constinit const JudgeRow checklib::internal::judgeRow{
             // manager: a task of several contestant processes names a pair
             // of FIFOs for each; theirs would never be opened, so that is
             // refused at once.
-            {.served = true,
-             .least = 2,
+            {.least = 2,
              .most = 2,
              .input = {Opening::StandardInput},
              .output = {Opening::ByHook},

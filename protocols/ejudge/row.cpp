@@ -135,15 +135,13 @@ constinit const JudgeRow checklib::internal::judgeRow{
             // checker: the jury's files first, so that a missing one is a
             // failure whatever the contestant's output holds, or whether it
             // is there at all.
-            {.served = true,
-             .least = 3,
+            {.least = 3,
              .input = {Opening::Jury, 0},
              .output = {Opening::ReadOnly, 1},
              .answer = {Opening::Jury, 2},
              .usage = checkerUsage},
-            {.served = true, .input = {Opening::Required, 0, Opening::StandardInput}},
-            {.served = true,
-             .least = 2,
+            {.input = {Opening::Required, 0, Opening::StandardInput}},
+            {.least = 2,
              .input = {Opening::ReadOnly, 0},
              .output = {Opening::StandardInput},
              .answer = {Opening::ReadOnly, 2, Opening::NoAnswer},

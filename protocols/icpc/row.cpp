@@ -130,7 +130,6 @@ int tell(Settlement& settlement, int exit) {
 // arguments that some judges add are gone already (the command line's
 // split yields none).
 constexpr ArgumentRow Checking{
-    .served = true,
     .options = OptionPlace::After,
     .least = 3,
     .input = {Opening::Jury, 0},
@@ -152,7 +151,7 @@ constinit const JudgeRow checklib::internal::judgeRow{
     .arguments =
         {
             Checking,
-            {.served = true, .options = OptionPlace::After, .input = {Opening::StandardInput}},
+            {.options = OptionPlace::After, .input = {Opening::StandardInput}},
             Checking,
         },
     // By outcome: accepted, wrong answer, presentation error, partial

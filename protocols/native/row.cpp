@@ -164,19 +164,18 @@ constexpr std::int16_t CodeOf = ExitWithCode;
 
 }  // namespace
 
-// The verdict's one byte holds 6 + points: at most 121 points.
 constinit const JudgeRow checklib::internal::judgeRow{
     .texts = russianTexts,
     .appendShown = appendEscaped,
     // The native checkers read in the order they always have.
     .juryAnswerFirst = false,
+    // The verdict's one byte holds 6 + points: at most 121 points.
     .mostOutOf = 121,
     .arguments =
         {
             // checker: the options first; the last three or four
             // arguments are never taken as one.
-            {.served = true,
-             .options = OptionPlace::Before,
+            {.options = OptionPlace::Before,
              .least = 3,
              .most = 4,
              .input = {Opening::ReadWrite, 0},
@@ -187,16 +186,14 @@ constinit const JudgeRow checklib::internal::judgeRow{
              .keptName = 3,
              .usage = checkerUsage},
             // validator: the input from standard input without a name.
-            {.served = true,
-             .options = OptionPlace::Before,
+            {.options = OptionPlace::Before,
              .least = 0,
              .most = 1,
              .input = {Opening::Required, 0, Opening::StandardInput},
              .usage = validatorUsage},
             // interactor: the contestant's output on standard input, its
             // input on standard output.
-            {.served = true,
-             .options = OptionPlace::Ignored,
+            {.options = OptionPlace::Ignored,
              .least = 2,
              .most = 3,
              .input = {Opening::ReadWrite, 0},
