@@ -9,6 +9,7 @@
 #include "checklib/platform_name.h"
 #include "checklib/run_state.h"
 #include "platform/platform.h"
+#include "protocols/utf8_judge/score_output.h"
 #include "protocols/utf8_judge/usage_text.h"
 
 namespace checklib {
@@ -29,6 +30,10 @@ char managerOutputBuffer[4096];
 
 void startInteracting(int argc, char** argv, OptionReader) {
     startPlatform(argc, argv);
+    // Standard output is the score's alone. The manager's own prints go to the
+    // null device: the first line of standard error is the contestant's
+    // message, and CMS drops its later lines but those for the staff.
+    keepScoreChannel(false);
     programKind = ProgramKind::Interactor;
     std::setvbuf(stdout, managerOutputBuffer, _IOFBF, sizeof managerOutputBuffer);
     const Arguments& arguments = commandArguments();
