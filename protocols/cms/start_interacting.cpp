@@ -1,8 +1,8 @@
 // CMS manager start-up (the Communication task type, one contestant
 // process): `<fifo from the contestant> <fifo to the contestant>`, the
 // test's input on standard input, no answer; any other count of arguments
-// is the usage failure. Standard output and standard
-// error stay the checker's: the score and the message.
+// is the usage failure. Standard output is kept for the score and standard
+// error carries the message, as a checker's.
 #include <cstdio>
 
 #include "checklib/checklib.h"
