@@ -300,6 +300,19 @@ void appendShownBytes(ShortString& text, std::string_view bytes);
 // output (EJUDGE_MAX_SCORE for an Ok, 0 with exit 5 otherwise; a missing or
 // malformed EJUDGE_MAX_SCORE is a Fail). A score or a feedback file that
 // cannot be written whole is a Fail there.
+//
+// Every checker, validator and interactor owes a verdict: once started, a
+// run that ends without finishCheck or finishPartialCredit (a return from
+// main, exit with any code) ends as a Fail, "Не вынесен вердикт" ("no
+// verdict was given"), on every protocol.
+//
+// Where standard output is the score's channel (CMS's checker and manager;
+// ejudge with EJUDGE_SCORING_CHECKER=1) start-up keeps it for the score
+// alone: what the program prints there itself (printf, std::cout, a child
+// process) goes to the null device on CMS, whose standard error's first
+// line is the contestant's message, and to standard error on ejudge, which
+// keeps it in its testing protocol. Elsewhere standard output is the
+// program's own, or the contestant's input in an interactor.
 [[noreturn]] void finishCheck(Verdict code, std::string_view comment);
 
 // Partial credit: points out of outOf, where 0 <= points <= outOf and
@@ -868,10 +881,13 @@ void startInteracting(int argc, char** argv, OptionReader options = nullptr);
 
 // The bytes to the contestant's program. They are kept in a buffer of the
 // library and written before every read that waits for the contestant's
-// output and at every way out (a return from main included), so that no
-// dialogue can stall on a missing flush; what the interactor wrote to
-// standard output itself (printf, std::cout) is flushed then too on the
-// judges where that is the contestant's input. A write that fails (the
+// output and at every way out, so that no dialogue can stall on a missing
+// flush. Where standard output is the contestant's input (every judge but
+// CMS) they share the C stream's buffer with what the interactor prints
+// there itself (printf, std::cout), so the contestant reads all of it in
+// the order it was written; only std::cout after
+// std::ios::sync_with_stdio(false) keeps a buffer of its own, to be flushed
+// (std::flush) before the next toContestant or printf. A write that fails (the
 // contestant has closed its input or ended) is no failure and ends nothing:
 // it is remembered, nothing more is sent, and the dialogue goes on to the
 // verdict; the next read meets the end of the contestant's output. Outside

@@ -1,4 +1,7 @@
 // Files on Windows: opened by their UTF-16 names with CreateFileW.
+#include <fcntl.h>
+#include <io.h>
+#include <stdio.h>
 #include <windows.h>
 
 #include "platform/platform.h"
@@ -97,6 +100,38 @@ void detachStandardOutput() {
     HANDLE previous = GetStdHandle(STD_OUTPUT_HANDLE);
     SetStdHandle(STD_OUTPUT_HANDLE, nothing);
     if (previous != INVALID_HANDLE_VALUE && previous != nullptr) CloseHandle(previous);
+}
+
+FileHandle keepStandardOutput(bool ontoStandardError) {
+    HANDLE process = GetCurrentProcess();
+    HANDLE kept = INVALID_HANDLE_VALUE;
+    if (!standardStreamWasOpen(StandardOutputStream) ||
+        !DuplicateHandle(process, GetStdHandle(STD_OUTPUT_HANDLE), process, &kept, 0, FALSE, DUPLICATE_SAME_ACCESS)) {
+        kept = INVALID_HANDLE_VALUE;
+    }
+    // The C runtime's descriptor 1 as well as the system's handle: the C
+    // streams write through the one, child processes inherit the other.
+    int target = ontoStandardError ? _fileno(stderr) : _open("NUL", _O_WRONLY);
+    if (target >= 0) {
+        _dup2(target, 1);
+        if (!ontoStandardError) _close(target);
+        SetStdHandle(STD_OUTPUT_HANDLE, reinterpret_cast<HANDLE>(_get_osfhandle(1)));
+    }
+    return kept == INVALID_HANDLE_VALUE ? NoFile : reinterpret_cast<FileHandle>(kept);
+}
+
+void binaryStandardOutput() { _setmode(_fileno(stdout), _O_BINARY); }
+
+bool writeTextBlock(FileHandle file, const char* bytes, std::size_t length) {
+    for (;;) {
+        std::size_t line = 0;
+        while (line < length && bytes[line] != '\n') ++line;
+        if (!writeBlock(file, bytes, line)) return false;
+        if (line == length) return true;
+        if (!writeBlock(file, "\r\n", 2)) return false;
+        bytes += line + 1;
+        length -= line + 1;
+    }
 }
 
 bool openPipePair(const Name& fromPeer, const Name& toPeer, FileHandle& reading, FileHandle& writing) {

@@ -138,6 +138,23 @@ std::int64_t monotonicMilliseconds();
 // file opened since.
 void detachStandardOutput();
 
+// Keeps the judge's standard output for the program's own writes and points
+// the standard output stream at standard error (ontoStandardError) or at
+// the null device, so that nothing else the process writes there (the C and
+// C++ streams, a child process) reaches the judge. Called once, at start-up,
+// before anything is written. The kept handle (not inherited by child
+// processes), or NoFile when standard output was closed at start-up or
+// cannot be kept: writes to the judge then fail.
+FileHandle keepStandardOutput(bool ontoStandardError);
+
+// Makes the C stream of standard output write its bytes as they are: no
+// line feed becomes CR LF (Windows). Called before anything is written.
+void binaryStandardOutput();
+
+// Writes all the bytes to the open file as writeBlock does, each line feed
+// as the system's text files end a line (CR LF on Windows).
+bool writeTextBlock(FileHandle file, const char* bytes, std::size_t length);
+
 // Opens the two named pipes (FIFOs) of a dialogue with another program:
 // fromPeer to read, toPeer to write, so that no order in which the other
 // side opens its ends can make the two wait for each other. It waits only

@@ -403,6 +403,21 @@ void detachStandardOutput() {
     closeOnce(nothing);
 }
 
+FileHandle keepStandardOutput(bool ontoStandardError) {
+    int kept = standardWasOpen[1] ? fcntl(1, F_DUPFD_CLOEXEC, 3) : -1;
+    if (ontoStandardError) {
+        while (dup2(2, 1) < 0 && errno == EINTR) {
+        }
+    } else {
+        detachStandardOutput();
+    }
+    return kept < 0 ? NoFile : kept;
+}
+
+void binaryStandardOutput() {}
+
+bool writeTextBlock(FileHandle file, const char* bytes, std::size_t length) { return writeBlock(file, bytes, length); }
+
 bool openPipePair(const Name& fromPeer, const Name& toPeer, FileHandle& reading, FileHandle& writing) {
     // Opening a FIFO waits for its other end. The reading end opened
     // without waiting comes first, so that the other side's writing open
