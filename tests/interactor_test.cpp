@@ -200,6 +200,35 @@ TEST(Interactor, VerdictDoesNotWaitForASleepingContestant) {
     }
 }
 
+// The judge's files and folders are looked at before the dialogue starts:
+// one that cannot serve is a failure whatever the contestant would do.
+TEST(Interactor, JudgesFilesThatCannotServe) {
+    TempDir dir;
+    std::string input = exampleFile("guess-the-number", "input.txt"),
+                answer = exampleFile("guess-the-number", "answer.txt");
+    struct Case {
+        const char* edge;
+        std::string protocol;
+        std::vector<std::string> arguments;
+        int exitCode;
+        std::string console;  // standard error begins with it
+    } cases[] = {
+        {"ICPC: a feedback dir that does not exist", "icpc", {input, answer, dir.file("none/")}, 1,
+         "checker failure: cannot write in the feedback dir " + dir.file("none/") + ": no such file or directory\n"},
+        {"ejudge: a missing input", "ejudge", {dir.file("none.txt"), dir.file("output.txt"), answer}, 6,
+         "checker failure: missing file " + dir.file("none.txt") + "\n"},
+        {"ejudge: a missing answer", "ejudge", {input, dir.file("output.txt"), dir.file("none.txt")}, 6,
+         "checker failure: missing file " + dir.file("none.txt") + "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edge);
+        ProgramRun run = runProgram(interactorProgram("guess-the-number", c.protocol), c.arguments, dir.path());
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.console.rfind(c.console, 0), 0u) << run.console;
+        EXPECT_EQ(run.output, "");
+    }
+}
+
 // CMS's contestant side may open either FIFO first: no order deadlocks.
 TEST(Interactor, CmsFifosOpenInEitherOrder) {
     Case accepted{"correct", Outcome::Accepted, "17 queries", "17 queries"};
