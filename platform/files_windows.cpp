@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "platform/platform.h"
+#include "platform/failure_reasons.h"
 #include "platform/windows_text.h"
 
 namespace platform {
@@ -37,15 +38,10 @@ constexpr DWORD NamesAFolder = 0x20000001;
 DWORD lastOpenError = 0;
 
 // The system's reason for an error code, in the words of the POSIX systems'
-// C library, which the judges' texts share; a code the table lacks is named
-// by its number (the system's own messages come in the language of its
-// installation).
+// C library, which the judges' texts share (the system's own messages come
+// in the language of its installation).
 FailureReason reasonOf(DWORD error) {
-    struct Known {
-        DWORD error;
-        const char* text;
-    };
-    static constexpr Known Texts[] = {
+    static constexpr KnownReason Texts[] = {
         {ERROR_FILE_NOT_FOUND, "no such file or directory"},
         {ERROR_PATH_NOT_FOUND, "no such file or directory"},
         {ERROR_ACCESS_DENIED, "permission denied"},
@@ -59,29 +55,8 @@ FailureReason reasonOf(DWORD error) {
         {ERROR_WRITE_PROTECT, "read-only file system"},
         {ERROR_BAD_NETPATH, "the network path was not found"},
     };
-    FailureReason reason;
-    reason.missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
-    for (const Known& known : Texts) {
-        if (known.error == error) {
-            reason.text = known.text;
-            return reason;
-        }
-    }
-    static char numbered[32];
-    char digits[12];
-    int count = 0;
-    DWORD value = error;
-    do {
-        digits[count++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    constexpr char Prefix[] = "system error ";
-    std::size_t length = sizeof Prefix - 1;
-    for (std::size_t i = 0; i < length; ++i) numbered[i] = Prefix[i];
-    while (count > 0) numbered[length++] = digits[--count];
-    numbered[length] = 0;
-    reason.text = numbered;
-    return reason;
+    bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+    return reasonFromTable(static_cast<long>(error), missing, Texts, sizeof Texts / sizeof Texts[0]);
 }
 
 // The volume and the index that tell a file from every other, asked

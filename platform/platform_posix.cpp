@@ -7,6 +7,7 @@
 #endif
 
 #include "platform/platform.h"
+#include "platform/failure_reasons.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -138,14 +139,9 @@ int lastOpenError = 0;
 
 // The system's reason for an errno value, as its C library says it (in
 // English, first letter in lower case), from a table of its own, so that
-// no locale's messages come in; a value the table lacks is named by its
-// number.
+// no locale's messages come in.
 FailureReason reasonOf(int error) {
-    struct Known {
-        int error;
-        const char* text;
-    };
-    static constexpr Known Texts[] = {
+    static constexpr KnownReason Texts[] = {
         {ENOENT, "no such file or directory"},
         {EACCES, "permission denied"},
         {EPERM, "operation not permitted"},
@@ -165,30 +161,7 @@ FailureReason reasonOf(int error) {
         {EAGAIN, "resource temporarily unavailable"},
         {EINVAL, "invalid argument"},
     };
-    FailureReason reason;
-    reason.missing = error == ENOENT;
-    for (const Known& known : Texts) {
-        if (known.error == error) {
-            reason.text = known.text;
-            return reason;
-        }
-    }
-    static char numbered[32];
-    char digits[12];
-    int count = 0;
-    unsigned value = error < 0 ? 0u - static_cast<unsigned>(error) : static_cast<unsigned>(error);
-    do {
-        digits[count++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    constexpr char Prefix[] = "system error ";
-    std::size_t length = sizeof Prefix - 1;
-    memcpy(numbered, Prefix, length);
-    if (error < 0) numbered[length++] = '-';
-    while (count > 0) numbered[length++] = digits[--count];
-    numbered[length] = 0;
-    reason.text = numbered;
-    return reason;
+    return reasonFromTable(error, error == ENOENT, Texts, sizeof Texts / sizeof Texts[0]);
 }
 
 // A terminal named as a file never becomes the controlling terminal.
