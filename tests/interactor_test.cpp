@@ -219,14 +219,24 @@ TEST(Interactor, JudgesFilesThatCannotServe) {
          "checker failure: missing file " + dir.file("none.txt") + "\n"},
         {"ejudge: a missing answer", "ejudge", {input, dir.file("output.txt"), dir.file("none.txt")}, 6,
          "checker failure: missing file " + dir.file("none.txt") + "\n"},
+        // A copy of the answer, which the verdict must not replace.
+        {"native: the result file is the answer file", "native", {input, dir.file("answer.txt"), dir.file("answer.txt")},
+         5, "ОШИБКА Невозможно создать файл с результатом проверки " + dir.file("answer.txt") + " \r\n"},
     };
+    const std::string answerBytes = readFileBytes(answer);
+    writeFileBytes(dir.file("answer.txt"), answerBytes);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.edge);
         ProgramRun run = runProgram(interactorProgram("guess-the-number", c.protocol), c.arguments, dir.path());
         EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_EQ(run.console.rfind(c.console, 0), 0u) << run.console;
-        EXPECT_EQ(run.output, "");
+        // Nothing goes to the contestant before a start-up failure (the
+        // native row's dialogue comes before its verdict).
+        if (c.protocol != "native") {
+            EXPECT_EQ(run.output, "");
+        }
     }
+    EXPECT_EQ(readFileBytes(dir.file("answer.txt")), answerBytes);
 }
 
 // CMS's contestant side may open either FIFO first: no order deadlocks.
