@@ -816,9 +816,15 @@ using OptionReader = std::size_t (*)(std::size_t count, const std::string_view* 
 // The documented start: the platform's initialisation (break handling, the
 // console, the real arithmetic), then the protocol's start-up, which takes
 // the file names from the command line and opens inputStream, outputStream
-// and answerStream. Native protocol: options (when a reader is given) come
-// first, then three or four file names; any other count ends the run with
-// Fail and the usage text. A checker without options passes none.
+// and answerStream. Each argument is one name as the system hands it over
+// (POSIX: an argv element, blanks and all; Windows: the command tail split
+// at blanks). Native protocol: options (when a reader is given) come first,
+// then three or four file names; any other count ends the run with Fail and
+// the usage text; a result file that is one of the three files (by name or
+// reached another way) is never written, a Fail as one that cannot be
+// created. ICPC: a feedback dir that is missing or may not be written in is
+// a Fail at start-up, whatever the verdict. A checker without options
+// passes none.
 void startChecking(int argc, char** argv, OptionReader options = nullptr);
 
 // Whether the judge wants the jury's answer read before the contestant's
@@ -826,8 +832,10 @@ void startChecking(int argc, char** argv, OptionReader options = nullptr);
 // (judges take that for a broken problem, never a contestant's verdict).
 // A check that reads one value of each, like the project's checker, reads
 // the answer's first when this is true. True on the ICPC, CMS and ejudge
-// protocols, whose start-up also ends the run with Fail, "missing file "
-// and the name, when the input or the answer file cannot be opened; false
+// protocols, whose start-up also ends the run with Fail when the input or
+// the answer file cannot be opened: "missing file " and the name when it is
+// not there, else "cannot open file ", the name, ": " and the system's
+// reason ("permission denied"); false
 // on the native protocol, whose checkers read in the order they always
 // have (a missing input or answer file is a stream at its end there).
 bool juryAnswerFirst();

@@ -51,8 +51,11 @@ Name nameOf(const char* zeroTerminated);
 // ---------------------------------------------------------------------------
 // Command line
 
-// The number of arguments: runs of bytes 33-255 in the arguments after the
-// program's name, joined by one blank; bytes 0-32 separate them.
+// The number of arguments after the program's name. Where the system hands
+// them over split (POSIX), each element of argv is one argument exactly as
+// given, blanks and all, an empty one included; where it hands over one
+// command tail (Windows), the arguments are its runs of bytes 33-255, and
+// bytes 0-32 separate them (nothing quotes).
 int argumentCount();
 
 // The n-th argument (n from 1), whole; an empty name when n is past the end.
@@ -98,6 +101,28 @@ constexpr FileHandle NoFile = -1;
 // Opens an existing file for reading only, never creating it; NoFile when
 // that fails (a directory fails).
 FileHandle openForReading(const Name& name);
+
+// Why a file call failed, as the system tells it: text is its reason in
+// English, first letter in lower case ("permission denied"), in static
+// storage; missing is true when the name names nothing there (no such file
+// or folder).
+struct FailureReason {
+    bool missing = false;
+    const char* text = "";
+};
+
+// Why the last openForReading that failed did so (a directory: "is a
+// directory").
+FailureReason lastOpenFailure();
+
+// Whether the name is a folder that this process may create files in; when
+// not, reason tells why.
+bool folderForWriting(const Name& name, FailureReason& reason);
+
+// Whether the two names name one file: the same bytes, or two ways to an
+// existing file (POSIX: the same device and inode; Windows: the same volume
+// and file index). Nothing is opened for reading or writing.
+bool sameFile(const Name& first, const Name& second);
 
 // The process's standard input, to be read like a file (a pipe, a file or a
 // terminal; it is never seeked); NoFile when it was not open at start-up.

@@ -163,8 +163,10 @@ TEST(ExampleValidators, CommandLinesThatCannotServeAreFailures) {
         {"validator-graph", {"missing.txt"}, "", 5, "missing.txt", "native: a missing file"},
         {"validator-graph-icpc", {"case_sensitive"}, "input.txt", 1,
          "validator failure: unknown argument \"case_sensitive\"\n", "ICPC: a flag that no option takes"},
-        {"validator-graph-ejudge", {"missing.txt"}, "", 6, "validator failure: cannot open file missing.txt\n",
-         "ejudge: a missing file"},
+        {"validator-graph-ejudge", {"missing.txt"}, "", 6,
+         "validator failure: cannot open file missing.txt: no such file or directory\n", "ejudge: a missing file"},
+        {"validator-graph-ejudge", {"."}, "", 6, "validator failure: cannot open file .: is a directory\n",
+         "ejudge: a folder"},
         {"validator-graph-ejudge", {}, "input.txt", 0, "valid\n", "ejudge: standard input without a name"},
     };
     for (const Run& r : runs) {
