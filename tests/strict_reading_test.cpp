@@ -184,8 +184,8 @@ TEST(StrictIntegers, EveryNonCanonicalFormIsInvalidAtItsFirstByte) {
 
 TEST(StrictIntegers, ATokenAcrossTheBuffersEdgeIsReadWhole) {
     // "1234567" with its first bytes the last of the first block, at every
-    // cut; then a line end.
-    for (std::size_t before = 1; before <= 8; ++before) {
+    // cut after a word of at least one letter; then a line end.
+    for (std::size_t before = 1; before <= 8 && before < B; ++before) {
         std::string text = std::string(B - before, 'a') + "1234567\n";
         ChildResult result = validate(
             text,
@@ -261,9 +261,9 @@ TEST(StrictCharacters, Byte26AndNulAreWordBytesWhenAllowed) {
 
 TEST(StrictWords, AShortWordAcrossTheBuffersEdge) {
     // "abcdefghij" with k of its bytes in the first block, at every cut;
-    // the bytes before it are x's and a blank.
+    // the bytes before it are x's (one at least) and a blank.
     constexpr CharSet Xs{'x'};
-    for (std::size_t k = 1; k <= 10; ++k) {
+    for (std::size_t k = 1; k <= 10 && k + 2 <= B; ++k) {
         std::string text = std::string(B - k - 1, 'x') + " abcdefghij\n";
         ChildResult result = validate(
             text,
@@ -469,7 +469,7 @@ TEST(StrictPlaces, TheSameForEveryFeedAndEveryBlockEdge) {
          "two blanks just past the second block"},
         {std::string(B - 4, 'w') + "\n+57546\n", afterAWord(0, 100000),
          "line 2, column 1: expected an integer, found \"+57546\"", {B - 1}, "a token shown across the edge"},
-        {std::string(B - 11, 'w') + "\n" + digits30 + "\n", afterAWord(INT64_MIN, INT64_MAX),
+        {std::string(B > 11 ? B - 11 : 1, 'w') + "\n" + digits30 + "\n", afterAWord(INT64_MIN, INT64_MAX),
          "line 2, column 1: 123456789012345678901234... is not in -9223372036854775808..9223372036854775807", {B - 1},
          "30 digits across the edge, cut only where shown"},
         {std::string(B - 4, 'w') + "\n0012345678901234567890123456789\n", afterAWord(0, 100000),
