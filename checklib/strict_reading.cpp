@@ -375,7 +375,10 @@ void InStream::strictFail(const unsigned char* at, std::string_view message) {
 // --- Readers
 
 const unsigned char* InStream::keepShown(const unsigned char* start) {
-    while (!paused_ && limit_ - start <= static_cast<std::ptrdiff_t>(ShownBytes) && keepAndRead(start, false)) {
+    // An interactor's contestant may be waiting for a reply: its output is
+    // shown as far as it has come.
+    bool waits = beforeOutputRead != nullptr && this == &outputStream;
+    while (!waits && limit_ - start <= static_cast<std::ptrdiff_t>(ShownBytes) && keepAndRead(start, false)) {
     }
     return start;
 }
