@@ -19,6 +19,9 @@
 
 #include "checklib/checklib.h"
 #include "support/child.h"
+#if !defined(_WIN32)
+#include "support/pipe_feeder.h"
+#endif
 
 namespace {
 
@@ -301,23 +304,12 @@ TEST(ReadLongLine, AtTheEndFailsByRole) {
 
 #if !defined(_WIN32)
 
-// Standard input from a pipe that a writer fills a little at a time, so that
+// Standard input from a pipe fed in random pieces with pauses, so that
 // reads come back short and tokens cross the ends of partly filled blocks.
 TEST(ReadLongToken, FromAPipeInShortReads) {
-    const std::string content = manyTokens() + "\nlast line\n";
+    PipeFeeder feeder(manyTokens() + "\nlast line\n");
     ChildResult result = runInChild({"checker"}, [&] {
-        int ends[2];
-        if (pipe(ends) != 0) finishCheck(Fail, "no pipe");
-        if (fork() == 0) {
-            close(ends[0]);
-            for (std::size_t at = 0; at < content.size(); at += 1000) {
-                std::size_t count = content.size() - at < 1000 ? content.size() - at : 1000;
-                if (write(ends[1], content.data() + at, count) != static_cast<ssize_t>(count)) _exit(1);
-            }
-            _exit(0);
-        }
-        close(ends[1]);
-        dup2(ends[0], 0);
+        dup2(feeder.readEnd(), 0);
         outputStream.openStandardInput(fileNameOf("standard input"), OutputRole);
         std::vector<std::string> words = wordsOf(manyTokens());
         for (std::size_t i = 0; i < words.size(); ++i) {

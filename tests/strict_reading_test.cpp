@@ -317,26 +317,15 @@ TEST(StrictWords, LongWordsOnFilesAndInMemory) {
 
 #if !defined(_WIN32)
 
-// Standard input from a pipe filled a little at a time, as a judge may give
-// a validator its input: a word longer than the read buffer is kept in the
+// Standard input from a pipe fed a little at a time, as a judge may give a
+// validator its input: a word longer than the read buffer is kept in the
 // stream's own buffer (a pipe is not mapped), and the places after it count
 // every byte before.
 TEST(StrictPlaces, AfterALongWordFromAPipe) {
     const std::string word(3 * B + 17, 'w');
-    const std::string content = "ab\ncd\n" + word + "\n12 x\n";
+    PipeFeeder feeder("ab\ncd\n" + word + "\n12 x\n");
     ChildResult result = runInChild({"validator"}, [&] {
-        int ends[2];
-        if (pipe(ends) != 0) finishCheck(Fail, "no pipe");
-        if (fork() == 0) {
-            close(ends[0]);
-            for (std::size_t at = 0; at < content.size(); at += 1000) {
-                std::size_t count = content.size() - at < 1000 ? content.size() - at : 1000;
-                if (write(ends[1], content.data() + at, count) != static_cast<ssize_t>(count)) _exit(1);
-            }
-            _exit(0);
-        }
-        close(ends[1]);
-        dup2(ends[0], 0);
+        dup2(feeder.readEnd(), 0);
         checklib::internal::programKind = checklib::internal::ProgramKind::Validator;
         inputStream.openStandardInput(fileNameOf("standard input"), InputRole);
         inputStream.setStrict();
