@@ -74,6 +74,8 @@ ChildResult validateFed(const std::string& input, const std::function<void()>& r
     std::unique_ptr<PipeFeeder> feeder;
     if (feed == Feed::Pipe) feeder = std::make_unique<PipeFeeder>(input);
     if (feed == Feed::CutPipe) feeder = std::make_unique<PipeFeeder>(input, cuts);
+#else
+    (void)cuts;  // no pipes are fed here
 #endif
     return runInChild({"validator"}, [&] {
         checklib::internal::programKind = checklib::internal::ProgramKind::Validator;
