@@ -29,9 +29,14 @@ struct LibraryTexts {
     std::string_view tooLongForMemory[3]; // a token or line of any length beyond memory, naming the
                                           // stream's file by its role: input, output, answer
     std::string_view tooManyArguments;    // + their count: no room to take them
+    std::string_view noVerdict;           // the run ended without finishCheck
     std::string_view extraOutput;         // an Ok with more than blanks left in the output
     std::string_view invalidCode;         // the verdict codes 3 and 4; + the code when invalidCodeNamed
     bool invalidCodeNamed;
+    // Whether a file that did not open is told with the system's reason:
+    // "missing file " and the name when it is not there, else openFailed,
+    // the name, ": " and the reason ("permission denied").
+    bool givesReasons;
 };
 
 const LibraryTexts& libraryTexts();

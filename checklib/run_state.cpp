@@ -3,6 +3,7 @@
 #include "checklib/run_state.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 // The C++ standard output, std::cout, is flushed only where the program
@@ -31,9 +32,24 @@ ProgramKind checklib::internal::programKind = ProgramKind::Checker;
 ReadStep (*checklib::internal::beforeOutputRead)(std::intptr_t handle, unsigned char passed) = nullptr;
 void (*checklib::internal::beforeVerdict)() = nullptr;
 
+namespace {
+
+// Set by the library's own way out, which never runs the handlers of exit.
+bool endingWithVerdict = false;
+
+// Run by exit, whether main returned or called it: the run has ended
+// without a verdict, and gives the failure that says so.
+void endWithoutVerdict() {
+    if (endingWithVerdict) return;
+    finishCheck(Fail, libraryTexts().noVerdict);
+}
+
+}  // namespace
+
 void checklib::internal::startPlatform(int argc, char** argv) {
     platform::initialise(argc, argv);
     arithmetic::initialise();
+    std::atexit(endWithoutVerdict);
 }
 
 const Arguments& checklib::internal::commandArguments() {
@@ -106,7 +122,13 @@ void flushCout() {
 
 }  // namespace
 
+void checklib::internal::flushStandardOutput() {
+    flushCout();
+    std::fflush(stdout);
+}
+
 void checklib::internal::endProcess(int code) {
+    endingWithVerdict = true;
     std::fflush(nullptr);
     flushCout();
     platform::exitProcess(code);

@@ -18,19 +18,51 @@ bool takesName(Opening opening) {
            opening == Opening::Required;
 }
 
+// Why the file of this name did not open, asked right after the stream's
+// open failed: base and the name, and where the texts give reasons, ": "
+// and the system's reason ("permission denied"); for a jury's file
+// (missingTold) "missing file " and the name when there is none (or, where
+// the texts give no reasons, whatever the reason).
+ShortString openFailureText(std::string_view base, const FileName& name, bool missingTold) {
+    const LibraryTexts& texts = libraryTexts();
+    if (!texts.givesReasons) return commentOf(missingTold ? texts.missingFile : base, name.view());
+    platform::FailureReason reason = platform::lastOpenFailure();
+    if (missingTold && reason.missing) return commentOf(texts.missingFile, name.view());
+    return commentOf(base, name.view(), ": ", reason.text);
+}
+
 bool outside(const ArgumentRow& row, std::size_t names) {
     return names < row.least || (row.most != AnyCount && names > row.most);
 }
 
-// Hands the arguments from next on to the program's option reader. An
-// argument that no option takes ends the run with Fail naming it, since a
-// misspelt flag would otherwise change the run without a word.
-void takeFlags(const Arguments& arguments, std::size_t next, OptionReader options) {
-    while (next < arguments.count) {
-        std::size_t left = arguments.count - next;
-        std::size_t taken = options == nullptr ? 0 : options(left, arguments.at + next);
-        if (taken == 0) finishCheck(Fail, commentOf("unknown argument \"", arguments.at[next], "\"").view());
-        next += taken < left ? taken : left;
+// How many flags the option reader is shown at a time: more than any one
+// option takes.
+constexpr std::size_t FlagWindow = 64;
+
+// Hands the arguments from first on to the program's option reader. The
+// empty arguments that some judges add (DOMjudge splits its flags at single
+// blanks) are left out, as though they had never been passed, so the reader
+// never sees one, not even as an option's value. An argument that no option
+// takes ends the run with Fail naming it, since a misspelt flag would
+// otherwise change the run without a word.
+void takeFlags(const Arguments& arguments, std::size_t first, OptionReader options) {
+    // The reader sees the flags from next on with the empty arguments left
+    // out: a window of them, with the argument each one came from, made
+    // anew after each option.
+    std::string_view window[FlagWindow];
+    std::size_t from[FlagWindow];
+    std::size_t next = first;
+    for (;;) {
+        std::size_t shown = 0;
+        for (std::size_t i = next; i < arguments.count && shown < FlagWindow; ++i) {
+            if (arguments.at[i].empty()) continue;
+            window[shown] = arguments.at[i];
+            from[shown++] = i;
+        }
+        if (shown == 0) return;
+        std::size_t taken = options == nullptr ? 0 : options(shown, window);
+        if (taken == 0) finishCheck(Fail, commentOf("unknown argument \"", window[0], "\"").view());
+        next = taken < shown ? from[taken] : from[shown - 1] + 1;
     }
 }
 
@@ -51,14 +83,14 @@ void open(InStream& stream, StreamRole role, const StreamSlot& slot, const Argum
             // cannot be opened is a broken problem, never a stream at its
             // end that a contestant's verdict could be drawn from.
             stream.openReadOnly(name, role);
-            if (!stream.opened) finishCheck(Fail, commentOf(libraryTexts().missingFile, name.view()).view());
+            if (!stream.opened) finishCheck(Fail, openFailureText(libraryTexts().openFailed, name, true).view());
             break;
         case Opening::ReadOnly:
             stream.openReadOnly(name, role);
             break;
         case Opening::Required:
             stream.openReadOnly(name, role);
-            if (!stream.opened) finishCheck(Fail, commentOf(libraryTexts().openFailed, name.view()).view());
+            if (!stream.opened) finishCheck(Fail, openFailureText(libraryTexts().openFailed, name, false).view());
             break;
         case Opening::StandardInput:
             stream.openStandardInput(fileNameOf(row.standardInputName), role);

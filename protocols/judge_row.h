@@ -43,10 +43,13 @@ enum class Opening : std::uint8_t {
     ReadWrite,      // the named file, opened for reading and, to ask its size,
                     // for writing; one that cannot be opened is a stream at its end
     Jury,           // the named file, read only; one that cannot be opened ends
-                    // the run with Fail, missingFile and the name
+                    // the run with Fail, missingFile and the name (openFailed,
+                    // the name and the reason, when there is one and the
+                    // texts give reasons)
     ReadOnly,       // the named file, read only, however it opens
     Required,       // the named file, read only; one that cannot be opened ends
-                    // the run with Fail, openFailed and the name
+                    // the run with Fail, openFailed and the name (and the
+                    // reason, where the texts give reasons)
     StandardInput,  // standard input, shown by the cell's standardInputName
     NoAnswer,       // no jury answer: an empty stream, "no answer"
     ByHook,         // the cell's openOutput opens it (CMS's FIFOs)

@@ -200,6 +200,45 @@ TEST(Interactor, VerdictDoesNotWaitForASleepingContestant) {
     }
 }
 
+// The judge's files and folders are looked at before the dialogue starts:
+// one that cannot serve is a failure whatever the contestant would do.
+TEST(Interactor, JudgesFilesThatCannotServe) {
+    TempDir dir;
+    std::string input = exampleFile("guess-the-number", "input.txt"),
+                answer = exampleFile("guess-the-number", "answer.txt");
+    struct Case {
+        const char* edge;
+        std::string protocol;
+        std::vector<std::string> arguments;
+        int exitCode;
+        std::string console;  // standard error begins with it
+    } cases[] = {
+        {"ICPC: a feedback dir that does not exist", "icpc", {input, answer, dir.file("none/")}, 1,
+         "checker failure: cannot write in the feedback dir " + dir.file("none/") + ": no such file or directory\n"},
+        {"ejudge: a missing input", "ejudge", {dir.file("none.txt"), dir.file("output.txt"), answer}, 6,
+         "checker failure: missing file " + dir.file("none.txt") + "\n"},
+        {"ejudge: a missing answer", "ejudge", {input, dir.file("output.txt"), dir.file("none.txt")}, 6,
+         "checker failure: missing file " + dir.file("none.txt") + "\n"},
+        // A copy of the answer, which the verdict must not replace.
+        {"native: the result file is the answer file", "native", {input, dir.file("answer.txt"), dir.file("answer.txt")},
+         5, "ОШИБКА Невозможно создать файл с результатом проверки " + dir.file("answer.txt") + " \r\n"},
+    };
+    const std::string answerBytes = readFileBytes(answer);
+    writeFileBytes(dir.file("answer.txt"), answerBytes);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edge);
+        ProgramRun run = runProgram(interactorProgram("guess-the-number", c.protocol), c.arguments, dir.path());
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.console.rfind(c.console, 0), 0u) << run.console;
+        // Nothing goes to the contestant before a start-up failure (the
+        // native row's dialogue comes before its verdict).
+        if (c.protocol != "native") {
+            EXPECT_EQ(run.output, "");
+        }
+    }
+    EXPECT_EQ(readFileBytes(dir.file("answer.txt")), answerBytes);
+}
+
 // CMS's contestant side may open either FIFO first: no order deadlocks.
 TEST(Interactor, CmsFifosOpenInEitherOrder) {
     Case accepted{"correct", Outcome::Accepted, "17 queries", "17 queries"};

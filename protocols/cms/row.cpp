@@ -43,7 +43,11 @@ ShortString managerUsage(bool) {
 // C library allocates none.
 char standardOutputBuffer[4096];
 
-void bufferStandardOutput() {
+// Standard output is the score's alone. The program's own prints go to the
+// null device: the first line of standard error is the contestant's
+// message, and CMS drops its later lines but those for the staff.
+void keepStandardOutputForScore() {
+    keepScoreChannel(false);
     std::setvbuf(stdout, standardOutputBuffer, _IOFBF, sizeof standardOutputBuffer);
 }
 
@@ -157,7 +161,7 @@ constinit const JudgeRow checklib::internal::judgeRow{
              .output = {Opening::ReadOnly, 2},
              .answer = {Opening::Jury, 1},
              .usage = checkerUsage,
-             .atStart = bufferStandardOutput},
+             .atStart = keepStandardOutputForScore},
             {},  // no validator
             // manager: a task of several contestant processes names a pair
             // of FIFOs for each; theirs would never be opened, so that is
@@ -168,7 +172,7 @@ constinit const JudgeRow checklib::internal::judgeRow{
              .output = {Opening::ByHook},
              .answer = {Opening::NoAnswer},
              .usage = managerUsage,
-             .atStart = bufferStandardOutput,
+             .atStart = keepStandardOutputForScore,
              .openOutput = openFifos},
         },
     // By outcome: accepted, wrong answer, presentation error, partial

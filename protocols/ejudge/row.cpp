@@ -9,13 +9,13 @@
 // output. Its checker failure is 6: the native 5 would read there as a
 // wrong answer, and a broken jury answer would fail every contestant.
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
 #include "checklib/checklib.h"
 #include "checklib/platform_name.h"
 #include "checklib/usage_text.h"
 #include "platform/platform.h"
+#include "protocols/ejudge/scoring_settings.h"
 #include "protocols/judge_row.h"
 #include "protocols/utf8_judge/english_texts.h"
 #include "protocols/utf8_judge/score_output.h"
@@ -39,28 +39,10 @@ constexpr int CheckFailedExit = 6;
 ShortString checkerUsage(bool) { return usageText(" <input> <output> <answer> [more]"); }
 ShortString interactorUsage(bool) { return usageText(" <input> <output file> [<answer>]"); }
 
-// ejudge's problem setting scoring_checker = 1 puts these in the
-// environment: the score is then the checker's to give, on standard output.
-constexpr const char* ScoringSetting = "EJUDGE_SCORING_CHECKER";
-constexpr const char* MaxScoreSetting = "EJUDGE_MAX_SCORE";
-
-bool scoringChecker() {
-    const char* value = std::getenv(ScoringSetting);
-    return value != nullptr && std::string_view(value) == "1";
-}
-
-// The test's full score: decimal digits alone, at most 2^31 - 1; -1 when
-// the setting is missing or is not that.
-std::int64_t maxScore() {
-    const char* value = std::getenv(MaxScoreSetting);
-    if (value == nullptr || *value == 0) return -1;
-    std::int64_t score = 0;
-    for (const char* p = value; *p != 0; ++p) {
-        if (*p < '0' || *p > '9') return -1;
-        score = score * 10 + (*p - '0');
-        if (score > INT32_MAX) return -1;
-    }
-    return score;
+// The score's channel on a scoring problem: the checker's own prints join
+// its verdict line on standard error, in ejudge's testing protocol.
+void keepStandardOutputForScore() {
+    if (scoringChecker()) keepScoreChannel(true);
 }
 
 int failWith(Settlement& settlement, const JudgeText& line, std::string_view failure) {
@@ -139,12 +121,13 @@ constinit const JudgeRow checklib::internal::judgeRow{
              .input = {Opening::Jury, 0},
              .output = {Opening::ReadOnly, 1},
              .answer = {Opening::Jury, 2},
-             .usage = checkerUsage},
+             .usage = checkerUsage,
+             .atStart = keepStandardOutputForScore},
             {.input = {Opening::Required, 0, Opening::StandardInput}},
             {.least = 2,
-             .input = {Opening::ReadOnly, 0},
+             .input = {Opening::Jury, 0},
              .output = {Opening::StandardInput},
-             .answer = {Opening::ReadOnly, 2, Opening::NoAnswer},
+             .answer = {Opening::Jury, 2, Opening::NoAnswer},
              .kept = &interactorOutputFile,
              .keptName = 1,
              .usage = interactorUsage},

@@ -9,6 +9,7 @@
 // judgeerror.txt too, and the exit code; nothing on standard output. An
 // input validator's line on standard output and standard error.
 #include "checklib/checklib.h"
+#include "checklib/platform_name.h"
 #include "checklib/usage_text.h"
 #include "platform/platform.h"
 #include "protocols/judge_row.h"
@@ -123,6 +124,16 @@ int tell(Settlement& settlement, int exit) {
     return exit;
 }
 
+// A feedback dir that cannot take the verdict's files fails the run on
+// every verdict, not only on those with something to write; with none
+// known yet, the failure goes to standard error.
+void checkFeedbackDirectory(const Arguments& arguments, std::size_t) {
+    platform::FailureReason reason;
+    if (!platform::folderForWriting(platformName(arguments.names[2]), reason)) {
+        finishCheck(Fail, commentOf("cannot write in the feedback dir ", arguments.at[2], ": ", reason.text).view());
+    }
+}
+
 // The checker's and the interactor's command line: the jury's files first,
 // so that a missing one is a failure whatever the team's output holds; a
 // standard input that is not there is one too. The judge passes each flag
@@ -138,6 +149,7 @@ constexpr ArgumentRow Checking{
     .kept = &feedbackDirectory,
     .keptName = 2,
     .usage = checkerUsage,
+    .atNames = checkFeedbackDirectory,
 };
 
 }  // namespace

@@ -67,6 +67,31 @@ ShortString interactorUsage(bool) {
 
 ShortString validatorUsage(bool) { return usageText(" [options] [<input file>]"); }
 
+// The files that the command line names besides the result file (a
+// checker's input, output and answer file; an interactor's input and
+// answer file), which the way out keeps the result file from.
+constexpr std::size_t MostNamedFiles = 3;
+FileName namedFiles[MostNamedFiles];
+std::size_t namedFileCount = 0;
+
+void recordNamedFiles(const Arguments& arguments, std::size_t first, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) namedFiles[i] = arguments.names[first + i];
+    namedFileCount = count;
+}
+
+void recordCheckerFiles(const Arguments& arguments, std::size_t first) { recordNamedFiles(arguments, first, 3); }
+
+void recordInteractorFiles(const Arguments& arguments, std::size_t first) { recordNamedFiles(arguments, first, 2); }
+
+// Whether the name is one of the files that the command line named besides
+// the result file, by its name or as the same file reached another way.
+bool isNamedFile(const FileName& name) {
+    for (std::size_t i = 0; i < namedFileCount; ++i) {
+        if (platform::sameFile(platformName(name), platformName(namedFiles[i]))) return true;
+    }
+    return false;
+}
+
 // The working values of one way out, shared by its two steps
 // showVerdictText and raiseFailure.
 struct Finish {
@@ -101,7 +126,10 @@ struct Finish {
     }
 
     // The three lines of the result file; false when it could not be written.
+    // A result file that is one of the program's own files is never
+    // written: it would replace the jury's answer, say, with the verdict.
     bool writeResultFile() {
+        if (isNamedFile(resultFileName)) return false;
         // Each line is a key of at most 22 bytes, a value of at most 255 and
         // a line end.
         char record[3 * (22 + ShortStringCapacity + 2)];
@@ -184,7 +212,8 @@ constinit const JudgeRow checklib::internal::judgeRow{
              .outputFirst = true,
              .kept = &resultFileName,
              .keptName = 3,
-             .usage = checkerUsage},
+             .usage = checkerUsage,
+             .atNames = recordCheckerFiles},
             // validator: the input from standard input without a name.
             {.options = OptionPlace::Before,
              .least = 0,
@@ -202,7 +231,8 @@ constinit const JudgeRow checklib::internal::judgeRow{
              .kept = &resultFileName,
              .keptName = 2,
              .standardInputName = "stdin",
-             .usage = interactorUsage},
+             .usage = interactorUsage,
+             .atNames = recordInteractorFiles},
         },
     // By outcome: accepted, wrong answer, presentation error, partial
     // credit, points only, failure.

@@ -29,6 +29,7 @@ constexpr auto TooLongInInput = cp866("Слишком длинная строк�
 constexpr auto TooLongInOutput = cp866("Слишком длинная строка в выходном файле");
 constexpr auto TooLongInAnswer = cp866("Слишком длинная строка в файле ответа");
 constexpr auto TooManyArguments = cp866("Нет места для параметров: ");
+constexpr auto NoVerdict = cp866("Не вынесен вердикт");
 constexpr auto ExtraOutput = cp866("Лишняя информация в выходном файле");
 constexpr auto InvalidCode = cp866("Неверный код результата проверки");
 
@@ -37,8 +38,8 @@ constexpr auto InvalidCode = cp866("Неверный код результата
 constinit const LibraryTexts checklib::internal::russianTexts{
     MissingFile,  OpenFailed,      ReadPastEnd, ReadFailed, TokenTooLong, RealAtEnd, InsteadOf, RealExpected,
     IntegerAtEnd, IntegerExpected, {NumberOutOfRange, RangeFrom, RangeTo},  LineAtEnd, InvalidPoints,
-    {TooLongInInput, TooLongInOutput, TooLongInAnswer}, TooManyArguments,
-    ExtraOutput,  InvalidCode,     false,
+    {TooLongInInput, TooLongInOutput, TooLongInAnswer}, TooManyArguments, NoVerdict,
+    ExtraOutput,  InvalidCode,     false, false,
 };
 
 // The console and the result file would otherwise carry the bytes as code

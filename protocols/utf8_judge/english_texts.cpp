@@ -22,8 +22,10 @@ constinit const LibraryTexts checklib::internal::englishTexts{
     {"token or line too long for memory in the input file", "token or line too long for memory in the output",
      "token or line too long for memory in the answer file"},
     "no room for the command line's arguments: ",
+    "no verdict was given",
     "extra output",
     "invalid verdict code ",
+    true,
     true,
 };
 
