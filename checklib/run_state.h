@@ -71,6 +71,10 @@ inline void startWayOut() {
 // and the contestant's output is read as the dialogue asks for it.
 void startDialogue(std::intptr_t toContestantHandle, bool isStandardOutput);
 
+// Writes out what the program left in std::cout's buffer, where the program
+// links std::cout at all; the library itself never links the C++ streams.
+void flushCppStandardOutput();
+
 // Flushes what the checker wrote through the C and C++ streams and ends the
 // process with the low 8 bits of code.
 [[noreturn]] void endProcess(int code);

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 
 #include "checklib/checklib.h"
 #include "checklib/run_state.h"
@@ -39,7 +38,7 @@ Dialogue dialogue;
 void flushContestant() {
     if (dialogue.standardOutput) {
         // What the interactor printed itself.
-        std::cout.flush();
+        flushCppStandardOutput();
         std::fflush(stdout);
     }
     if (dialogue.used == 0) return;
