@@ -52,6 +52,7 @@
 #if (defined(CHECKLIB_PROTOCOL_NATIVE) + defined(CHECKLIB_PROTOCOL_ICPC) + defined(CHECKLIB_PROTOCOL_CMS) + \
      defined(CHECKLIB_PROTOCOL_EJUDGE)) > 1
 #error "checklib.h: more than one of CHECKLIB_PROTOCOL_NATIVE, _ICPC, _CMS and _EJUDGE is defined; a program speaks to one judge"
+#define CHECKLIB_INTERNAL_REFUSED
 #endif
 #if !defined(CHECKLIB_PROTOCOL_ICPC) && !defined(CHECKLIB_PROTOCOL_CMS) && !defined(CHECKLIB_PROTOCOL_EJUDGE) && \
     !defined(CHECKLIB_PROTOCOL_NATIVE)
