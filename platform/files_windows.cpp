@@ -1,10 +1,10 @@
 // Files on Windows: opened by their UTF-16 names with CreateFileW.
-#include <windows.h>
+#include "platform/windows_system.h"
 
 #include "platform/platform.h"
 #include "platform/windows_text.h"
 
-namespace platform {
+namespace checklib::internal::platform {
 
 namespace {
 
@@ -160,4 +160,4 @@ bool writeNewFile(const Name& name, const char* bytes, std::size_t length) {
     return CloseHandle(handle) && ok;
 }
 
-}  // namespace platform
+}  // namespace checklib::internal::platform
