@@ -75,7 +75,10 @@
 // checklib), so that a checker writes Real, Ok and inputStream as ever; with
 // it, it writes checklib::Real, or declares only the names it wants (using
 // checklib::Real;), and names of its own such as Ok or Real clash with
-// nothing of the library.
+// nothing of the library. The library's inner parts are in
+// checklib::internal, and its macros start with CHECKLIB_; the system
+// headers that the one header brings in with its definitions, whose names
+// a checker cannot take, are listed in docs/writing-a-checker.md, "Names".
 namespace checklib {
 
 // ---------------------------------------------------------------------------

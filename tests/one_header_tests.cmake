@@ -122,6 +122,7 @@ set(header_one_header ${CMAKE_BINARY_DIR}/single)
 set(header_library_header ${PROJECT_SOURCE_DIR}/checklib)
 set(compile_cases
   "defines_int|-std=gnu++20|defines_int.cpp|int is a macro here"
+  "defines_bool|-std=gnu++20,-Dbool=int|includes_only.cpp|a keyword .* is a macro here"
   "cxx17|-std=c++17|includes_only.cpp|needs C\\+\\+20 or later: compile with -std=c\\+\\+20"
   "gnu14|-std=gnu++14|includes_only.cpp|needs C\\+\\+20 or later: compile with -std=c\\+\\+20")
 set(compilers gxx ${CMAKE_CXX_COMPILER})
@@ -134,6 +135,7 @@ while(compilers)
     string(REPLACE "|" ";" fields "${case}")
     list(GET fields 0 name)
     list(GET fields 1 standard)
+    string(REPLACE "," ";" standard "${standard}")
     list(GET fields 2 source)
     list(GET fields 3 expect)
     foreach(header one_header library_header)
