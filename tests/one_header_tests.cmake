@@ -112,3 +112,41 @@ add_test(NAME one_header_two_protocols_refused
           -I${packages}/ten-lines ${packages}/ten-lines/checker.cpp)
 set_tests_properties(one_header_two_protocols_refused PROPERTIES
   FIXTURES_REQUIRED one_header_packages PASS_REGULAR_EXPRESSION "a program speaks to one judge")
+
+# Compile lines the header cannot take: one error that names the cause and
+# the fix, nothing from inside the header or the system's (the one header
+# and the library's own header alike, with g++ and with clang); and two
+# units that both hold the definitions fail to link first on a name that
+# says so.
+set(header_one_header ${CMAKE_BINARY_DIR}/single)
+set(header_library_header ${PROJECT_SOURCE_DIR}/checklib)
+set(compile_cases
+  "defines_int|-std=gnu++20|defines_int.cpp|int is a macro here"
+  "defines_bool|-std=gnu++20,-Dbool=int|includes_only.cpp|a keyword .* is a macro here"
+  "cxx17|-std=c++17|includes_only.cpp|needs C\\+\\+20 or later: compile with -std=c\\+\\+20"
+  "gnu14|-std=gnu++14|includes_only.cpp|needs C\\+\\+20 or later: compile with -std=c\\+\\+20")
+set(compilers gxx ${CMAKE_CXX_COMPILER})
+if(CHECKER_CLANGXX)
+  list(APPEND compilers clang ${CHECKER_CLANGXX})
+endif()
+while(compilers)
+  list(POP_FRONT compilers id compiler)
+  foreach(case IN LISTS compile_cases)
+    string(REPLACE "|" ";" fields "${case}")
+    list(GET fields 0 name)
+    list(GET fields 1 standard)
+    string(REPLACE "," ";" standard "${standard}")
+    list(GET fields 2 source)
+    list(GET fields 3 expect)
+    foreach(header one_header library_header)
+      add_test(NAME compile_message_${header}_${name}_${id}
+        COMMAND ${CMAKE_COMMAND} "-DEXPECT=${expect}" -DONE_ERROR=ON -P ${CMAKE_CURRENT_SOURCE_DIR}/compile_message.cmake
+                -- ${compiler} ${standard} -fsyntax-only -I${header_${header}} ${units}/${source})
+    endforeach()
+  endforeach()
+endwhile()
+add_test(NAME compile_message_two_definitions
+  COMMAND ${CMAKE_COMMAND} "-DEXPECT=multiple definition of .checklib_definitions_in_two_units_define_CHECKLIB_DECLARATIONS_ONLY_in_all_but_one"
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/compile_message.cmake
+          -- ${CMAKE_CXX_COMPILER} -std=gnu++20 -O2 -I${header_one_header} ${units}/checker.cpp ${units}/second_definitions.cpp
+             -o ${package_programs}/two-definitions)
