@@ -140,3 +140,19 @@ function(checker_package_programs test_prefix)
     endforeach()
   endforeach()
 endfunction()
+
+# g++'s lines, for the stages that build this machine's packages and
+# one-file sources with a target's g++ (scripts/stage-common.sh): a line
+# "<set> <protocol> <flags>..." each.
+set(judge_lines)
+foreach(set judges domjudge)
+  foreach(protocol native icpc cms ejudge)
+    if(DEFINED CHECKER_PACKAGE_SET_${set}_${protocol})
+      set(line ${CHECKER_JUDGE_LINE_${CHECKER_PACKAGE_SET_${set}_${protocol}}})
+      list(POP_FRONT line)
+      list(JOIN line " " flags)
+      string(APPEND judge_lines "${set} ${protocol} ${flags}\n")
+    endif()
+  endforeach()
+endforeach()
+file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/judge-lines.txt CONTENT "${judge_lines}")
