@@ -1,8 +1,8 @@
 # The one header as a problem package uses it: each example checker's
 # main.cpp, with the protocol's macro on top, and checklib.h, alone in a
-# folder, built by the judge's own compile line; then run against the same
-# checker linked with the library (one_header_test.cpp) and through the
-# native examples' tables. Also: two units of one program that both include
+# folder, built by each judge's own compile line and by clang's
+# (problem_packages.cmake); then run against the same checker linked with
+# the library (one_header_test.cpp) and through the native examples' tables. Also: two units of one program that both include
 # it, and two protocols refused.
 if(NOT CHECKER_EXAMPLES OR NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
   return()

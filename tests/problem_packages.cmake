@@ -67,8 +67,8 @@ foreach(set judges domjudge clang)
   endif()
 endforeach()
 
-# The table program's settings for the programs of <set> in <folder>:
-# CHECKER_PROTOCOLS, the protocols that the set builds.
+# checker_package_set_protocols(<set> <out>): in <out>, the setting
+# CHECKER_PROTOCOLS=<the protocols that the set builds> for a table program.
 function(checker_package_set_protocols set out)
   set(protocols)
   foreach(protocol native icpc cms ejudge)
