@@ -1,9 +1,9 @@
 # The one header as a problem package uses it: each example checker's
 # main.cpp, with the protocol's macro on top, and checklib.h, alone in a
-# folder, built by the judge's own compile line; then run against the same
-# checker linked with the library (one_header_test.cpp) and through the
-# native examples' tables. Also: two units of one program that both include
-# it, two protocols refused, and clang.
+# folder, built by each judge's own compile line and by clang's
+# (problem_packages.cmake); then run against the same checker linked with
+# the library (one_header_test.cpp) and through the native examples' tables. Also: two units of one program that both include
+# it, and two protocols refused.
 if(NOT CHECKER_EXAMPLES OR NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
   return()
 endif()
@@ -23,47 +23,32 @@ foreach(example IN LISTS examples)
   endforeach()
 endforeach()
 
-if(CMAKE_CROSSCOMPILING OR NOT CHECKLIB_ONE_FILES OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+if(CMAKE_CROSSCOMPILING OR NOT CHECKLIB_ONE_FILES)
   return()
 endif()
 include(problem_packages.cmake)
 set(packages ${CMAKE_CURRENT_BINARY_DIR}/packages)
 set(package_programs ${CMAKE_CURRENT_BINARY_DIR}/package-programs)
-file(MAKE_DIRECTORY ${package_programs})
+checker_package_programs(one_header_package SOURCES ${example_sources} EXAMPLES ${examples} FILE checker.cpp
+  PROTOCOLS native icpc cms ejudge FOLDER ${packages} OUTPUT ${package_programs} FIXTURE one_header_packages)
 
-foreach(example IN LISTS examples)
-  foreach(protocol native icpc cms ejudge)
-    set(program ${example}-${protocol})
-    if(protocol STREQUAL "native")
-      set(program ${example})
-    endif()
-    checker_package_program(one_header_package_${program} SOURCE ${example_sources}/${example}/main.cpp
-      FILE checker.cpp PROTOCOL ${protocol} FOLDER ${packages}/${program} OUTPUT ${package_programs}/${program}
-      FIXTURE one_header_packages)
-  endforeach()
-  # DOMjudge's line, and every warning an error, with g++ and with clang.
-  add_test(NAME one_header_domjudge_${example}
-    COMMAND ${CMAKE_CXX_COMPILER} -Wall -Wextra -Werror -O2 -std=gnu++20 -I${packages}/${example}-icpc
-            -fsyntax-only ${packages}/${example}-icpc/checker.cpp)
-  set_tests_properties(one_header_domjudge_${example} PROPERTIES FIXTURES_REQUIRED one_header_packages)
-  find_program(CHECKER_CLANGXX NAMES clang++ clang++-16 clang++-15 clang++-14)
-  if(CHECKER_CLANGXX)
-    add_test(NAME one_header_clang_${example}
-      COMMAND ${CHECKER_CLANGXX} -Wall -Wextra -Werror -O2 -std=gnu++20 -I${packages}/${example}-cms
-              -fsyntax-only ${packages}/${example}-cms/checker.cpp)
-    set_tests_properties(one_header_clang_${example} PROPERTIES FIXTURES_REQUIRED one_header_packages)
-  endif()
-endforeach()
-
+# Every set's programs against the same checkers linked with the library,
+# and the native ones through the examples' own tables.
 add_executable(one_header_test one_header_test.cpp support/program_run_posix.cpp)
 target_link_libraries(one_header_test PRIVATE test_support gtest_main)
-add_test(NAME one_header_test COMMAND one_header_test)
-set_tests_properties(one_header_test PROPERTIES
-  FIXTURES_REQUIRED one_header_packages
-  ENVIRONMENT "CHECKER_PACKAGE_PROGRAMS=${package_programs};CHECKER_LIBRARY_PROGRAMS=$<TARGET_FILE_DIR:ten-lines>;CHECKER_EXAMPLE_SOURCES=${example_sources}")
-add_test(NAME example_checkers_one_header_test COMMAND example_checkers_test)
-set_tests_properties(example_checkers_one_header_test PROPERTIES
-  FIXTURES_REQUIRED one_header_packages ENVIRONMENT "CHECKER_EXAMPLES=${package_programs}")
+foreach(set IN LISTS CHECKER_PACKAGE_SETS)
+  checker_package_set_suffix(${set} suffix)
+  checker_package_set_protocols(${set} protocols)
+  add_test(NAME one_header_test${suffix} COMMAND one_header_test)
+  set_tests_properties(one_header_test${suffix} PROPERTIES
+    FIXTURES_REQUIRED one_header_packages${suffix}
+    ENVIRONMENT "CHECKER_PACKAGE_PROGRAMS=${package_programs}${suffix};CHECKER_LIBRARY_PROGRAMS=$<TARGET_FILE_DIR:ten-lines>;CHECKER_EXAMPLE_SOURCES=${example_sources};${protocols}")
+  if(DEFINED CHECKER_PACKAGE_SET_${set}_native)
+    add_test(NAME example_checkers_one_header_test${suffix} COMMAND example_checkers_test)
+    set_tests_properties(example_checkers_one_header_test${suffix} PROPERTIES
+      FIXTURES_REQUIRED one_header_packages${suffix} ENVIRONMENT "CHECKER_EXAMPLES=${package_programs}${suffix}")
+  endif()
+endforeach()
 
 # Two units of one program: the definitions in one, declarations only in
 # the other; it links and checks.
