@@ -1,5 +1,4 @@
-// The native judges' texts: Russian in code page 866, and bytes from a file
-// shown escaped to printable ASCII.
+// The native judges' texts: Russian in code page 866.
 #include "protocols/native/texts.h"
 
 #include "checklib/cp866_text.h"
@@ -41,27 +40,5 @@ constinit const LibraryTexts checklib::internal::russianTexts{
     {TooLongInInput, TooLongInOutput, TooLongInAnswer}, TooManyArguments, NoVerdict,
     ExtraOutput,  InvalidCode,     false, false,
 };
-
-// The console and the result file would otherwise carry the bytes as code
-// page 866 characters and control bytes.
-void checklib::internal::appendEscaped(ShortString& text, std::string_view bytes) {
-    constexpr char Hex[] = "0123456789ABCDEF";
-    for (char byte : bytes) {
-        unsigned char c = static_cast<unsigned char>(byte);
-        if (c == '"' || c == '\\') {
-            text.append('\\').append(byte);
-        } else if (c == '\t') {
-            text.append("\\t");
-        } else if (c == '\n') {
-            text.append("\\n");
-        } else if (c == '\r') {
-            text.append("\\r");
-        } else if (c < 0x20 || c >= 0x7F) {
-            text.append("\\x").append(Hex[c >> 4]).append(Hex[c & 15]);
-        } else {
-            text.append(byte);
-        }
-    }
-}
 
 }  // namespace checklib

@@ -29,6 +29,4 @@ constinit const LibraryTexts checklib::internal::englishTexts{
     true,
 };
 
-void checklib::internal::appendAsIs(ShortString& text, std::string_view bytes) { text.append(bytes); }
-
 }  // namespace checklib

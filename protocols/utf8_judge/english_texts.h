@@ -16,7 +16,7 @@ extern const LibraryTexts englishTexts;
 // Bytes from a file go into a comment as they are: every comment is made
 // safe once, on its way out (JudgeText::appendSafe), the same rule for
 // every program; escaping them here too would show each escape escaped
-// again.
-void appendAsIs(ShortString& text, std::string_view bytes);
+// again. Inline, as native's appendEscaped.
+inline void appendAsIs(ShortString& text, std::string_view bytes) { text.append(bytes); }
 
 }  // namespace checklib::internal
