@@ -78,8 +78,10 @@ constexpr std::uint8_t AnyCount = 255;
 struct ArgumentRow {
     OptionPlace options = OptionPlace::Ignored;
     std::uint8_t least = 0, most = AnyCount;  // how many names; any other count is the usage failure
-    // Opened in this order: input, answer, output; with outputFirst
-    // input, output, answer.
+    // Opened in this order: input, answer, output (the jury's files first,
+    // so that a missing one is a failure whatever the contestant's output
+    // holds, or whether it is there at all); with outputFirst input,
+    // output, answer.
     StreamSlot input{}, output{}, answer{};
     bool outputFirst = false;
     // The judge's own name (a result file, a feedback folder, an output

@@ -114,9 +114,6 @@ constinit const JudgeRow checklib::internal::judgeRow{
     .mostOutOf = INT32_MAX,
     .arguments =
         {
-            // checker: the jury's files first, so that a missing one is a
-            // failure whatever the contestant's output holds, or whether it
-            // is there at all.
             {.least = 3,
              .input = {Opening::Jury, 0},
              .output = {Opening::ReadOnly, 1},
