@@ -493,7 +493,9 @@ public:
     // any other is a character of the line. Blanks are kept. At the end
     // already (after the last line feed, say): PresentationError,
     // "Неожиданный конец файла, ожидалась строка"; more than MaxTokenLength
-    // characters: "Слишком длинная строка во входном файле".
+    // characters: "Слишком длинная строка во входном файле". On a stream
+    // read strictly a line is read as readLongLine reads it there: a
+    // carriage return is a byte of the line, and the line feed must come.
     ShortString readLine();
 
     // Tokens and lines of any length. Each returns a view of the bytes,
@@ -716,8 +718,14 @@ public:
     // Closes the file if it is open; touches no file otherwise.
     void close();
 
-    // The read buffer's size in bytes.
+    // The read buffer's size in bytes. The project's tests build the
+    // library with a buffer of a few bytes too (CHECKLIB_TEST_READ_BUFFER),
+    // so that every reader meets the edge of a block everywhere.
+#if defined(CHECKLIB_TEST_READ_BUFFER)
+    static constexpr std::size_t BufferSize = CHECKLIB_TEST_READ_BUFFER;
+#else
     static constexpr std::size_t BufferSize = 128 * 1024;
+#endif
 
 private:
     unsigned char endChar();
@@ -725,13 +733,17 @@ private:
     bool refill();
     void startReading(std::intptr_t handle);
     void openNamed(const FileName& fileName, StreamRole fileRole, bool sizeByReadWriteOpen);
-    std::string_view collect(const CharSet& stop, bool passStop);
+    std::string_view collect(const CharSet& stop, bool passStop, bool& stopped);
     std::string_view collectMembers(const CharSet& allowed, std::size_t cap);
     std::int64_t readCanonicalInteger(std::int64_t minimum, std::int64_t maximum);
     Place placeAt(const unsigned char* byte);
     const unsigned char* curByte() const;
     [[noreturn]] void strictFail(const unsigned char* at, std::string_view message);
     void appendFoundAtCur(ShortString& message);
+    // For a failure's message: reads on until the bytes shown from start
+    // (a byte at or after cur) lie in memory in one piece, or no more come;
+    // returns where start's byte lies now.
+    const unsigned char* keepShown(const unsigned char* start);
     void moveMark(const unsigned char* to, const unsigned char* movedTo) {
         if (strict_) moveMarkTo(to, movedTo);
     }
@@ -765,10 +777,9 @@ private:
     std::size_t ownCapacity_ = 0;
 
     // A file whose run outgrows the read buffer may be mapped instead of
-    // copied (mapped_, mappedLength_ bytes, unmapped by close); fileRead_
-    // counts the bytes read so far, so that the kept ones are found in it.
+    // copied (mapped_, mappedLength_ bytes, unmapped by close); the kept
+    // bytes are found in it just before the file's position.
     bool mapRest(const unsigned char*& start);
-    std::int64_t fileRead_ = 0;
     const unsigned char* mapped_ = nullptr;
     std::int64_t mappedLength_ = 0;
 

@@ -357,11 +357,20 @@ void InStream::strictFail(const unsigned char* at, std::string_view message) {
 
 // --- Readers
 
+const unsigned char* InStream::keepShown(const unsigned char* start) {
+    // An interactor's contestant may be waiting for a reply: its output is
+    // shown as far as it has come.
+    bool waits = beforeOutputRead != nullptr && this == &outputStream;
+    while (!waits && limit_ - start <= static_cast<std::ptrdiff_t>(ShownBytes) && keepAndRead(start, false)) {
+    }
+    return start;
+}
+
 void InStream::appendFoundAtCur(ShortString& message) {
     if (!opened || atEnd()) {
         message.append("the end of the file");
     } else if (next_ != first_ && next_[-1] == cur) {
-        appendFoundToken(message, next_ - 1, limit_);
+        appendFoundToken(message, keepShown(next_ - 1), limit_);
     } else {
         message.append('"');
         appendShownBytes(message, {reinterpret_cast<const char*>(&cur), 1});
@@ -466,6 +475,7 @@ std::int64_t InStream::readCanonicalInteger(std::int64_t minimum, std::int64_t m
         return number.value;
     }
     ShortString message;
+    start = keepShown(start);
     if (number.scan == IntegerScan::Read || number.scan == IntegerScan::Beyond64Bits) {
         const unsigned char* end = start + (*start == '-' ? 1 : 0);
         while (end != limit_ && isDecimalDigit(*end)) ++end;

@@ -145,6 +145,13 @@ std::int64_t lengthOf(FileHandle file) {
     return static_cast<std::int64_t>(size.QuadPart);
 }
 
+std::int64_t positionOf(FileHandle file) {
+    HANDLE handle = reinterpret_cast<HANDLE>(file);
+    LARGE_INTEGER zero{}, at;
+    if (GetFileType(handle) != FILE_TYPE_DISK || !SetFilePointerEx(handle, zero, &at, FILE_CURRENT)) return -1;
+    return static_cast<std::int64_t>(at.QuadPart);
+}
+
 void closeFile(FileHandle file) {
     if (file != NoFile) CloseHandle(reinterpret_cast<HANDLE>(file));
 }

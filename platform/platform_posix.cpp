@@ -376,6 +376,12 @@ std::int64_t lengthOf(FileHandle file) {
     return static_cast<std::int64_t>(info.st_size);
 }
 
+std::int64_t positionOf(FileHandle file) {
+    if (lengthOf(file) < 0) return -1;
+    off_t at = lseek(static_cast<int>(file), 0, SEEK_CUR);
+    return at < 0 ? -1 : static_cast<std::int64_t>(at);
+}
+
 void closeFile(FileHandle file) {
     if (file != NoFile) closeOnce(static_cast<int>(file));
 }
