@@ -29,14 +29,11 @@
 #include "checklib/cp866_text.h"
 #include "platform/platform.h"
 #include "support/child.h"
+#include "support/program_run.h"
 
 namespace {
 
-struct CheckerRun {
-    int exitCode = -1;
-    std::string console;
-    std::string output;
-};
+using CheckerRun = ProgramRun;
 
 std::vector<std::string> words(const char* text) {
     std::vector<std::string> result;
@@ -45,43 +42,23 @@ std::vector<std::string> words(const char* text) {
     return result;
 }
 
+// The checker's file.
+std::string checkerFile() {
+    const char* checker = std::getenv("CHECKER");
+    return checker == nullptr ? "checker" : checker;
+}
+
 // The command that starts the checker with the arguments.
 std::vector<std::string> checkerCommand(const std::vector<std::string>& arguments) {
-    const char* checker = std::getenv("CHECKER");
     std::vector<std::string> command = words(std::getenv("CHECKER_RUNNER"));
-    command.push_back(checker == nullptr ? "checker" : checker);
+    command.push_back(checkerFile());
     command.insert(command.end(), arguments.begin(), arguments.end());
     return command;
 }
 
 // Runs the checker in directory with the arguments.
 CheckerRun runChecker(const std::string& directory, const std::vector<std::string>& arguments) {
-    std::vector<std::string> command = checkerCommand(arguments);
-
-    TempDir capture;
-    std::string errPath = capture.file("stderr"), outPath = capture.file("stdout");
-    pid_t pid = fork();
-    if (pid == 0) {
-        int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        int in = open("/dev/null", O_RDONLY);
-        if (err < 0 || out < 0 || in < 0 || chdir(directory.c_str()) != 0) _exit(120);
-        dup2(in, 0);
-        dup2(out, 1);
-        dup2(err, 2);
-        std::vector<char*> argv;
-        for (std::string& c : command) argv.push_back(c.data());
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(121);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    CheckerRun run;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
-    run.console = readFileBytes(errPath);
-    run.output = readFileBytes(outPath);
-    return run;
+    return runProgram(checkerFile(), arguments, directory);
 }
 
 constexpr const char* Missing = nullptr;

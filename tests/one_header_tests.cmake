@@ -55,7 +55,7 @@ foreach(example IN LISTS examples)
   endif()
 endforeach()
 
-add_executable(one_header_test one_header_test.cpp support/program_run_posix.cpp)
+add_executable(one_header_test one_header_test.cpp)
 target_link_libraries(one_header_test PRIVATE test_support gtest_main)
 add_test(NAME one_header_test COMMAND one_header_test)
 set_tests_properties(one_header_test PROPERTIES
