@@ -27,8 +27,8 @@
 #include <vector>
 
 #include "checklib/cp866_text.h"
-#include "platform/platform.h"
 #include "support/child.h"
+#include "support/console_text.h"
 #include "support/program_run.h"
 
 namespace {
@@ -108,15 +108,6 @@ const Case Cases[] = {
     {"malformed answer", "5\n", "five\n", 5, Fail, instead("five") + " (ans.txt)"},
 };
 
-// What the console shows of a code page 866 text (its table has tests of
-// its own).
-std::string shown(const std::string& cp866Text) {
-    std::string utf8;
-    char cell[3];
-    for (unsigned char c : cp866Text) utf8.append(cell, platform::utf8Of866(c, cell));
-    return utf8;
-}
-
 void prepare(const TempDir& dir, const Case& c, bool withInput) {
     if (withInput) writeFileBytes(dir.file("in.txt"), "1 2\n");
     if (c.output != Missing) writeFileBytes(dir.file("out.txt"), c.output);
@@ -131,7 +122,7 @@ TEST(EndToEnd, VerdictsOnTheConsole) {
             prepare(dir, c, withInput);
             CheckerRun r = runChecker(dir.path(), {"in.txt", "out.txt", "ans.txt"});
             EXPECT_EQ(r.exitCode, c.number);
-            EXPECT_EQ(r.console, shown(c.description) + " " + shown(c.comment) + " \r\n");
+            EXPECT_EQ(r.console, shownOnConsole(c.description) + " " + shownOnConsole(c.comment) + " \r\n");
             EXPECT_EQ(r.output, "");
         }
     }
@@ -148,7 +139,7 @@ TEST(EndToEnd, VerdictsInTheResultFile) {
         if (c.number == 5) {
             // A failure never writes the result file and always shows on the console.
             EXPECT_EQ(r.exitCode, 5);
-            EXPECT_EQ(r.console, shown(c.description) + " " + shown(c.comment) + " \r\n");
+            EXPECT_EQ(r.console, shownOnConsole(c.description) + " " + shownOnConsole(c.comment) + " \r\n");
             EXPECT_EQ(readFileBytes(dir.file("res.txt")), "old content that must go\r\n");
         } else {
             EXPECT_EQ(r.exitCode, 0);
@@ -475,7 +466,7 @@ TEST(EndToEnd, FilesOf2GiBAndMore) {
             CheckerRun r = runChecker(dir.path(), {"in.txt", "out.txt", "ans.txt"});
             if (largeOutput) {
                 EXPECT_EQ(r.exitCode, 2);
-                EXPECT_EQ(r.console, shown(Pe) + " " + shown(Extra) + " \r\n");
+                EXPECT_EQ(r.console, shownOnConsole(Pe) + " " + shownOnConsole(Extra) + " \r\n");
             } else {
                 EXPECT_EQ(r.exitCode, 0);
                 EXPECT_EQ(r.console, "ok  \r\n");
