@@ -21,7 +21,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,25 +34,10 @@ namespace {
 
 using CheckerRun = ProgramRun;
 
-std::vector<std::string> words(const char* text) {
-    std::vector<std::string> result;
-    std::istringstream in(text == nullptr ? "" : text);
-    for (std::string w; in >> w;) result.push_back(w);
-    return result;
-}
-
 // The checker's file.
 std::string checkerFile() {
     const char* checker = std::getenv("CHECKER");
     return checker == nullptr ? "checker" : checker;
-}
-
-// The command that starts the checker with the arguments.
-std::vector<std::string> checkerCommand(const std::vector<std::string>& arguments) {
-    std::vector<std::string> command = words(std::getenv("CHECKER_RUNNER"));
-    command.push_back(checkerFile());
-    command.insert(command.end(), arguments.begin(), arguments.end());
-    return command;
 }
 
 // Runs the checker in directory with the arguments.
@@ -323,7 +307,7 @@ void collect(pid_t pid, int err, int out, CheckerRun& run) {
 // own handling of them shows.
 CheckerRun runCheckerWith(const std::string& directory, const std::vector<std::string>& arguments,
                           const RunSetup& setup) {
-    std::vector<std::string> command = checkerCommand(arguments);
+    std::vector<std::string> command = programCommand(checkerFile(), arguments);
     int err[2], out[2];
     if (pipe2(err, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) std::abort();
     if (setup.consoleWithoutReader) close(err[0]);

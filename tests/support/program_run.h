@@ -21,11 +21,16 @@ struct RunSetting {
     std::vector<std::string> prefix;       // words put in front of the whole command (setpriv)
 };
 
+// The command that starts program (a path from the current directory) with
+// the arguments: the prefix, CHECKER_RUNNER's words (an emulator, when it
+// is set), the program's full path and the arguments.
+std::vector<std::string> programCommand(const std::string& program, const std::vector<std::string>& arguments,
+                                        const std::vector<std::string>& prefix = {});
+
 // Starts program (a path from the current directory) with the arguments in
 // directory, standard output and standard error to files (standard output
-// to setting.outputFile instead when that is given), and waits.
-// CHECKER_RUNNER, when set, is a command put in front of the program (an
-// emulator), its words separated by blanks.
+// to setting.outputFile instead when that is given), and waits; the
+// command is programCommand's.
 ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& directory, const RunSetting& setting = {});
 

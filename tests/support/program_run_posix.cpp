@@ -10,16 +10,23 @@
 
 #include "support/child.h"
 
-ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
-                      const std::string& directory, const RunSetting& setting) {
-    std::vector<std::string> command = setting.prefix;
+std::vector<std::string> programCommand(const std::string& program, const std::vector<std::string>& arguments,
+                                        const std::vector<std::string>& prefix) {
+    std::vector<std::string> command = prefix;
     if (const char* runner = std::getenv("CHECKER_RUNNER")) {
         std::istringstream words(runner);
         for (std::string word; words >> word;) command.push_back(word);
     }
-    // The program is named from this process's working directory.
+    // The program is named from this process's working directory, the run's
+    // is another.
     command.push_back(std::filesystem::absolute(program).string());
     command.insert(command.end(), arguments.begin(), arguments.end());
+    return command;
+}
+
+ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      const std::string& directory, const RunSetting& setting) {
+    std::vector<std::string> command = programCommand(program, arguments, setting.prefix);
     // Files, not pipes: standard output to a file is fully buffered, so what
     // the program leaves unflushed at its end would be lost.
     TempDir capture;
