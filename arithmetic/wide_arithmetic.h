@@ -11,7 +11,7 @@
 #include <bit>
 #include <cstdint>
 
-namespace arithmetic::wide {
+namespace checklib::internal::arithmetic::wide {
 
 struct Wide {
     std::uint64_t high = 0;
@@ -106,7 +106,7 @@ constexpr QuotientRemainder dividePortable(std::uint64_t high, std::uint64_t low
 }
 
 #if defined(__SIZEOF_INT128__)
-#define CHECKER_HAVE_NATIVE_128 1
+#define CHECKLIB_INTERNAL_NATIVE_128 1
 __extension__ typedef unsigned __int128 Native128;
 
 constexpr Wide multiplyNative(std::uint64_t a, std::uint64_t b) {
@@ -130,4 +130,4 @@ constexpr QuotientRemainder divide(std::uint64_t high, std::uint64_t low, std::u
 }
 #endif
 
-}  // namespace arithmetic::wide
+}  // namespace checklib::internal::arithmetic::wide

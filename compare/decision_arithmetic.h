@@ -14,7 +14,7 @@
 
 namespace compare::wide {
 
-namespace operations = arithmetic::wide;
+namespace operations = checklib::internal::arithmetic::wide;
 
 struct PortableArithmetic {
     using Value = operations::Wide;
@@ -32,7 +32,7 @@ struct PortableArithmetic {
     static constexpr bool isZero(Value a) { return operations::isZero(a); }
 };
 
-#if defined(CHECKER_HAVE_NATIVE_128)
+#if defined(CHECKLIB_INTERNAL_NATIVE_128)
 struct NativeArithmetic {
     using Value = operations::Native128;
 

@@ -12,6 +12,9 @@
 #include "support/child.h"
 #include "support/console_text.h"
 
+// The library's internal layers, by their short names.
+using checklib::internal::cp866;
+
 namespace {
 
 std::string str(std::string_view text) { return std::string(text); }

@@ -30,6 +30,9 @@
 #include "support/console_text.h"
 #include "support/program_run.h"
 
+// The library's internal layers, by their short names.
+using checklib::internal::cp866;
+
 namespace {
 
 using CheckerRun = ProgramRun;

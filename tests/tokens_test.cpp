@@ -12,6 +12,9 @@
 #include "support/console_text.h"
 #include "support/real_bytes.h"
 
+// The library's internal layers, by their short names.
+using checklib::internal::cp866;
+
 namespace {
 
 std::string x(std::size_t n) { return std::string(n, 'x'); }

@@ -11,6 +11,6 @@
 inline std::string shownOnConsole(std::string_view cp866Text) {
     std::string utf8;
     char cell[3];
-    for (unsigned char c : cp866Text) utf8.append(cell, platform::utf8Of866(c, cell));
+    for (unsigned char c : cp866Text) utf8.append(cell, checklib::internal::platform::utf8Of866(c, cell));
     return utf8;
 }
