@@ -16,7 +16,8 @@
 // 32-byte vectors out of calls between code of two instruction sets.
 //
 // Internal to the library, and the way in for a checker body that sweeps
-// runs of its own (compare's whitespace): not part of checklib.h.
+// runs of its own (compare's whitespace and token ends): not part of
+// checklib.h.
 #pragma once
 
 #include <bit>
