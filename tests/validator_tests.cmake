@@ -10,7 +10,7 @@ set(validator_sources ${PROJECT_SOURCE_DIR}/examples/validators)
 
 # The validators of every judge are the examples' own programs
 # (validator-<name>, validator-<name>-<judge>).
-add_executable(example_validators_test example_validators_test.cpp support/program_run_posix.cpp)
+add_executable(example_validators_test example_validators_test.cpp)
 target_link_libraries(example_validators_test PRIVATE test_support gtest_main)
 add_test(NAME example_validators_test COMMAND example_validators_test)
 set_tests_properties(example_validators_test PROPERTIES
