@@ -1,0 +1,216 @@
+// Random structures of generators, each defined by its draws from the
+// random stream: k distinct values of a range (Floyd's sample), labelled
+// trees (a Prufer sequence decoded in linear time) and simple graphs. The
+// order of what they give is fixed by the definitions alone: the only sorts
+// are of distinct integers, the one set a table of the library's own.
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <new>
+
+#include "checklib/checklib.h"
+
+namespace checklib {
+
+namespace {
+
+[[noreturn]] void outOfMemory(std::string_view what) { finishCheck(Fail, commentOf(what, ": out of memory")); }
+
+// An offset of [0, r] drawn as randomInteger(lo, lo + r) draws it.
+std::uint64_t drawAtMost(std::uint64_t r) {
+    if (r == 0) return 0;
+    int shift = 64 - std::bit_width(r);
+    std::uint64_t x;
+    do {
+        x = randomDraw() >> shift;
+    } while (x > r);
+    return x;
+}
+
+// The offsets taken so far, in taken[0..count), and a table over them for
+// membership: open addressing, each slot 0 or the index + 1 of an offset.
+class OffsetSet {
+public:
+    OffsetSet(std::uint64_t* taken, std::size_t capacity) : taken_(taken) {
+        bits_ = 4;
+        while ((std::size_t{1} << bits_) < 2 * capacity) ++bits_;
+        slots_ = new (std::nothrow) std::size_t[std::size_t{1} << bits_]();
+        if (slots_ == nullptr) outOfMemory("randomDistinct");
+    }
+    ~OffsetSet() { delete[] slots_; }
+    OffsetSet(const OffsetSet&) = delete;
+    OffsetSet& operator=(const OffsetSet&) = delete;
+
+    // Adds offset when it is not in the set; false when it was.
+    bool add(std::uint64_t offset) {
+        std::size_t mask = (std::size_t{1} << bits_) - 1;
+        for (std::size_t slot = static_cast<std::size_t>((offset * 0x9e3779b97f4a7c15) >> (64 - bits_));;
+             slot = (slot + 1) & mask) {
+            if (slots_[slot] == 0) {
+                taken_[count_++] = offset;
+                slots_[slot] = count_;
+                return true;
+            }
+            if (taken_[slots_[slot] - 1] == offset) return false;
+        }
+    }
+
+private:
+    std::uint64_t* taken_;
+    std::size_t* slots_ = nullptr;
+    std::size_t count_ = 0;
+    int bits_;
+};
+
+// Floyd's sample of k offsets of [0, range) (range 0 standing for 2^64),
+// increasing, in out.
+void distinctOffsets(std::uint64_t range, std::size_t k, std::uint64_t* out) {
+    if (k == 0) return;
+    OffsetSet set(out, k);
+    for (std::uint64_t j = range - k;; ++j) {
+        std::uint64_t t = drawAtMost(j);
+        if (!set.add(t)) set.add(j);
+        if (j == range - 1) break;
+    }
+    std::sort(out, out + k);  // distinct values: one order whatever the sort
+}
+
+// The ends of each edge swapped when randomInteger(0, 1) is 1, after the
+// edges are shuffled.
+void shuffleAndTurn(VertexPair* edges, std::size_t count) {
+    randomShuffle(edges, edges + count);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (randomInteger(0, 1) == 1) std::swap(edges[i].u, edges[i].v);
+    }
+}
+
+// The number of pairs u < v of 1..n.
+std::uint64_t pairCount(std::int64_t n) {
+    std::uint64_t un = static_cast<std::uint64_t>(n);
+    return un % 2 == 0 ? un / 2 * (un - 1) : (un - 1) / 2 * un;
+}
+
+// The largest n whose pairs fit 63 bits, and whose vertices' degrees fit
+// 32 bits.
+constexpr std::int64_t MaxVertices = 0xFFFFFFFF;
+
+// The pairs of the increasing indices in lexicographic order ((1, 2), (1,
+// 3), .., (1, n), (2, 3), ..), in edges.
+void pairsOf(std::int64_t n, const std::uint64_t* indices, std::size_t count, VertexPair* edges) {
+    std::int64_t u = 1;
+    std::uint64_t rowStart = 0;  // the index of (u, u + 1)
+    for (std::size_t i = 0; i < count; ++i) {
+        while (indices[i] >= rowStart + static_cast<std::uint64_t>(n - u)) {
+            rowStart += static_cast<std::uint64_t>(n - u);
+            ++u;
+        }
+        edges[i] = VertexPair{u, u + 1 + static_cast<std::int64_t>(indices[i] - rowStart)};
+    }
+}
+
+// The index of the pair (u, v), u < v, in that order.
+std::uint64_t indexOfPair(std::int64_t n, std::int64_t u, std::int64_t v) {
+    std::uint64_t before = static_cast<std::uint64_t>(u - 1);
+    std::uint64_t rowStart = before * static_cast<std::uint64_t>(n) - pairCount(u);  // (u-1)n - u(u-1)/2
+    return rowStart + static_cast<std::uint64_t>(v - u - 1);
+}
+
+void checkGraph(const char* what, std::int64_t n, std::int64_t m, std::int64_t fewest) {
+    if (n < 1 || n > MaxVertices) finishCheck(Fail, commentOf(what, ": ", n, " vertices, not 1 to 2^32 - 1"));
+    if (m < fewest || static_cast<std::uint64_t>(m) > pairCount(n)) {
+        finishCheck(Fail, commentOf(what, ": ", m, " edges on ", n, " vertices, not ", fewest, " to ", pairCount(n)));
+    }
+}
+
+}  // namespace
+
+void randomDistinct(std::int64_t lo, std::int64_t hi, std::size_t k, std::int64_t* out) {
+    if (lo > hi) finishCheck(Fail, commentOf("randomDistinct(", lo, ", ", hi, ", ", k, "): an empty range"));
+    std::uint64_t range = static_cast<std::uint64_t>(hi) - static_cast<std::uint64_t>(lo) + 1;
+    if (range != 0 && k > range) {
+        finishCheck(Fail, commentOf("randomDistinct(", lo, ", ", hi, ", ", k, "): more values than the range holds"));
+    }
+    static_assert(sizeof(std::uint64_t) == sizeof(std::int64_t));
+    std::uint64_t* offsets = new (std::nothrow) std::uint64_t[k > 0 ? k : 1];
+    if (offsets == nullptr) outOfMemory("randomDistinct");
+    distinctOffsets(range, k, offsets);
+    for (std::size_t i = 0; i < k; ++i) {
+        out[i] = static_cast<std::int64_t>(static_cast<std::uint64_t>(lo) + offsets[i]);
+    }
+    delete[] offsets;
+}
+
+void randomTree(std::int64_t n, VertexPair* edges) {
+    if (n < 1 || n > MaxVertices) finishCheck(Fail, commentOf("randomTree: ", n, " vertices, not 1 to 2^32 - 1"));
+    if (n == 1) return;
+    std::size_t count = static_cast<std::size_t>(n - 1);
+    // The sequence stands in edges[i].v until edge i is decoded.
+    for (std::size_t i = 0; i + 1 < count; ++i) edges[i].v = randomInteger(1, n);
+    std::uint32_t* degree = new (std::nothrow) std::uint32_t[static_cast<std::size_t>(n) + 1];
+    if (degree == nullptr) outOfMemory("randomTree");
+    for (std::int64_t x = 1; x <= n; ++x) degree[x] = 1;
+    for (std::size_t i = 0; i + 1 < count; ++i) ++degree[edges[i].v];
+    // Each step joins the smallest leaf to the sequence's next vertex; the
+    // smallest leaf is either that vertex, become a leaf below the scan, or
+    // the next leaf the scan finds.
+    std::int64_t scan = 1;
+    while (degree[scan] != 1) ++scan;
+    std::int64_t leaf = scan;
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+        std::int64_t next = edges[i].v;
+        edges[i].u = leaf;
+        if (--degree[next] == 1 && next < scan) {
+            leaf = next;
+        } else {
+            do {
+                ++scan;
+            } while (degree[scan] != 1);
+            leaf = scan;
+        }
+    }
+    edges[count - 1] = VertexPair{leaf, n};
+    delete[] degree;
+    shuffleAndTurn(edges, count);
+}
+
+void randomGraph(std::int64_t n, std::int64_t m, VertexPair* edges) {
+    checkGraph("randomGraph", n, m, 0);
+    std::size_t count = static_cast<std::size_t>(m);
+    std::uint64_t* indices = new (std::nothrow) std::uint64_t[count > 0 ? count : 1];
+    if (indices == nullptr) outOfMemory("randomGraph");
+    distinctOffsets(pairCount(n), count, indices);
+    pairsOf(n, indices, count, edges);
+    delete[] indices;
+    shuffleAndTurn(edges, count);
+}
+
+void randomConnectedGraph(std::int64_t n, std::int64_t m, VertexPair* edges) {
+    checkGraph("randomConnectedGraph", n, m, n - 1);
+    std::size_t treeEdges = static_cast<std::size_t>(n - 1), count = static_cast<std::size_t>(m);
+    randomTree(n, edges);
+    std::uint64_t* tree = new (std::nothrow) std::uint64_t[count + 1];
+    if (tree == nullptr) outOfMemory("randomConnectedGraph");
+    std::uint64_t* extra = tree + treeEdges;
+    for (std::size_t i = 0; i < treeEdges; ++i) {
+        std::int64_t a = std::min(edges[i].u, edges[i].v), b = std::max(edges[i].u, edges[i].v);
+        tree[i] = indexOfPair(n, a, b);
+    }
+    std::sort(tree, tree + treeEdges);  // distinct values
+    // The extra edges: distinct indices among the pairs that are no tree
+    // edge, each then moved past the tree's indices at or below it.
+    distinctOffsets(pairCount(n) - treeEdges, count - treeEdges, extra);
+    std::size_t passed = 0;
+    for (std::size_t i = 0; i < count - treeEdges; ++i) {
+        std::uint64_t index = extra[i] + passed;
+        while (passed < treeEdges && tree[passed] <= index) {
+            ++passed;
+            ++index;
+        }
+        extra[i] = index;
+    }
+    pairsOf(n, extra, count - treeEdges, edges + treeEdges);
+    delete[] tree;
+    shuffleAndTurn(edges, count);
+}
+
+}  // namespace checklib
