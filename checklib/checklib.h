@@ -1055,7 +1055,7 @@ struct VertexPair {
 // A labelled tree on vertices 1..n (n >= 1), uniform over all n^(n-2)
 // trees, as n - 1 edges: a Prufer sequence of n - 2 draws randomInteger(1,
 // n), decoded in linear time, then the edges shuffled (randomShuffle) and
-// each edge's ends swapped when randomInteger(0, 1) is 1, in order.
+// the ends of edge i swapped when bit i % 64 of the pass's draw i / 64 is 1.
 void randomTree(std::int64_t n, VertexPair* edges);
 
 // A simple graph on vertices 1..n with m edges (no loop, no edge twice),
@@ -1127,9 +1127,10 @@ public:
         requires(std::is_integral_v<Integer> && !std::is_same_v<Integer, char> && !std::is_same_v<Integer, bool>)
     void put(Integer value) {
         if constexpr (std::is_signed_v<Integer>) {
-            putSigned(value);
+            std::int64_t wide = value;
+            putInteger(wide < 0 ? 0 - static_cast<std::uint64_t>(wide) : static_cast<std::uint64_t>(wide), wide < 0);
         } else {
-            putUnsigned(value);
+            putInteger(value, false);
         }
     }
     template <typename Refused>
@@ -1142,8 +1143,7 @@ public:
 
 private:
     void makeRoom();
-    void putSigned(std::int64_t value);
-    void putUnsigned(std::uint64_t value);
+    void putInteger(std::uint64_t magnitude, bool negative);
     char* next_ = nullptr;
     char* end_ = nullptr;
 };

@@ -2,21 +2,19 @@
 // filled by splitmix64, and the draws defined on it (integers, indices,
 // doubles, weighted indices, reals on a decimal grid, words). Integer
 // arithmetic only, so every machine gives the same values.
-#include <bit>
 #include <cstdint>
 
 #include "checklib/checklib.h"
+#include "checklib/random_stream.h"
 
 namespace checklib {
+
+using namespace checklib::internal;
 
 namespace {
 
 constexpr std::uint64_t FnvOffsetBasis = 0xcbf29ce484222325;
 constexpr std::uint64_t FnvPrime = 0x100000001b3;
-
-struct Xoshiro {
-    std::uint64_t s[4];
-};
 
 constexpr std::uint64_t splitmix64(std::uint64_t& x) {
     std::uint64_t z = (x += 0x9e3779b97f4a7c15);
@@ -31,12 +29,12 @@ constexpr Xoshiro seeded(std::uint64_t seed) {
     return state;
 }
 
-// Until a generator seeds it, the stream is that of no arguments at all.
-Xoshiro stream = seeded(FnvOffsetBasis);
-
 }  // namespace
 
-void seedRandom(std::uint64_t seed) { stream = seeded(seed); }
+// Until a generator seeds it, the stream is that of no arguments at all.
+Xoshiro checklib::internal::randomState = seeded(FnvOffsetBasis);
+
+void seedRandom(std::uint64_t seed) { randomState = seeded(seed); }
 
 void seedRandom(int argc, const char* const* argv) {
     std::uint64_t hash = FnvOffsetBasis;
@@ -47,29 +45,12 @@ void seedRandom(int argc, const char* const* argv) {
     seedRandom(hash);
 }
 
-std::uint64_t randomDraw() {
-    std::uint64_t* s = stream.s;
-    std::uint64_t result = std::rotl(s[1] * 5, 7) * 9;
-    std::uint64_t t = s[1] << 17;
-    s[2] ^= s[0];
-    s[3] ^= s[1];
-    s[1] ^= s[2];
-    s[0] ^= s[3];
-    s[2] ^= t;
-    s[3] = std::rotl(s[3], 45);
-    return result;
-}
+std::uint64_t randomDraw() { return nextDraw(); }
 
 std::int64_t randomInteger(std::int64_t lo, std::int64_t hi) {
     if (lo > hi) finishCheck(Fail, commentOf("randomInteger(", lo, ", ", hi, "): an empty range"));
     std::uint64_t r = static_cast<std::uint64_t>(hi) - static_cast<std::uint64_t>(lo);
-    if (r == 0) return lo;
-    int shift = 64 - std::bit_width(r);
-    std::uint64_t x;
-    do {
-        x = randomDraw() >> shift;
-    } while (x > r);
-    return static_cast<std::int64_t>(static_cast<std::uint64_t>(lo) + x);
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(lo) + drawAtMost(r));
 }
 
 std::size_t randomIndex(std::size_t count) {
@@ -77,7 +58,7 @@ std::size_t randomIndex(std::size_t count) {
     return static_cast<std::size_t>(randomInteger(0, static_cast<std::int64_t>(count - 1)));
 }
 
-double randomDouble() { return static_cast<double>(randomDraw() >> 11) * 0x1p-53; }
+double randomDouble() { return static_cast<double>(nextDraw() >> 11) * 0x1p-53; }
 
 std::size_t randomWeightedIndex(const std::int64_t* weights, std::size_t count) {
     std::uint64_t total = 0;

@@ -4,28 +4,19 @@
 // order of what they give is fixed by the definitions alone: the only sorts
 // are of distinct integers, the one set a table of the library's own.
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <new>
 
 #include "checklib/checklib.h"
+#include "checklib/random_stream.h"
 
 namespace checklib {
+
+using namespace checklib::internal;
 
 namespace {
 
 [[noreturn]] void outOfMemory(std::string_view what) { finishCheck(Fail, commentOf(what, ": out of memory")); }
-
-// An offset of [0, r] drawn as randomInteger(lo, lo + r) draws it.
-std::uint64_t drawAtMost(std::uint64_t r) {
-    if (r == 0) return 0;
-    int shift = 64 - std::bit_width(r);
-    std::uint64_t x;
-    do {
-        x = randomDraw() >> shift;
-    } while (x > r);
-    return x;
-}
 
 // The offsets taken so far, in taken[0..count), and a table over them for
 // membership: open addressing, each slot 0 or the index + 1 of an offset.
@@ -75,12 +66,35 @@ void distinctOffsets(std::uint64_t range, std::size_t k, std::uint64_t* out) {
     std::sort(out, out + k);  // distinct values: one order whatever the sort
 }
 
-// The ends of each edge swapped when randomInteger(0, 1) is 1, after the
-// edges are shuffled.
+// randomShuffle over the edges, then the ends of edge i swapped when bit
+// i % 64 (from the lowest) of draw i / 64 is set. The same draws as those
+// calls make; the swaps' partners are drawn a few steps ahead (the draws do not depend on the
+// edges), so that a large array's edge is fetched before it is swapped.
 void shuffleAndTurn(VertexPair* edges, std::size_t count) {
-    randomShuffle(edges, edges + count);
+    constexpr std::size_t Ahead = 16;
+    std::size_t partner[Ahead];
+    std::size_t drawn = 0;  // partners drawn for i = count - 1 down to count - drawn
+    auto drawNext = [&] {
+        std::size_t i = count - 1 - drawn;
+        std::size_t j = static_cast<std::size_t>(drawAtMost(i));
+        partner[drawn % Ahead] = j;
+#if defined(__GNUC__)
+        __builtin_prefetch(edges + j, 1);
+#endif
+        ++drawn;
+    };
+    std::size_t swaps = count > 1 ? count - 1 : 0;
+    while (drawn < swaps && drawn < Ahead) drawNext();
+    for (std::size_t done = 0; done < swaps; ++done) {
+        std::size_t i = count - 1 - done;
+        std::size_t j = partner[done % Ahead];
+        if (drawn < swaps) drawNext();
+        std::swap(edges[i], edges[j]);
+    }
+    std::uint64_t bits = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        if (randomInteger(0, 1) == 1) std::swap(edges[i].u, edges[i].v);
+        if (i % 64 == 0) bits = nextDraw();
+        if ((bits >> (i % 64) & 1) != 0) std::swap(edges[i].u, edges[i].v);
     }
 }
 
@@ -145,7 +159,7 @@ void randomTree(std::int64_t n, VertexPair* edges) {
     if (n == 1) return;
     std::size_t count = static_cast<std::size_t>(n - 1);
     // The sequence stands in edges[i].v until edge i is decoded.
-    for (std::size_t i = 0; i + 1 < count; ++i) edges[i].v = randomInteger(1, n);
+    for (std::size_t i = 0; i + 1 < count; ++i) edges[i].v = 1 + static_cast<std::int64_t>(drawAtMost(static_cast<std::uint64_t>(n - 1)));
     std::uint32_t* degree = new (std::nothrow) std::uint32_t[static_cast<std::size_t>(n) + 1];
     if (degree == nullptr) outOfMemory("randomTree");
     for (std::int64_t x = 1; x <= n; ++x) degree[x] = 1;

@@ -1,6 +1,7 @@
 // testOutput, a generator's writer: the test's bytes in one buffer of the
 // library's own, written to standard output when it is full and at every
 // way out; integers in decimal two digits at a time.
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -26,6 +27,28 @@ constexpr char DigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
+
+// 10^0 to 10^19.
+constexpr std::uint64_t IntegerPowersOfTen[] = {1,
+                                         10,
+                                         100,
+                                         1000,
+                                         10000,
+                                         100000,
+                                         1000000,
+                                         10000000,
+                                         100000000,
+                                         1000000000,
+                                         10000000000,
+                                         100000000000,
+                                         1000000000000,
+                                         10000000000000,
+                                         100000000000000,
+                                         1000000000000000,
+                                         10000000000000000,
+                                         100000000000000000,
+                                         1000000000000000000,
+                                         10000000000000000000u};
 
 // The longest integer's text: a sign and 20 digits.
 constexpr std::size_t IntegerRoom = 21;
@@ -63,35 +86,31 @@ void TestWriter::put(std::string_view text) {
     }
 }
 
-void TestWriter::putUnsigned(std::uint64_t value) {
+void TestWriter::putInteger(std::uint64_t magnitude, bool negative) {
     if (static_cast<std::size_t>(end_ - next_) < IntegerRoom) makeRoom();
-    char digits[20];
-    char* start = digits + sizeof digits;
-    while (value >= 100) {
-        std::size_t pair = static_cast<std::size_t>(value % 100) * 2;
-        value /= 100;
-        start -= 2;
-        start[0] = DigitPairs[pair];
-        start[1] = DigitPairs[pair + 1];
+    if (negative) *next_++ = '-';
+    // The digits' count first, so that they are written in place, two at a
+    // time from the last.
+    // The count from the bit width (1233 / 4096 just above log10(2)): that
+    // of 2^(width - 1), one short of the value's own at most. magnitude | 1
+    // has as many digits as magnitude, and at least one.
+    std::uint64_t odd = magnitude | 1;
+    int length = static_cast<int>(std::bit_width(odd) * 1233 >> 12);
+    if (odd >= IntegerPowersOfTen[length]) ++length;
+    char* at = next_ + length;
+    next_ = at;
+    while (magnitude >= 100) {
+        std::size_t pair = static_cast<std::size_t>(magnitude % 100) * 2;
+        magnitude /= 100;
+        at -= 2;
+        at[0] = DigitPairs[pair];
+        at[1] = DigitPairs[pair + 1];
     }
-    if (value >= 10) {
-        start -= 2;
-        start[0] = DigitPairs[value * 2];
-        start[1] = DigitPairs[value * 2 + 1];
+    if (magnitude >= 10) {
+        at[-2] = DigitPairs[magnitude * 2];
+        at[-1] = DigitPairs[magnitude * 2 + 1];
     } else {
-        *--start = static_cast<char>('0' + value);
-    }
-    std::size_t length = static_cast<std::size_t>(digits + sizeof digits - start);
-    std::memcpy(next_, start, length);
-    next_ += length;
-}
-
-void TestWriter::putSigned(std::int64_t value) {
-    if (value < 0) {
-        put('-');
-        putUnsigned(0 - static_cast<std::uint64_t>(value));
-    } else {
-        putUnsigned(static_cast<std::uint64_t>(value));
+        at[-1] = static_cast<char>('0' + magnitude);
     }
 }
 
@@ -113,9 +132,9 @@ void TestWriter::put(DecimalReal value) {
 }
 
 void TestWriter::put(VertexPair edge) {
-    putSigned(edge.u);
+    put(edge.u);
     put(' ');
-    putSigned(edge.v);
+    put(edge.v);
 }
 
 }  // namespace checklib

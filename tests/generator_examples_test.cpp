@@ -130,6 +130,18 @@ std::string probeBytes(std::size_t count) {
     return bytes;
 }
 
+TEST(GeneratorWaysOut, EveryPartInItsText) {
+    if (variable("CHECKER_GENERATOR_PROBES").empty()) GTEST_SKIP() << "no CHECKER_GENERATOR_PROBES";
+    TempDir dir;
+    ProgramRun run = runProgram(variable("CHECKER_GENERATOR_PROBES") + "/generator-probe", {"parts=1"}, dir.path());
+    EXPECT_EQ(run.exitCode, 0) << run.console;
+    EXPECT_EQ(run.output,
+              "0 9 10 99 100 999999999 1000000000 9223372036854775807 -9223372036854775808 -1 -10\n"
+              "18446744073709551615 10000000000000000000 200 -128\n"
+              "-0.25 0.000 5 -12345.6 0.000000000000000007 1e-6 c text 3 14\n"
+              "no line end");
+}
+
 TEST(GeneratorWaysOut, TheSameWithEveryProtocol) {
     if (variable("CHECKER_GENERATOR_PROBES").empty()) GTEST_SKIP() << "no CHECKER_GENERATOR_PROBES";
     struct End {

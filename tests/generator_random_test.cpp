@@ -105,14 +105,14 @@ TEST(RandomStream, PermutationWordTreeAndGraphs) {
     std::vector<VertexPair> tree(7);
     randomTree(8, tree.data());
     EXPECT_EQ(pairsOf(tree), (std::vector<std::pair<std::int64_t, std::int64_t>>{
-                                 {8, 2}, {2, 3}, {3, 5}, {6, 2}, {7, 1}, {4, 1}, {5, 7}}));
+                                 {2, 8}, {2, 3}, {5, 3}, {6, 2}, {7, 1}, {4, 1}, {7, 5}}));
     std::vector<VertexPair> graph(4);
     randomGraph(5, 4, graph.data());
-    EXPECT_EQ(pairsOf(graph), (std::vector<std::pair<std::int64_t, std::int64_t>>{{1, 3}, {2, 5}, {2, 3}, {1, 4}}));
+    EXPECT_EQ(pairsOf(graph), (std::vector<std::pair<std::int64_t, std::int64_t>>{{4, 1}, {4, 3}, {2, 3}, {4, 5}}));
     std::vector<VertexPair> connected(7);
     randomConnectedGraph(6, 7, connected.data());
     EXPECT_EQ(pairsOf(connected), (std::vector<std::pair<std::int64_t, std::int64_t>>{
-                                      {3, 6}, {1, 5}, {1, 3}, {6, 2}, {4, 1}, {4, 5}, {5, 3}}));
+                                      {2, 1}, {5, 3}, {4, 5}, {2, 4}, {6, 3}, {6, 5}, {1, 3}}));
 }
 
 TEST(RandomStream, GridRealsAsRealsAndEveryTreeOfThreeVertices) {

@@ -80,7 +80,9 @@ class Stream:
     def turn(self, edges):
         self.shuffle(edges)
         for i, (u, v) in enumerate(edges):
-            if self.integer(0, 1) == 1:
+            if i % 64 == 0:
+                bits = self.draw()
+            if bits >> (i % 64) & 1:
                 edges[i] = (v, u)
         return edges
 
