@@ -25,15 +25,18 @@ void generatorVerdict(Verdict code, std::string_view comment) {
     endGenerator(false, reason.view());
 }
 
+bool wayOutTaken = false;  // endGenerator has begun: nothing more is flushed or reported
+
 // A return from main or exit(): what is buffered goes out.
 void generatorExit() {
-    if (!testOutput.flush()) endGenerator(false, "");
+    if (!wayOutTaken && !testOutput.flush()) endGenerator(false, "");
 }
 
 }  // namespace
 
 void checklib::internal::endGenerator(bool success, std::string_view reason) {
     beforeVerdict = nullptr;  // a failure found on the way out ends here too
+    wayOutTaken = true;
     if (!testOutput.flush()) {
         success = false;
         reason = "cannot write the test to standard output";
