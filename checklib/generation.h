@@ -12,9 +12,6 @@ namespace checklib::internal {
 // is dropped when the buffer fills.
 void startTestOutput();
 
-// True once a write of testOutput has failed: nothing more is written.
-bool testOutputFailed();
-
 // The generator's way out: testOutput flushed, then exit 0 when success and
 // the flush held, else "generator failed: " and the reason on standard
 // error and exit 1.

@@ -5,6 +5,7 @@
 // are of distinct integers, the one set a table of the library's own.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <new>
 
 #include "checklib/checklib.h"
@@ -65,6 +66,22 @@ void distinctOffsets(std::uint64_t range, std::size_t k, std::uint64_t* out) {
     }
     std::sort(out, out + k);  // distinct values: one order whatever the sort
 }
+
+// The bytes of an array of edges as 32-bit words, for work done in its
+// memory before the edges are written there.
+class PackedWords {
+public:
+    explicit PackedWords(VertexPair* edges) : bytes_(reinterpret_cast<unsigned char*>(edges)) {}
+    std::uint32_t at(std::size_t i) const {
+        std::uint32_t word;
+        std::memcpy(&word, bytes_ + 4 * i, 4);
+        return word;
+    }
+    void set(std::size_t i, std::uint32_t word) { std::memcpy(bytes_ + 4 * i, &word, 4); }
+
+private:
+    unsigned char* bytes_;
+};
 
 // randomShuffle over the edges, then the ends of edge i swapped when bit
 // i % 64 (from the lowest) of draw i / 64 is set. The same draws as those
@@ -158,32 +175,51 @@ void randomTree(std::int64_t n, VertexPair* edges) {
     if (n < 1 || n > MaxVertices) finishCheck(Fail, commentOf("randomTree: ", n, " vertices, not 1 to 2^32 - 1"));
     if (n == 1) return;
     std::size_t count = static_cast<std::size_t>(n - 1);
-    // The sequence stands in edges[i].v until edge i is decoded.
-    for (std::size_t i = 0; i + 1 < count; ++i) edges[i].v = 1 + static_cast<std::int64_t>(drawAtMost(static_cast<std::uint64_t>(n - 1)));
-    std::uint32_t* degree = new (std::nothrow) std::uint32_t[static_cast<std::size_t>(n) + 1];
-    if (degree == nullptr) outOfMemory("randomTree");
-    for (std::int64_t x = 1; x <= n; ++x) degree[x] = 1;
-    for (std::size_t i = 0; i + 1 < count; ++i) ++degree[edges[i].v];
+    if (n == 2) {
+        edges[0] = VertexPair{1, 2};
+        shuffleAndTurn(edges, count);
+        return;
+    }
+    // The decoding works in the edges' own memory, as 32-bit words: edge i's
+    // 16 bytes hold the sequence's entry i, then the leaf it is joined to,
+    // then the degrees of vertices 2i and 2i + 1; the edges are unpacked
+    // once all is decoded.
+    static_assert(sizeof(VertexPair) == 16);
+    PackedWords words(edges);
+    auto degreeWord = [](std::int64_t x) {
+        return 4 * static_cast<std::size_t>(x / 2) + 2 + static_cast<std::size_t>(x % 2);
+    };
+    for (std::int64_t x = 0; x <= n; ++x) words.set(degreeWord(x), 1);
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+        std::uint32_t a = static_cast<std::uint32_t>(1 + drawAtMost(static_cast<std::uint64_t>(n - 1)));
+        words.set(4 * i, a);
+        words.set(degreeWord(a), words.at(degreeWord(a)) + 1);
+    }
     // Each step joins the smallest leaf to the sequence's next vertex; the
     // smallest leaf is either that vertex, become a leaf below the scan, or
     // the next leaf the scan finds.
     std::int64_t scan = 1;
-    while (degree[scan] != 1) ++scan;
+    while (words.at(degreeWord(scan)) != 1) ++scan;
     std::int64_t leaf = scan;
     for (std::size_t i = 0; i + 1 < count; ++i) {
-        std::int64_t next = edges[i].v;
-        edges[i].u = leaf;
-        if (--degree[next] == 1 && next < scan) {
+        std::int64_t next = words.at(4 * i);
+        words.set(4 * i + 1, static_cast<std::uint32_t>(leaf));
+        std::uint32_t degree = words.at(degreeWord(next)) - 1;
+        words.set(degreeWord(next), degree);
+        if (degree == 1 && next < scan) {
             leaf = next;
         } else {
             do {
                 ++scan;
-            } while (degree[scan] != 1);
+            } while (words.at(degreeWord(scan)) != 1);
             leaf = scan;
         }
     }
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+        std::int64_t next = words.at(4 * i), joined = words.at(4 * i + 1);
+        edges[i] = VertexPair{joined, next};
+    }
     edges[count - 1] = VertexPair{leaf, n};
-    delete[] degree;
     shuffleAndTurn(edges, count);
 }
 

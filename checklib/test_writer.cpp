@@ -57,12 +57,12 @@ constexpr std::size_t IntegerRoom = 21;
 
 void checklib::internal::startTestOutput() { writerOn = true; }
 
-bool checklib::internal::testOutputFailed() { return writerFailed; }
-
 bool TestWriter::flush() {
     if (next_ != nullptr && next_ != writerBuffer) {
         std::size_t length = static_cast<std::size_t>(next_ - writerBuffer);
-        if (writerOn && !writerFailed && !platform::writeBlock(platform::standardOutput(), writerBuffer, length)) writerFailed = true;
+        if (writerOn && !writerFailed && !platform::writeBlock(platform::standardOutput(), writerBuffer, length)) {
+            writerFailed = true;
+        }
     }
     next_ = writerBuffer;
     end_ = writerBuffer + WriterBufferSize;

@@ -69,6 +69,13 @@ TEST(RandomStream, FullRangeDoublesWeightsAndTheDecimalGrid) {
               (std::vector<std::int64_t>{-58, 136, -50, 147}));
 }
 
+TEST(RandomStream, ChoicesAndIndices) {
+    seedWith({"choice"});
+    EXPECT_EQ(drawn(8, [] { return randomChoice({'a', 'b', 'c', 'd', 'e'}); }),
+              (std::vector<char>{'b', 'b', 'd', 'd', 'e', 'e', 'b', 'a'}));
+    EXPECT_EQ(drawn(3, [] { return randomIndex(1000); }), (std::vector<std::size_t>{731, 462, 832}));
+}
+
 TEST(RandomStream, EqualBoundsTakeNoDraw) {
     seedWith({"wide"});
     EXPECT_EQ(randomInteger(-7, -7), -7);

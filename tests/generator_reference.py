@@ -203,6 +203,8 @@ def main():
               "double", [g.double().hex() for _ in range(2)],
               "weighted", [g.weighted([1, 0, 3, 6]) for _ in range(8)],
               "grid", [g.integer(-125, 200) for _ in range(4)])
+        g = Stream(["choice"])
+        print("choice:", ["abcde"[g.integer(0, 4)] for _ in range(8)], [g.integer(0, 999) for _ in range(3)])
         g = Stream(["sample"])
         print("sample: distinct", g.distinct(-2**63, 2**63 - 1, 4), g.distinct(10, 19, 10), g.distinct(1, 10**18, 3))
         g = Stream(["shapes"])
