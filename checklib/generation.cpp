@@ -27,9 +27,11 @@ void generatorVerdict(Verdict code, std::string_view comment) {
 
 bool wayOutTaken = false;  // endGenerator has begun: nothing more is flushed or reported
 
-// A return from main or exit(): what is buffered goes out.
+// A return from main or exit(): a generator's success, once what is
+// buffered is out. It ends the process here, before the library's own
+// handler, for which a run without a verdict is a failure.
 void generatorExit() {
-    if (!wayOutTaken && !testOutput.flush()) endGenerator(false, "");
+    if (!wayOutTaken) endGenerator(true, "");
 }
 
 }  // namespace

@@ -31,10 +31,16 @@ constexpr Xoshiro seeded(std::uint64_t seed) {
 
 }  // namespace
 
-// Until a generator seeds it, the stream is that of no arguments at all.
-Xoshiro checklib::internal::randomState = seeded(FnvOffsetBasis);
+Xoshiro checklib::internal::randomState;
+bool checklib::internal::randomSeeded = false;
 
-void seedRandom(std::uint64_t seed) { randomState = seeded(seed); }
+// Until a generator seeds it, the stream is that of no arguments at all.
+void checklib::internal::seedWithoutArguments() { seedRandom(FnvOffsetBasis); }
+
+void seedRandom(std::uint64_t seed) {
+    randomState = seeded(seed);
+    randomSeeded = true;
+}
 
 void seedRandom(int argc, const char* const* argv) {
     std::uint64_t hash = FnvOffsetBasis;

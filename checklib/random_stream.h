@@ -14,10 +14,18 @@ struct Xoshiro {
     std::uint64_t s[4];
 };
 
+// Zero until the stream is seeded (zero-initialised storage, which the
+// library's one header may hold in every unit of a program).
 extern Xoshiro randomState;
+extern bool randomSeeded;
+
+// Seeds the stream as no arguments at all seed it: its state before any
+// seedRandom.
+void seedWithoutArguments();
 
 // One xoshiro256** output.
 inline std::uint64_t nextDraw() {
+    if (!randomSeeded) seedWithoutArguments();
     std::uint64_t* s = randomState.s;
     std::uint64_t result = std::rotl(s[1] * 5, 7) * 9;
     std::uint64_t t = s[1] << 17;

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <new>
+#include <cstdlib>
 
 #include "checklib/checklib.h"
 #include "checklib/random_stream.h"
@@ -26,10 +26,10 @@ public:
     OffsetSet(std::uint64_t* taken, std::size_t capacity) : taken_(taken) {
         bits_ = 4;
         while ((std::size_t{1} << bits_) < 2 * capacity) ++bits_;
-        slots_ = new (std::nothrow) std::size_t[std::size_t{1} << bits_]();
+        slots_ = static_cast<std::size_t*>(std::calloc(std::size_t{1} << bits_, sizeof(std::size_t)));
         if (slots_ == nullptr) outOfMemory("randomDistinct");
     }
-    ~OffsetSet() { delete[] slots_; }
+    ~OffsetSet() { std::free(slots_); }
     OffsetSet(const OffsetSet&) = delete;
     OffsetSet& operator=(const OffsetSet&) = delete;
 
@@ -162,13 +162,13 @@ void randomDistinct(std::int64_t lo, std::int64_t hi, std::size_t k, std::int64_
         finishCheck(Fail, commentOf("randomDistinct(", lo, ", ", hi, ", ", k, "): more values than the range holds"));
     }
     static_assert(sizeof(std::uint64_t) == sizeof(std::int64_t));
-    std::uint64_t* offsets = new (std::nothrow) std::uint64_t[k > 0 ? k : 1];
+    auto* offsets = static_cast<std::uint64_t*>(std::malloc((k > 0 ? k : 1) * sizeof(std::uint64_t)));
     if (offsets == nullptr) outOfMemory("randomDistinct");
     distinctOffsets(range, k, offsets);
     for (std::size_t i = 0; i < k; ++i) {
         out[i] = static_cast<std::int64_t>(static_cast<std::uint64_t>(lo) + offsets[i]);
     }
-    delete[] offsets;
+    std::free(offsets);
 }
 
 void randomTree(std::int64_t n, VertexPair* edges) {
@@ -226,11 +226,11 @@ void randomTree(std::int64_t n, VertexPair* edges) {
 void randomGraph(std::int64_t n, std::int64_t m, VertexPair* edges) {
     checkGraph("randomGraph", n, m, 0);
     std::size_t count = static_cast<std::size_t>(m);
-    std::uint64_t* indices = new (std::nothrow) std::uint64_t[count > 0 ? count : 1];
+    auto* indices = static_cast<std::uint64_t*>(std::malloc((count > 0 ? count : 1) * sizeof(std::uint64_t)));
     if (indices == nullptr) outOfMemory("randomGraph");
     distinctOffsets(pairCount(n), count, indices);
     pairsOf(n, indices, count, edges);
-    delete[] indices;
+    std::free(indices);
     shuffleAndTurn(edges, count);
 }
 
@@ -238,7 +238,7 @@ void randomConnectedGraph(std::int64_t n, std::int64_t m, VertexPair* edges) {
     checkGraph("randomConnectedGraph", n, m, n - 1);
     std::size_t treeEdges = static_cast<std::size_t>(n - 1), count = static_cast<std::size_t>(m);
     randomTree(n, edges);
-    std::uint64_t* tree = new (std::nothrow) std::uint64_t[count + 1];
+    auto* tree = static_cast<std::uint64_t*>(std::malloc((count + 1) * sizeof(std::uint64_t)));
     if (tree == nullptr) outOfMemory("randomConnectedGraph");
     std::uint64_t* extra = tree + treeEdges;
     for (std::size_t i = 0; i < treeEdges; ++i) {
@@ -259,7 +259,7 @@ void randomConnectedGraph(std::int64_t n, std::int64_t m, VertexPair* edges) {
         extra[i] = index;
     }
     pairsOf(n, extra, count - treeEdges, edges + treeEdges);
-    delete[] tree;
+    std::free(tree);
     shuffleAndTurn(edges, count);
 }
 
