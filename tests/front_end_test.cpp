@@ -1261,3 +1261,109 @@ TEST(Compare, BuiltInOptions) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// Numbers of any length: on the judges readReal and readInteger take a token
+// of any length and decide it by its exact value; the native programs keep
+// tokens of at most 255 bytes.
+
+namespace {
+
+std::string repeated(char c, std::size_t count) { return std::string(count, c); }
+
+// 1 + (2m + 1) * 2^-64 with m = 9223372036854, exactly: halfway between
+// the last real that lies within the checker's tolerance of 1 (m * 2^-63
+// above it) and the first beyond; m is even, so the point itself rounds
+// down to the one within.
+const std::string ToleranceHalfway = "1.0000009999999999999700968367211117993065272457897663116455078125";
+
+struct LongNumberCase {
+    const char* edge;
+    const char* program;  // "verdict-probe" or "checker"; the judge's suffix is added
+    std::string output;
+    std::string answer;
+    Outcome judges;
+    std::string judgesText;  // a part of the judge's text; "" for none
+    Outcome native;
+    std::string nativeText;
+};
+
+const std::string NativeTooLong = "Слишком длинная строка во входном файле";
+
+const LongNumberCase LongNumberCases[] = {
+    {"a real of 300 digits", "verdict-probe", "real 1." + repeated('0', 300) + "1\n", "", Outcome::Accepted,
+     "accepted: 1\n", Outcome::Format, NativeTooLong},
+    {"a real of 300 digits past the read buffer", "verdict-probe",
+     "real" + LongBlanks + "0." + repeated('1', 300) + "\n", "", Outcome::Accepted,
+     "accepted: 0.11111111111111111111\n", Outcome::Format, NativeTooLong},
+    {"a malformed real of 300 digits", "verdict-probe", "real 1." + repeated('0', 300) + "x\n", "", Outcome::Format,
+     "found \"1.0000000000000000000000...\" instead of a real number", Outcome::Format, NativeTooLong},
+    {"10^5 leading zeros", "verdict-probe", "integer 1 10 " + repeated('0', 100000) + "7\n", "", Outcome::Accepted,
+     "accepted: 7\n", Outcome::Format, NativeTooLong},
+    {"a negative integer with 300 leading zeros", "verdict-probe", "integer -5 5 -" + repeated('0', 300) + "5\n", "",
+     Outcome::Accepted, "accepted: -5\n", Outcome::Format, NativeTooLong},
+    {"an integer of 10^5 digits", "verdict-probe", "integer 1 10 " + repeated('9', 100000) + "\n", "",
+     Outcome::Format, "number 999999999999999999999999... is outside the range from 1 to 10", Outcome::Format,
+     NativeTooLong},
+    {"an integer beyond 64 bits in 30 digits", "verdict-probe", "integer 1 10 " + repeated('9', 30) + "\n", "",
+     Outcome::Format, "number " + repeated('9', 30) + " is outside the range from 1 to 10", Outcome::Format,
+     "Вместо \"" + repeated('9', 30) + "\" ожидалось целое число"},
+    {"an integer of 10^5 digits with a letter", "verdict-probe", "integer 1 10 " + repeated('1', 100000) + "x\n", "",
+     Outcome::Format, "found \"111111111111111111111111...\" instead of an integer", Outcome::Format,
+     NativeTooLong},
+    {"300 digits at the tolerance's halfway point: within", "checker",
+     ToleranceHalfway + repeated('0', 240) + "\n", "1\n", Outcome::Accepted, "", Outcome::Format, NativeTooLong},
+    {"300 digits just above the halfway point: too far", "checker",
+     ToleranceHalfway + repeated('0', 239) + "1\n", "1\n", Outcome::Wrong, "wrong", Outcome::Format,
+     NativeTooLong},
+    {"300 digits just below the halfway point: within", "checker",
+     ToleranceHalfway.substr(0, ToleranceHalfway.size() - 1) + "4" + repeated('9', 240) + "\n", "1\n",
+     Outcome::Accepted, "", Outcome::Format, NativeTooLong},
+    {"a jury answer of 300 digits", "checker", "1\n", "1." + repeated('0', 300) + "\n", Outcome::Accepted, "",
+     Outcome::Failure, NativeTooLong},
+};
+
+// The verdict's texts where the judge reads them: the ICPC judge message,
+// CMS's standard output and error, ejudge's standard error, the native
+// console (standard error).
+ProgramRun runLongNumberCase(const std::string& protocol, const LongNumberCase& c, const TempDir& dir) {
+    std::string program = std::string(c.program) + (protocol == "native" ? "" : "-" + protocol);
+    if (protocol == "icpc") {
+        IcpcRun r = runIcpc(program, dir, c.output, c.answer.c_str(), {}, Input::File);
+        r.run.error += r.feedback["judgemessage.txt"];
+        return r.run;
+    }
+    if (protocol == "cms") {
+        ProgramRun r = runCms(program, dir, c.output.c_str(), c.answer.c_str());
+        r.error = r.output + r.error;
+        return r;
+    }
+    if (protocol == "ejudge") return runEjudge(program, dir, c.output.c_str(), c.answer.c_str());
+    writeFileBytes(dir.file("in.txt"), "1 2\n");
+    writeFileBytes(dir.file("out.txt"), c.output);
+    writeFileBytes(dir.file("ans.txt"), c.answer);
+    return run({program, {"in.txt", "out.txt", "ans.txt"}, dir.path()});
+}
+
+void expectLongNumbers(const std::string& protocol) {
+    bool native = protocol == "native";
+    for (const LongNumberCase& c : LongNumberCases) {
+        SCOPED_TRACE(c.edge);
+        TempDir dir;
+        ProgramRun r = runLongNumberCase(protocol, c, dir);
+        Outcome outcome = native ? c.native : c.judges;
+        EXPECT_EQ(r.exitCode, compareExitCode(protocol, outcome)) << r.error;
+        if (protocol == "cms" && outcome != Outcome::Failure) {
+            EXPECT_EQ(r.error.substr(0, 4), outcome == Outcome::Accepted ? "1.0\n" : "0.0\n") << r.error;
+        }
+        const std::string& text = native ? c.nativeText : c.judgesText;
+        EXPECT_NE(r.error.find(text), std::string::npos) << r.error;
+    }
+}
+
+}  // namespace
+
+TEST(LongNumbers, Native) { expectLongNumbers("native"); }
+TEST(LongNumbers, Icpc) { expectLongNumbers("icpc"); }
+TEST(LongNumbers, Cms) { expectLongNumbers("cms"); }
+TEST(LongNumbers, Ejudge) { expectLongNumbers("ejudge"); }
