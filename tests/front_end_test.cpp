@@ -1199,6 +1199,49 @@ TEST(Compare, Ejudge) {
     }
 }
 
+// The tolerance from ejudge's environment, as ejudge's own checkers take it
+// (the problem's checker_env): EPS, and ABSOLUTE for an absolute one only.
+TEST(Compare, EjudgeEnvironment) {
+    for (const CompareCase& c : CompareCases) {
+        if (!c.tolerance) continue;  // float_tolerance 1e-6
+        SCOPED_TRACE(c.edge);
+        TempDir dir;
+        ProgramRun r =
+            runEjudge("compare-ejudge", dir, c.team.c_str(), answerOf(c, dir.file("001.ans")), {}, {"EPS=1e-6"});
+        EXPECT_EQ(r.exitCode, compareExitCode("ejudge", c.outcome)) << r.error;
+        expectShown(c, r.error);
+    }
+    struct Case {
+        const char* edge;
+        std::vector<std::string> settings;
+        int exitCode;
+        const char* named;  // a part of the text on standard error
+    } cases[] = {
+        {"EPS alone: relatively within", {"EPS=1e-6"}, 0, "accepted"},
+        {"EPS and ABSOLUTE: absolutely too far", {"EPS=1e-6", "ABSOLUTE=1"}, 5, "absolute tolerance 1e-6"},
+        {"an EPS as large as the difference", {"EPS=5e-4", "ABSOLUTE=1"}, 0, "accepted"},
+        {"no EPS: the tokens must match", {}, 5, "expected \"1000\""},
+        {"an EPS that is no float", {"EPS=1e-6x"}, 6, "EPS"},
+        {"a negative EPS", {"EPS=-1"}, 6, "EPS"},
+        {"ABSOLUTE without EPS", {"ABSOLUTE=1"}, 6, "EPS"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edge);
+        TempDir dir;
+        ProgramRun r = runEjudge("compare-ejudge", dir, "1000.0005\n", "1000\n", {}, c.settings);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.error;
+        EXPECT_NE(r.error.find(c.named), std::string::npos) << r.error;
+    }
+    // Not run by ejudge (no EJUDGE=1): EPS is no option of the program.
+    TempDir dir;
+    writeFileBytes(dir.file("001.dat"), "");
+    writeFileBytes(dir.file("output"), "1000.0005\n");
+    writeFileBytes(dir.file("001.ans"), "1000\n");
+    Call call{"compare-ejudge", {"001.dat", "output", "001.ans"}, dir.path()};
+    call.environment = {"EPS=1e-6"};
+    EXPECT_EQ(run(call).exitCode, 5);
+}
+
 // A jury answer that is not there is a failure on every judge, even
 // against an empty team output that would match an empty answer.
 TEST(Compare, MissingAnswerOnTheJudges) {
@@ -1258,6 +1301,12 @@ TEST(Compare, BuiltInOptions) {
         EXPECT_EQ(ejudge.exitCode, compareExitCode("ejudge", c.outcome)) << ejudge.error;
         expectShown(c, ejudge.error);
     }
+    // A tolerance built in and another from the environment: which one the
+    // setter meant is not known.
+    TempDir dir;
+    ProgramRun twice = runEjudge("compare-ejudge-tolerant", dir, "1\n", "1\n", {}, {"EPS=1e-6"});
+    EXPECT_EQ(twice.exitCode, 6);
+    EXPECT_NE(twice.error.find("a tolerance is given twice by \"EPS\""), std::string::npos) << twice.error;
 }
 
 }  // namespace
