@@ -65,7 +65,9 @@ Real InStream::readReal() {
     if (!numbersOfAnyLength()) {
         ShortString token = readToken(CharSet{}, Blanks);
         Conversion conversion = textToReal(token.view());
-        if (conversion.errorPosition != 0) streamFail(PresentationError, insteadOf(token, libraryTexts().realExpected).view());
+        if (conversion.errorPosition != 0) {
+            streamFail(PresentationError, insteadOf(token, libraryTexts().realExpected).view());
+        }
         return conversion.value;
     }
     // Any length: up to MaxTokenLength bytes converted as ever, a longer

@@ -1372,13 +1372,16 @@ const LongNumberCase LongNumberCases[] = {
      Outcome::Failure, NativeTooLong},
 };
 
-// The verdict's texts where the judge reads them: the ICPC judge message,
+// The verdict's texts where the judge reads them: the ICPC judge message
+// (the team's output from a file, or through a pipe, which is never mapped),
 // CMS's standard output and error, ejudge's standard error, the native
 // console (standard error).
 ProgramRun runLongNumberCase(const std::string& protocol, const LongNumberCase& c, const TempDir& dir) {
     std::string program = std::string(c.program) + (protocol == "native" ? "" : "-" + protocol);
-    if (protocol == "icpc") {
-        IcpcRun r = runIcpc(program, dir, c.output, c.answer.c_str(), {}, Input::File);
+    if (protocol == "icpc" || protocol == "icpc-pipe") {
+        program = std::string(c.program) + "-icpc";
+        Input input = protocol == "icpc" ? Input::File : Input::Pipe;
+        IcpcRun r = runIcpc(program, dir, c.output, c.answer.c_str(), {}, input);
         r.run.error += r.feedback["judgemessage.txt"];
         return r.run;
     }
@@ -1401,7 +1404,7 @@ void expectLongNumbers(const std::string& protocol) {
         TempDir dir;
         ProgramRun r = runLongNumberCase(protocol, c, dir);
         Outcome outcome = native ? c.native : c.judges;
-        EXPECT_EQ(r.exitCode, compareExitCode(protocol, outcome)) << r.error;
+        EXPECT_EQ(r.exitCode, compareExitCode(protocol == "icpc-pipe" ? "icpc" : protocol, outcome)) << r.error;
         if (protocol == "cms" && outcome != Outcome::Failure) {
             EXPECT_EQ(r.error.substr(0, 4), outcome == Outcome::Accepted ? "1.0\n" : "0.0\n") << r.error;
         }
@@ -1413,6 +1416,9 @@ void expectLongNumbers(const std::string& protocol) {
 }  // namespace
 
 TEST(LongNumbers, Native) { expectLongNumbers("native"); }
-TEST(LongNumbers, Icpc) { expectLongNumbers("icpc"); }
+TEST(LongNumbers, Icpc) {
+    expectLongNumbers("icpc");
+    expectLongNumbers("icpc-pipe");
+}
 TEST(LongNumbers, Cms) { expectLongNumbers("cms"); }
 TEST(LongNumbers, Ejudge) { expectLongNumbers("ejudge"); }
