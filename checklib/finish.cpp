@@ -41,7 +41,7 @@ void checklib::internal::finishSettled(Settlement& settlement) {
 }
 
 void finishCheck(Verdict code, std::string_view comment) {
-    startWayOut();
+    startWayOut(code, comment);
     Settlement settlement = SettlementOf[static_cast<int>(programKind)](code, comment);
     finishSettled(settlement);
 }
@@ -54,7 +54,7 @@ void finishPartialCredit(int points, int outOf, std::string_view comment) {
     if (outOf < 1 || outOf > judgeRow.mostOutOf || points < 0 || points > outOf) {
         finishCheck(Fail, commentOf(libraryTexts().invalidPoints, points, " / ", outOf).view());
     }
-    startWayOut();
+    startWayOut(PartialCredit, comment);
     Settlement settlement;
     settlement.kind = programKind;
     settlement.outcome = Outcome::PartialCredit;

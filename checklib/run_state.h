@@ -44,9 +44,13 @@ const Arguments& commandArguments();
 
 // The kind of program of this run, set by its start-up: startChecking makes
 // a checker (the default), startValidating a validator, startInteracting an
-// interactor. The way out (checklib/finish.cpp) reads it for the settlement
-// of the kind and the judge row's cells of that kind.
-enum class ProgramKind : std::uint8_t { Checker, Validator, Interactor };
+// interactor, startGenerating a generator. The way out
+// (checklib/finish.cpp) reads it for the settlement of the kind and the
+// judge row's cells of that kind. The judges' rows hold cells for the
+// first KindCount kinds; a generator's start-up and way out are the core's
+// own, the same on every judge (checklib/generation.cpp: its beforeVerdict
+// ends the process before any row is read).
+enum class ProgramKind : std::uint8_t { Checker, Validator, Interactor, Generator };
 constexpr int KindCount = 3;
 extern ProgramKind programKind;
 
@@ -58,14 +62,16 @@ extern ProgramKind programKind;
 // or, when the contestant may be waiting for a reply before it sends more,
 // stand still on a blank that is not read from the file (Pause): the next
 // block is asked for only when the checker reads on. beforeVerdict is
-// called first by the way out, before the verdict is settled.
+// called first by the way out, before the verdict is settled, with the
+// code and comment given (PartialCredit for partial credit by points); it
+// may end the process itself.
 enum class ReadStep : std::uint8_t { ReadOn, EndHere, Pause };
 extern ReadStep (*beforeOutputRead)(std::intptr_t handle, unsigned char passed);
-extern void (*beforeVerdict)();
+extern void (*beforeVerdict)(Verdict code, std::string_view comment);
 
 // The first step of every way out: beforeVerdict, when one is set.
-inline void startWayOut() {
-    if (beforeVerdict != nullptr) beforeVerdict();
+inline void startWayOut(Verdict code, std::string_view comment) {
+    if (beforeVerdict != nullptr) beforeVerdict(code, comment);
 }
 
 // The interactor's start-up, before outputStream opens (whose

@@ -24,6 +24,12 @@
 # <name>-icpc.cpp and <name>-ejudge.cpp. CMS runs no input validators, so
 # there is none for it, and PROTOCOL cms is an error.
 #
+# checklib_add_generator(<name> <source>...)
+#
+# The same for a test generator (its main calls startGenerating), which
+# behaves alike with every protocol: the executable, static on Linux, linked
+# with checklib::checklib, and one one-file source, <name>.cpp.
+#
 # checklib_add_programs(<name> KIND checker|validator|interactor SOURCES <source>...
 #                       [LINK <library>...] [ONE_FILE_SOURCES <source>...]
 #                       [DEFINES <definition>...] [SINGLE_DIR <dir>])
@@ -128,4 +134,9 @@ endfunction()
 
 function(checklib_add_validator name)
   checklib_add_kind(validator checklib_add_validator ${name} ${ARGN})
+endfunction()
+
+function(checklib_add_generator name)
+  checklib_add_program(${name} native SOURCES ${ARGN})
+  checklib_one_file_program(${name} PROTOCOL native DIRECTORY ${CMAKE_BINARY_DIR}/single SOURCES ${ARGN})
 endfunction()

@@ -114,6 +114,9 @@ struct JudgeRow {
     bool juryAnswerFirst;
     // The most points out of which finishPartialCredit gives partial credit.
     int mostOutOf;
+    // Whether readReal and readInteger take numbers of any length, or
+    // tokens of at most MaxTokenLength bytes (numbersOfAnyLength).
+    bool numbersOfAnyLength;
     ArgumentRow arguments[KindCount];
     // The exit code by kind and outcome, before tell has written anything.
     std::int16_t exits[KindCount][OutcomeCount];

@@ -151,6 +151,7 @@ constinit const JudgeRow checklib::internal::judgeRow{
     .juryAnswerFirst = true,
     // CMS takes a score of any size.
     .mostOutOf = INT32_MAX,
+    .numbersOfAnyLength = true,
     .arguments =
         {
             {.least = 3,

@@ -112,6 +112,7 @@ constinit const JudgeRow checklib::internal::judgeRow{
     .juryAnswerFirst = true,
     // ejudge takes a score of any size.
     .mostOutOf = INT32_MAX,
+    .numbersOfAnyLength = true,
     .arguments =
         {
             {.least = 3,

@@ -160,6 +160,7 @@ constinit const JudgeRow checklib::internal::judgeRow{
     .juryAnswerFirst = true,
     // The judges take a score of any size.
     .mostOutOf = INT32_MAX,
+    .numbersOfAnyLength = true,
     .arguments =
         {
             Checking,

@@ -199,6 +199,8 @@ constinit const JudgeRow checklib::internal::judgeRow{
     .juryAnswerFirst = false,
     // The verdict's one byte holds 6 + points: at most 121 points.
     .mostOutOf = 121,
+    // Tokens of up to 255 bytes, as ever.
+    .numbersOfAnyLength = false,
     .arguments =
         {
             // checker: the options first; the last three or four
