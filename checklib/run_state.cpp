@@ -30,6 +30,7 @@ using namespace checklib::internal;
 ProgramKind checklib::internal::programKind = ProgramKind::Checker;
 ReadStep (*checklib::internal::beforeOutputRead)(std::intptr_t handle, unsigned char passed) = nullptr;
 void (*checklib::internal::beforeVerdict)() = nullptr;
+void (*checklib::internal::parametersAtWayOut)() = nullptr;
 
 void checklib::internal::startPlatform(int argc, char** argv) {
     platform::initialise(argc, argv);

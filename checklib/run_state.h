@@ -60,8 +60,14 @@ enum class ReadStep : std::uint8_t { ReadOn, EndHere, Pause };
 extern ReadStep (*beforeOutputRead)(std::intptr_t handle, unsigned char passed);
 extern void (*beforeVerdict)();
 
-// The first step of every way out: beforeVerdict, when one is set.
+// Set once a named parameter is given (takeParameters): checks at the way
+// out that the program asked for every one; null otherwise.
+extern void (*parametersAtWayOut)();
+
+// The first step of every way out: the parameters' check, then
+// beforeVerdict, when they are set.
 inline void startWayOut() {
+    if (parametersAtWayOut != nullptr) parametersAtWayOut();
     if (beforeVerdict != nullptr) beforeVerdict();
 }
 

@@ -1,6 +1,8 @@
 // Tokens, lines, integers and real numbers read from a stream.
 #include "checklib/checklib.h"
+#include "checklib/constraints.h"
 #include "checklib/library_texts.h"
+#include "checklib/number_syntax.h"
 
 namespace checklib {
 
@@ -54,32 +56,37 @@ Real InStream::readReal() {
     return conversion.value;
 }
 
-std::int64_t InStream::readInteger(std::int64_t minimum, std::int64_t maximum) {
-    if (strict_) return readCanonicalInteger(minimum, maximum);  // strict_reading.cpp
-    skipChars(Blanks);
-    if (atEnd()) streamFail(PresentationError, libraryTexts().integerAtEnd);
-    ShortString token = readToken(CharSet{}, Blanks);
-
+bool internal::integerFromText(std::string_view text, std::int64_t& value) {
     // An optional sign, then at least one digit; the magnitude is gathered
     // as unsigned so that the most negative 64-bit integer fits.
-    std::string_view text = token.view();
     bool negative = !text.empty() && text[0] == '-';
     if (!text.empty() && (text[0] == '-' || text[0] == '+')) text.remove_prefix(1);
     constexpr std::uint64_t Limit = ~std::uint64_t{0};
     std::uint64_t magnitude = 0;
-    bool valid = !text.empty();
+    if (text.empty()) return false;
     for (char c : text) {
-        if (c < '0' || c > '9' || magnitude > (Limit - static_cast<unsigned>(c - '0')) / 10) {
-            valid = false;
-            break;
-        }
+        if (c < '0' || c > '9' || magnitude > (Limit - static_cast<unsigned>(c - '0')) / 10) return false;
         magnitude = magnitude * 10 + static_cast<unsigned>(c - '0');
     }
     constexpr std::uint64_t LargestNegative = std::uint64_t{1} << 63;
-    if (valid && (negative ? magnitude > LargestNegative : magnitude >= LargestNegative)) valid = false;
-    if (!valid) streamFail(PresentationError, insteadOf(token, libraryTexts().integerExpected).view());
+    if (negative ? magnitude > LargestNegative : magnitude >= LargestNegative) return false;
+    value = negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
+    return true;
+}
 
-    std::int64_t value = negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
+std::int64_t InStream::readInteger(std::int64_t minimum, std::int64_t maximum, ValueName name) {
+    if (strict_) {
+        std::int64_t value = readCanonicalInteger(minimum, maximum, &name);  // strict_reading.cpp
+        if (recordingBounds) recordIntegers(name, minimum, maximum, value, value);
+        return value;
+    }
+    skipChars(Blanks);
+    if (atEnd()) streamFail(PresentationError, libraryTexts().integerAtEnd);
+    ShortString token = readToken(CharSet{}, Blanks);
+    std::int64_t value = 0;
+    if (!integerFromText(token.view(), value)) {
+        streamFail(PresentationError, insteadOf(token, libraryTexts().integerExpected).view());
+    }
     if (value < minimum || value > maximum) {
         const LibraryTexts& texts = libraryTexts();
         streamFail(PresentationError, commentOf(texts.numberOutOfRange[0], token, texts.numberOutOfRange[1], minimum,

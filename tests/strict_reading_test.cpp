@@ -99,11 +99,11 @@ TEST(StrictIntegers, EveryNonCanonicalFormIsInvalidAtItsFirstByte) {
         std::string message;
         const char* edge;
     } cases[] = {
-        {"+5\n", 0, 9, "line 1, column 1: expected an integer, found \"+5\"", "plus sign"},
-        {"007\n", 0, 9, "line 1, column 1: expected an integer without leading zeros, found \"007\"", "leading zeros"},
-        {"00\n", 0, 9, "line 1, column 1: expected an integer without leading zeros, found \"00\"", "zero twice"},
-        {"-0\n", -9, 9, "line 1, column 1: expected an integer, found \"-0\"", "minus zero"},
-        {"-05\n", -9, 9, "line 1, column 1: expected an integer without leading zeros, found \"-05\"", "negative, zero first"},
+        {"+5\n", 0, 9, "line 1, column 1: \"+5\" has a plus sign", "plus sign"},
+        {"007\n", 0, 9, "line 1, column 1: \"007\" has a leading zero", "leading zeros"},
+        {"00\n", 0, 9, "line 1, column 1: \"00\" has a leading zero", "zero twice"},
+        {"-0\n", -9, 9, "line 1, column 1: \"-0\" is minus zero", "minus zero"},
+        {"-05\n", -9, 9, "line 1, column 1: \"-05\" has a leading zero", "negative, zero first"},
         {"-\n", -9, 9, "line 1, column 1: expected an integer, found \"-\"", "sign alone"},
         {"--5\n", -9, 9, "line 1, column 1: expected an integer, found \"--5\"", "two signs"},
         {" 5\n", 0, 9, "line 1, column 1: expected an integer, found \" \"", "a blank before: nothing is skipped"},
@@ -156,7 +156,7 @@ TEST(StrictIntegers, ATokenAcrossTheBuffersEdgeIsReadWhole) {
             true);
         expectInvalid(result,
                       "line 1, column " + std::to_string(B - before + 1) +
-                          ": expected an integer without leading zeros, found \"0123456\"",
+                          ": \"0123456\" has a leading zero",
                       "cut " + std::to_string(before));
     }
 }
@@ -382,21 +382,21 @@ TEST(StrictReals, DecidedOnTheExactDecimals) {
         {"-1000.000000", "-1000", "1000", 0, 6, "", "the minimum, six zeros"},
         {"-1000.000001", "-1000", "1000", 0, 6, "line 1, column 1: -1000.000001 is not in -1000..1000", "below"},
         {"3", "0", "5", 0, 6, "", "no point with no digits due"},
-        {"3", "0", "5", 1, 6, "line 1, column 1: expected a real number with 1 to 6 digits after the point, found \"3\"",
+        {"3", "0", "5", 1, 6, "line 1, column 1: \"3\" has 0 digits after the point, at least 1 required",
          "a digit due"},
-        {"3.5", "0", "5", 0, 0, "line 1, column 1: expected a real number with 0 to 0 digits after the point, found \"3.5\"",
+        {"3.5", "0", "5", 0, 0, "line 1, column 1: \"3.5\" has 1 digit after the point, at most 0 allowed",
          "integers only"},
         {"0.1234567", "0", "1", 0, 6,
-         "line 1, column 1: expected a real number with 0 to 6 digits after the point, found \"0.1234567\"", "7 digits"},
+         "line 1, column 1: \"0.1234567\" has 7 digits after the point, at most 6 allowed", "7 digits"},
         {"01.5", "0", "5", 0, 6,
-         "line 1, column 1: expected a real number with 0 to 6 digits after the point, found \"01.5\"", "leading zero"},
+         "line 1, column 1: \"01.5\" has a leading zero", "leading zero"},
         {"-0.000", "-1", "1", 0, 6,
-         "line 1, column 1: expected a real number with 0 to 6 digits after the point, found \"-0.000\"", "minus zero"},
+         "line 1, column 1: \"-0.000\" is minus zero", "minus zero"},
         {"+1.5", "0", "5", 0, 6,
-         "line 1, column 1: expected a real number with 0 to 6 digits after the point, found \"+1.5\"", "plus"},
-        {"1.", "0", "5", 0, 6, "line 1, column 1: expected a real number with 0 to 6 digits after the point, found \"1.\"",
+         "line 1, column 1: \"+1.5\" has a plus sign", "plus"},
+        {"1.", "0", "5", 0, 6, "line 1, column 1: \"1.\" has no digit after the point",
          "point alone"},
-        {"1e5", "0", "5", 0, 6, "line 1, column 2: expected the end of the file, found \"e\"", "exponent: not read"},
+        {"1e5", "0", "5", 0, 6, "line 1, column 1: \"1e5\" is not a plain decimal", "exponent"},
         {"123456789012345678901234567890.5", "0", "123456789012345678901234567890.5", 0, 6, "", "many digits, exact"},
         {"123456789012345678901234567890.6", "0", "+123456789012345678901234567890.50", 0, 6,
          "line 1, column 1: 123456789012345678901234... is not in 0..+123456789012345678901234567890.50", "above a long bound"},

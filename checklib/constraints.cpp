@@ -1,0 +1,205 @@
+// Bounds reached: per name, the smallest and largest value a validator
+// read and whether its bounds were met, kept in a fixed table and written
+// as BAPCtools' validators write them, one line per name:
+//     <file>:<line> <name> <min reached> <max reached> <smallest> <largest> <minimum> <maximum>
+#include "checklib/constraints.h"
+
+#include <cstdlib>
+#include <initializer_list>
+#include <cstring>
+
+#include "checklib/number_syntax.h"
+#include "checklib/platform_name.h"
+#include "checklib/run_state.h"
+#include "platform/platform.h"
+
+namespace checklib {
+
+using namespace checklib::internal;
+
+bool internal::recordingBounds = false;
+
+namespace {
+
+constexpr std::string_view ConstraintsFlag = "--constraints_file";
+
+// More names than a validator has; the table lies in zero-initialised
+// storage, touched only as names come.
+constexpr std::size_t MaxNames = 512;
+
+struct Record {
+    // The read that made it, as first seen: the cache's key.
+    const char* keyText = nullptr;
+    std::size_t keyLength = 0;
+    const char* file = nullptr;
+    int line = 0;
+
+    ShortString name;   // the given name, empty for none
+    bool decimal = false;
+    bool reachedMinimum = false, reachedMaximum = false;
+    std::int64_t smallest = 0, largest = 0, minimum = 0, maximum = 0;
+    // Reals: the value's and the bounds' texts, in the place of the above.
+    ShortString smallestText, largestText, minimumText, maximumText;
+};
+
+Record records[MaxNames];
+std::size_t recordCount = 0;
+
+// The records of the reads made last, by where the read's name lies: most
+// reads find theirs here at the cost of a few compares.
+constexpr std::size_t CacheSize = 64;
+Record* cache[CacheSize];
+
+FileName constraintsPath;
+OptionReader programOptions = nullptr;
+
+std::size_t cacheSlot(const ValueName& name) {
+    auto key = reinterpret_cast<std::uintptr_t>(name.text.data()) ^ reinterpret_cast<std::uintptr_t>(name.file) * 31 ^
+               static_cast<std::uintptr_t>(name.line) * 0x9E3779B9u;
+    return (key >> 4 ^ key) % CacheSize;
+}
+
+bool sameRead(const Record& record, const ValueName& name) {
+    if (!name.text.empty()) return record.name.view() == name.text;
+    return record.name.length == 0 && record.line == name.line &&
+           (record.file == name.file || std::strcmp(record.file, name.file) == 0);
+}
+
+// The record of the name; a new one, flagged by fresh, when there is none.
+Record& recordOf(const ValueName& name, bool& fresh) {
+    Record*& slot = cache[cacheSlot(name)];
+    fresh = false;
+    if (slot != nullptr && slot->keyText == name.text.data() && slot->keyLength == name.text.size() &&
+        slot->file == name.file && slot->line == name.line && sameRead(*slot, name)) {
+        return *slot;
+    }
+    for (std::size_t i = 0; i < recordCount; ++i) {
+        if (sameRead(records[i], name)) return *(slot = &records[i]);
+    }
+    if (recordCount == MaxNames) finishCheck(Fail, commentOf("more than ", MaxNames, " names for the constraints file"));
+    Record& record = records[recordCount++];
+    record.keyText = name.text.data();
+    record.keyLength = name.text.size();
+    record.file = name.file;
+    record.line = name.line;
+    record.name = ShortString(name.text);
+    fresh = true;
+    return *(slot = &record);
+}
+
+void mixedKinds(const ValueName& name) {
+    finishCheck(Fail, commentOf("name ", name.text, " is read both as an integer and as a real"));
+}
+
+}  // namespace
+
+void internal::recordIntegers(const ValueName& name, std::int64_t minimum, std::int64_t maximum,
+                              std::int64_t smallest, std::int64_t largest) {
+    bool fresh;
+    Record& record = recordOf(name, fresh);
+    if (fresh) {
+        record.smallest = smallest;
+        record.largest = largest;
+        record.minimum = minimum;
+        record.maximum = maximum;
+    } else if (record.decimal) {
+        mixedKinds(name);
+    }
+    // The bound kept is the one in force when the extreme value was read.
+    if (smallest < record.smallest) {
+        record.smallest = smallest;
+        record.minimum = minimum;
+    }
+    if (largest > record.largest) {
+        record.largest = largest;
+        record.maximum = maximum;
+    }
+    record.reachedMinimum |= smallest == minimum;
+    record.reachedMaximum |= largest == maximum;
+}
+
+void internal::recordDecimal(const ValueName& name, std::string_view minimum, std::string_view maximum,
+                             std::string_view value) {
+    bool fresh;
+    Record& record = recordOf(name, fresh);
+    if (fresh) {
+        record.decimal = true;
+        record.smallestText = record.largestText = ShortString(value);
+        record.minimumText = canonicalDecimal(minimum);
+        record.maximumText = canonicalDecimal(maximum);
+    } else if (!record.decimal) {
+        mixedKinds(name);
+    }
+    if (compareDecimalTexts(value, record.smallestText.view()) < 0) {
+        record.smallestText = ShortString(value);
+        record.minimumText = canonicalDecimal(minimum);
+    }
+    if (compareDecimalTexts(value, record.largestText.view()) > 0) {
+        record.largestText = ShortString(value);
+        record.maximumText = canonicalDecimal(maximum);
+    }
+    record.reachedMinimum |= compareDecimalTexts(value, minimum) == 0;
+    record.reachedMaximum |= compareDecimalTexts(value, maximum) == 0;
+}
+
+void internal::useProgramOptions(OptionReader options) { programOptions = options; }
+
+std::size_t internal::takeValidatorOption(std::size_t count, const std::string_view* arguments) {
+    if (arguments[0] != ConstraintsFlag) return programOptions == nullptr ? 0 : programOptions(count, arguments);
+    if (count < 2) finishCheck(Fail, commentOf(ConstraintsFlag, " needs a file name after it"));
+    const Arguments& all = commandArguments();
+    constraintsPath = all.names[static_cast<std::size_t>(arguments + 1 - all.at)];
+    recordingBounds = true;
+    return 2;
+}
+
+bool internal::writeBoundsReached(ShortString& failure) {
+    if (!recordingBounds) return true;
+    // A line: the place (up to 255 bytes), the name (255) and four values of
+    // up to 255 bytes each, with blanks, flags and the line end.
+    constexpr std::size_t LineBytes = 6 * 256 + 16;
+    char* text = static_cast<char*>(std::malloc(recordCount * LineBytes + 1));
+    if (text == nullptr && recordCount > 0) {
+        failure = ShortString("no memory for the constraints file");
+        return false;
+    }
+    std::size_t length = 0;
+    auto put = [&](std::string_view part) {
+        std::memcpy(text + length, part.data(), part.size());
+        length += part.size();
+    };
+    for (std::size_t i = 0; i < recordCount; ++i) {
+        const Record& record = records[i];
+        std::string_view file = record.file;
+        std::size_t separator = file.find_last_of("/\\");
+        if (separator != std::string_view::npos) file.remove_prefix(separator + 1);
+        ShortString place = commentOf(file.empty() ? std::string_view("source") : file, ':', record.line);
+        ShortString name = record.name.length > 0 ? record.name : place;
+        for (std::size_t j = 0; j < name.length; ++j) {
+            if (Blanks.contains(static_cast<unsigned char>(name.bytes[j]))) name.bytes[j] = '_';
+        }
+        for (std::size_t j = 0; j < place.length; ++j) {
+            if (Blanks.contains(static_cast<unsigned char>(place.bytes[j]))) place.bytes[j] = '_';
+        }
+        put(place);
+        put(" ");
+        put(name);
+        put(record.reachedMinimum ? " 1 " : " 0 ");
+        put(record.reachedMaximum ? "1 " : "0 ");
+        if (record.decimal) {
+            for (const ShortString* value :
+                 {&record.smallestText, &record.largestText, &record.minimumText, &record.maximumText}) {
+                put(*value);
+                put(value == &record.maximumText ? "\n" : " ");
+            }
+        } else {
+            put(commentOf(record.smallest, ' ', record.largest, ' ', record.minimum, ' ', record.maximum, '\n'));
+        }
+    }
+    bool written = platform::writeNewFile(platformName(constraintsPath), text == nullptr ? "" : text, length);
+    std::free(text);
+    if (!written) failure = commentOf("cannot write the constraints file ", constraintsPath.view());
+    return written;
+}
+
+}  // namespace checklib
