@@ -1069,7 +1069,8 @@ void startValidating(int argc, char** argv, OptionReader options = nullptr);
 // Forms: name=value, --name value, --name=value, and --name alone for a
 // flag (true). In a name "-" and "_" are the same byte (max-n is max_n);
 // --name takes the next argument as its value unless that begins with
-// "--". takeParameters takes every argument of these forms (an argument
+// "--" or is a name=value (so a flag before a file name is written
+// --name=true). takeParameters takes every argument of these forms (an argument
 // with neither "=" nor a leading "--", such as a file name, ends the
 // options) and keeps up to 64 of them; a parameter given twice is a Fail,
 // "parameter max_n given twice".
@@ -1081,8 +1082,9 @@ std::size_t takeParameters(std::size_t count, const std::string_view* arguments)
 // textToReal's syntax; std::string_view (also for a const char* default):
 // the text as given, valid for the whole run. A malformed value is a Fail,
 // "parameter max_n: "1e5" is not an integer". Ask for every parameter
-// before reading: a parameter given that the program never asked for is a
-// Fail at its way out, "unknown parameter max_m", whatever the verdict.
+// before reading: a parameter given that the program never asked for makes
+// its way out a Fail, "unknown parameter max_m", whatever the verdict (a
+// Fail keeps its own reason).
 template <typename Value>
 auto parameter(std::string_view name, Value defaultValue);
 

@@ -87,7 +87,9 @@ std::size_t takeParameters(std::size_t count, const std::string_view* arguments)
             keep(body.substr(0, equals), body.substr(equals + 1), true);
             return 1;
         }
-        if (count >= 2 && arguments[1].substr(0, 2) != "--") {
+        // The next argument is the value unless it is a parameter itself.
+        std::size_t next = count >= 2 ? arguments[1].find('=') : 0;
+        if (count >= 2 && arguments[1].substr(0, 2) != "--" && (next == 0 || next == std::string_view::npos)) {
             keep(body, arguments[1], true);
             return 2;
         }

@@ -64,10 +64,11 @@ extern void (*beforeVerdict)();
 // out that the program asked for every one; null otherwise.
 extern void (*parametersAtWayOut)();
 
-// The first step of every way out: the parameters' check, then
+// The first step of every way out, for the verdict code given: the
+// parameters' check (but for a Fail, whose own reason stands), then
 // beforeVerdict, when they are set.
-inline void startWayOut() {
-    if (parametersAtWayOut != nullptr) parametersAtWayOut();
+inline void startWayOut(Verdict code) {
+    if (parametersAtWayOut != nullptr && code != Fail) parametersAtWayOut();
     if (beforeVerdict != nullptr) beforeVerdict();
 }
 

@@ -134,7 +134,7 @@ void appendShownBytes(ShortString& text, std::string_view bytes) {
 }
 
 void finishCheck(Verdict code, std::string_view comment) {
-    startWayOut();
+    startWayOut(code);
     if (programKind == ProgramKind::Validator) finishValidation(code, comment);
     Finish run{code, withContext(comment), ShortString()};
 
