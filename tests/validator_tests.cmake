@@ -19,7 +19,7 @@ add_executable(example_validators_test example_validators_test.cpp support/progr
 target_link_libraries(example_validators_test PRIVATE test_support gtest_main)
 add_test(NAME example_validators_test COMMAND example_validators_test)
 set_tests_properties(example_validators_test PROPERTIES
-  ENVIRONMENT "CHECKER_VALIDATORS=$<TARGET_FILE_DIR:checker>;CHECKER_VALIDATOR_INPUTS=${validator_sources}")
+  ENVIRONMENT "CHECKER_VALIDATORS=$<TARGET_FILE_DIR:checker>;CHECKER_VALIDATOR_INPUTS=${validator_sources};CHECKER_CONSTRAINTS_TOOL=$<TARGET_FILE:checklib-constraints>")
 
 if(NOT CHECKLIB_ONE_FILES OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   return()
@@ -48,7 +48,7 @@ endforeach()
 add_test(NAME example_validators_one_header_test COMMAND example_validators_test)
 set_tests_properties(example_validators_one_header_test PROPERTIES
   FIXTURES_REQUIRED validator_packages
-  ENVIRONMENT "CHECKER_VALIDATORS=${package_programs};CHECKER_VALIDATOR_INPUTS=${validator_sources}")
+  ENVIRONMENT "CHECKER_VALIDATORS=${package_programs};CHECKER_VALIDATOR_INPUTS=${validator_sources};CHECKER_CONSTRAINTS_TOOL=$<TARGET_FILE:checklib-constraints>")
 
 # CMS runs no input validators: with its macro a validator does not compile.
 list(GET CHECKER_EXAMPLE_VALIDATORS 0 first_validator)
