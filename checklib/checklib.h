@@ -419,7 +419,10 @@ constexpr CharSet Blanks{9, 10, 13, 32};
 // so a name is passed as it is: readInteger(1, 100000, "n"). Without a
 // name the read is known by its place in the source, "main.cpp:14", and its
 // messages stay as they are. A name holds no blanks (they are written as
-// "_" in the constraints file); its text is copied where it is kept.
+// "_" in the constraints file). While bounds are recorded a name is found
+// again by where its text lies: give a name as a literal, or a text that
+// stays as it is while the program runs (one rewritten in place with other
+// bytes would count as the name it held first).
 struct ValueName {
     std::string_view text;
     const char* file = "";
@@ -818,6 +821,7 @@ private:
     std::string_view collect(const CharSet& stop, bool passStop);
     std::string_view collectMembers(const CharSet& allowed, std::size_t cap);
     std::int64_t readCanonicalInteger(std::int64_t minimum, std::int64_t maximum, const ValueName* name);
+    std::int64_t readIntegerOtherwise(std::int64_t minimum, std::int64_t maximum, const ValueName* name);
     Real readStrictReal(std::string_view minimum, std::string_view maximum, std::size_t minDigits,
                         std::size_t maxDigits, const ValueName* name, std::size_t* tokenLength = nullptr);
     Place placeAt(const unsigned char* byte);

@@ -5,8 +5,8 @@
 #include "checklib/constraints.h"
 
 #include <cstdlib>
-#include <initializer_list>
 #include <cstring>
+#include <initializer_list>
 
 #include "checklib/number_syntax.h"
 #include "checklib/platform_name.h"
@@ -27,64 +27,16 @@ constexpr std::string_view ConstraintsFlag = "--constraints_file";
 // storage, touched only as names come.
 constexpr std::size_t MaxNames = 512;
 
-struct Record {
-    // The read that made it, as first seen: the cache's key.
-    const char* keyText = nullptr;
-    std::size_t keyLength = 0;
-    const char* file = nullptr;
-    int line = 0;
-
-    ShortString name;   // the given name, empty for none
-    bool decimal = false;
-    bool reachedMinimum = false, reachedMaximum = false;
-    std::int64_t smallest = 0, largest = 0, minimum = 0, maximum = 0;
-    // Reals: the value's and the bounds' texts, in the place of the above.
-    ShortString smallestText, largestText, minimumText, maximumText;
-};
-
-Record records[MaxNames];
+BoundsRecord records[MaxNames];
 std::size_t recordCount = 0;
-
-// The records of the reads made last, by where the read's name lies: most
-// reads find theirs here at the cost of a few compares.
-constexpr std::size_t CacheSize = 64;
-Record* cache[CacheSize];
 
 FileName constraintsPath;
 OptionReader programOptions = nullptr;
 
-std::size_t cacheSlot(const ValueName& name) {
-    auto key = reinterpret_cast<std::uintptr_t>(name.text.data()) ^ reinterpret_cast<std::uintptr_t>(name.file) * 31 ^
-               static_cast<std::uintptr_t>(name.line) * 0x9E3779B9u;
-    return (key >> 4 ^ key) % CacheSize;
-}
-
-bool sameRead(const Record& record, const ValueName& name) {
+bool sameRead(const BoundsRecord& record, const ValueName& name) {
     if (!name.text.empty()) return record.name.view() == name.text;
     return record.name.length == 0 && record.line == name.line &&
            (record.file == name.file || std::strcmp(record.file, name.file) == 0);
-}
-
-// The record of the name; a new one, flagged by fresh, when there is none.
-Record& recordOf(const ValueName& name, bool& fresh) {
-    Record*& slot = cache[cacheSlot(name)];
-    fresh = false;
-    if (slot != nullptr && slot->keyText == name.text.data() && slot->keyLength == name.text.size() &&
-        slot->file == name.file && slot->line == name.line && sameRead(*slot, name)) {
-        return *slot;
-    }
-    for (std::size_t i = 0; i < recordCount; ++i) {
-        if (sameRead(records[i], name)) return *(slot = &records[i]);
-    }
-    if (recordCount == MaxNames) finishCheck(Fail, commentOf("more than ", MaxNames, " names for the constraints file"));
-    Record& record = records[recordCount++];
-    record.keyText = name.text.data();
-    record.keyLength = name.text.size();
-    record.file = name.file;
-    record.line = name.line;
-    record.name = ShortString(name.text);
-    fresh = true;
-    return *(slot = &record);
 }
 
 void mixedKinds(const ValueName& name) {
@@ -93,53 +45,48 @@ void mixedKinds(const ValueName& name) {
 
 }  // namespace
 
-void internal::recordIntegers(const ValueName& name, std::int64_t minimum, std::int64_t maximum,
-                              std::int64_t smallest, std::int64_t largest) {
-    bool fresh;
-    Record& record = recordOf(name, fresh);
-    if (fresh) {
-        record.smallest = smallest;
-        record.largest = largest;
-        record.minimum = minimum;
-        record.maximum = maximum;
-    } else if (record.decimal) {
-        mixedKinds(name);
+BoundsRecord* internal::boundsCache[2][BoundsCacheSize];
+
+BoundsRecord& internal::boundsRecordOf(const ValueName& name, bool decimal) {
+    BoundsRecord* found = nullptr;
+    for (std::size_t i = 0; i < recordCount && found == nullptr; ++i) {
+        if (sameRead(records[i], name)) found = &records[i];
     }
-    // The bound kept is the one in force when the extreme value was read.
-    if (smallest < record.smallest) {
-        record.smallest = smallest;
-        record.minimum = minimum;
+    if (found == nullptr) {
+        if (recordCount == MaxNames) {
+            finishCheck(Fail, commentOf("more than ", MaxNames, " names for the constraints file"));
+        }
+        found = &records[recordCount++];
+        found->file = name.file;
+        found->line = name.line;
+        found->name = ShortString(name.text);
+        found->decimal = decimal;
+        found->smallest = INT64_MAX;
+        found->largest = INT64_MIN;
     }
-    if (largest > record.largest) {
-        record.largest = largest;
-        record.maximum = maximum;
-    }
-    record.reachedMinimum |= smallest == minimum;
-    record.reachedMaximum |= largest == maximum;
+    if (found->decimal != decimal) mixedKinds(name);
+    // The cache keys on the read's own text, which another read of the name
+    // may hold elsewhere.
+    found->keyText = name.text.data();
+    found->keyLength = name.text.size();
+    boundsSlot(name, decimal) = found;
+    return *found;
 }
 
 void internal::recordDecimal(const ValueName& name, std::string_view minimum, std::string_view maximum,
                              std::string_view value) {
-    bool fresh;
-    Record& record = recordOf(name, fresh);
-    if (fresh) {
-        record.decimal = true;
-        record.smallestText = record.largestText = ShortString(value);
-        record.minimumText = canonicalDecimal(minimum);
-        record.maximumText = canonicalDecimal(maximum);
-    } else if (!record.decimal) {
-        mixedKinds(name);
+    BoundsRecord* record = boundsSlot(name, true);
+    if (record == nullptr || !record->isFor(name)) record = &boundsRecordOf(name, true);
+    if (record->smallestText.length == 0 || compareDecimalTexts(value, record->smallestText.view()) < 0) {
+        record->smallestText = ShortString(value);
+        record->minimumText = canonicalDecimal(minimum);
     }
-    if (compareDecimalTexts(value, record.smallestText.view()) < 0) {
-        record.smallestText = ShortString(value);
-        record.minimumText = canonicalDecimal(minimum);
+    if (record->largestText.length == 0 || compareDecimalTexts(value, record->largestText.view()) > 0) {
+        record->largestText = ShortString(value);
+        record->maximumText = canonicalDecimal(maximum);
     }
-    if (compareDecimalTexts(value, record.largestText.view()) > 0) {
-        record.largestText = ShortString(value);
-        record.maximumText = canonicalDecimal(maximum);
-    }
-    record.reachedMinimum |= compareDecimalTexts(value, minimum) == 0;
-    record.reachedMaximum |= compareDecimalTexts(value, maximum) == 0;
+    record->reachedMinimum |= compareDecimalTexts(value, minimum) == 0;
+    record->reachedMaximum |= compareDecimalTexts(value, maximum) == 0;
 }
 
 void internal::useProgramOptions(OptionReader options) { programOptions = options; }
@@ -169,7 +116,7 @@ bool internal::writeBoundsReached(ShortString& failure) {
         length += part.size();
     };
     for (std::size_t i = 0; i < recordCount; ++i) {
-        const Record& record = records[i];
+        const BoundsRecord& record = records[i];
         std::string_view file = record.file;
         std::size_t separator = file.find_last_of("/\\");
         if (separator != std::string_view::npos) file.remove_prefix(separator + 1);

@@ -104,15 +104,16 @@ ScannedInteger scanInteger(const unsigned char* p, const unsigned char* end) {
         }
         return result;
     }
+    // 19 digits never overflow 64 bits unsigned, and more (without a
+    // leading zero) lie beyond every 64-bit integer: the digits are summed
+    // without a test, wrapping past 19.
     std::uint64_t magnitude = 0;
-    bool beyond = false;
     const unsigned char* digits = q;
     while (q != end && isDecimalDigit(*q)) {
-        unsigned digit = *q - '0';
-        if (q - digits >= 20 || magnitude > (UINT64_MAX - digit) / 10) beyond = true;
-        if (!beyond) magnitude = magnitude * 10 + digit;
+        magnitude = magnitude * 10 + static_cast<unsigned>(*q - '0');
         ++q;
     }
+    bool beyond = q - digits > 19;
     result.end = q;
     std::uint64_t limit = negative ? std::uint64_t{1} << 63 : INT64_MAX;
     if (beyond || magnitude > limit) {
@@ -511,6 +512,22 @@ std::string_view InStream::collectMembers(const CharSet& allowed, std::size_t ca
 }
 
 std::int64_t InStream::readCanonicalInteger(std::int64_t minimum, std::int64_t maximum, const ValueName* name) {
+    // Most integers lie whole in memory with the window after them, and are
+    // good: they are read here; every other case below.
+    if (opened && next_ != first_ && limit_ - next_ >= static_cast<std::ptrdiff_t>(IntegerWindow) - 1 &&
+        next_[-1] == cur) {
+        ScannedInteger number = scanInteger(next_ - 1, next_ - 1 + IntegerWindow);
+        if (number.scan == IntegerScan::Read && number.value >= minimum && number.value <= maximum) {
+            next_ = number.end;
+            cur = next_[-1];
+            nextChar();
+            return number.value;
+        }
+    }
+    return readIntegerOtherwise(minimum, maximum, name);
+}
+
+std::int64_t InStream::readIntegerOtherwise(std::int64_t minimum, std::int64_t maximum, const ValueName* name) {
     if (!opened || atEnd()) {
         if (name != nullptr) readName_ = name;
         strictFail(curByte(), "expected an integer, found the end of the file");

@@ -1,0 +1,46 @@
+/* What a permutation's validator written in C would do: read the whole
+   file into memory, take n and then n integers with strtoll, each followed
+   by its blank (a line end after the last), and check with a bitmap that
+   they are 1..n, each once.
+
+       strtoll_permutation <file>     exit 0 valid, 2 invalid */
+#include <errno.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+
+int main(int argc, char** argv) {
+    if (argc != 2) return 5;
+    FILE* file = fopen(argv[1], "rb");
+    if (file == NULL) return 5;
+    fseek(file, 0, SEEK_END);
+    long size = ftell(file);
+    fseek(file, 0, SEEK_SET);
+    char* bytes = malloc((size_t)size + 1);
+    if (bytes == NULL || fread(bytes, 1, (size_t)size, file) != (size_t)size) return 5;
+    bytes[size] = 0;
+    fclose(file);
+    char* p = bytes;
+    char* after;
+    errno = 0;
+    long long n = strtoll(p, &after, 10);
+    if (errno != 0 || n < 1 || n > 10000000 || *after != '\n') return 2;
+    p = after + 1;
+    long long* values = malloc((size_t)n * sizeof *values);
+    uint64_t* seen = calloc((size_t)n / 64 + 1, sizeof *seen);
+    if (values == NULL || seen == NULL) return 5;
+    for (long long i = 0; i < n; ++i) {
+        if (*p < '1' || *p > '9') return 2;
+        long long value = strtoll(p, &after, 10);
+        if (errno != 0 || value > n || *after != (i + 1 < n ? ' ' : '\n')) return 2;
+        if (seen[value / 64] >> (value % 64) & 1) return 2;
+        seen[value / 64] |= (uint64_t)1 << (value % 64);
+        values[i] = value;
+        p = after + 1;
+    }
+    if (p != bytes + size) return 2;
+    free(values);
+    free(seen);
+    free(bytes);
+    return 0;
+}
