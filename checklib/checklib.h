@@ -39,9 +39,26 @@
 //     g++ -std=c++20 -O2 main.cpp $(pkg-config --cflags --libs checklib) -o my_checker
 #pragma once
 
-#if __cplusplus < 202002L && (!defined(_MSVC_LANG) || _MSVC_LANG < 202002L)
-#error "checklib.h needs C++20 or later: compile with -std=c++20 (the CMake targets ask for it themselves)"
+// What keeps the header from compiling is said once, and then the whole
+// header is skipped, so that no error inside it or the system's headers
+// hides the cause: a language before C++20, or a keyword made a macro
+// before the include (#define int long long).
+#if defined(CHECKLIB_INTERNAL_REFUSED)
+// Said already, by the one header's first lines.
+#elif __cplusplus < 202002L && (!defined(_MSVC_LANG) || _MSVC_LANG < 202002L)
+#error "checklib.h needs C++20 or later: compile with -std=c++20 or -std=gnu++20 (the CMake targets ask for it themselves)"
+#define CHECKLIB_INTERNAL_REFUSED
+#elif defined(int)
+#error "checklib.h: int is a macro here (#define int ...): include checklib.h before the #define, or #undef int before the include"
+#define CHECKLIB_INTERNAL_REFUSED
+#elif defined(long) || defined(short) || defined(char) || defined(signed) || defined(unsigned) || defined(bool) || \
+    defined(float) || defined(double) || defined(void) || defined(auto) || defined(const) || defined(static) ||  \
+    defined(inline) || defined(return) || defined(true) || defined(false)
+#error "checklib.h: a keyword (long, short, char, signed, unsigned, bool, float, double, void, auto, const, static, inline, return, true or false) is a macro here: include checklib.h before the #define, or #undef it before the include"
+#define CHECKLIB_INTERNAL_REFUSED
 #endif
+
+#if !defined(CHECKLIB_INTERNAL_REFUSED)
 
 #include <bit>
 #include <compare>
@@ -60,7 +77,10 @@
 // checklib), so that a checker writes Real, Ok and inputStream as ever; with
 // it, it writes checklib::Real, or declares only the names it wants (using
 // checklib::Real;), and names of its own such as Ok or Real clash with
-// nothing of the library.
+// nothing of the library. The library's inner parts are in
+// checklib::internal, and its macros start with CHECKLIB_; the system
+// headers that the one header brings in with its definitions, whose names
+// a checker cannot take, are listed in docs/writing-a-checker.md, "Names".
 namespace checklib {
 
 // ---------------------------------------------------------------------------
@@ -302,6 +322,19 @@ void appendShownBytes(ShortString& text, std::string_view bytes);
 // output (EJUDGE_MAX_SCORE for an Ok, 0 with exit 5 otherwise; a missing or
 // malformed EJUDGE_MAX_SCORE is a Fail). A score or a feedback file that
 // cannot be written whole is a Fail there.
+//
+// Every checker, validator and interactor owes a verdict: once started, a
+// run that ends without finishCheck or finishPartialCredit (a return from
+// main, exit with any code) ends as a Fail, "Не вынесен вердикт" ("no
+// verdict was given"), on every protocol.
+//
+// Where standard output is the score's channel (CMS's checker and manager;
+// ejudge with EJUDGE_SCORING_CHECKER=1) start-up keeps it for the score
+// alone: what the program prints there itself (printf, std::cout, a child
+// process) goes to the null device on CMS, whose standard error's first
+// line is the contestant's message, and to standard error on ejudge, which
+// keeps it in its testing protocol. Elsewhere standard output is the
+// program's own, or the contestant's input in an interactor.
 [[noreturn]] void finishCheck(Verdict code, std::string_view comment);
 
 // Partial credit: points out of outOf, where 0 <= points <= outOf and
@@ -545,7 +578,9 @@ public:
     // any other is a character of the line. Blanks are kept. At the end
     // already (after the last line feed, say): PresentationError,
     // "Неожиданный конец файла, ожидалась строка"; more than MaxTokenLength
-    // characters: "Слишком длинная строка во входном файле".
+    // characters: "Слишком длинная строка во входном файле". On a stream
+    // read strictly a line is read as readLongLine reads it there: a
+    // carriage return is a byte of the line, and the line feed must come.
     ShortString readLine();
 
     // Tokens and lines of any length. Each returns a view of the bytes,
@@ -809,8 +844,14 @@ public:
     // Closes the file if it is open; touches no file otherwise.
     void close();
 
-    // The read buffer's size in bytes.
+    // The read buffer's size in bytes. The project's tests build the
+    // library with a buffer of a few bytes too (CHECKLIB_TEST_READ_BUFFER),
+    // so that every reader meets the edge of a block everywhere.
+#if defined(CHECKLIB_TEST_READ_BUFFER)
+    static constexpr std::size_t BufferSize = CHECKLIB_TEST_READ_BUFFER;
+#else
     static constexpr std::size_t BufferSize = 128 * 1024;
+#endif
 
 private:
     unsigned char endChar();
@@ -818,7 +859,7 @@ private:
     bool refill();
     void startReading(std::intptr_t handle);
     void openNamed(const FileName& fileName, StreamRole fileRole, bool sizeByReadWriteOpen);
-    std::string_view collect(const CharSet& stop, bool passStop);
+    std::string_view collect(const CharSet& stop, bool passStop, bool& stopped);
     std::string_view collectMembers(const CharSet& allowed, std::size_t cap);
     std::int64_t readCanonicalInteger(std::int64_t minimum, std::int64_t maximum, const ValueName* name);
     std::int64_t readIntegerOtherwise(std::int64_t minimum, std::int64_t maximum, const ValueName* name);
@@ -828,6 +869,10 @@ private:
     const unsigned char* curByte() const;
     [[noreturn]] void strictFail(const unsigned char* at, std::string_view message);
     void appendFoundAtCur(ShortString& message);
+    // For a failure's message: reads on until the bytes shown from start
+    // (a byte at or after cur) lie in memory in one piece, or no more come;
+    // returns where start's byte lies now.
+    const unsigned char* keepShown(const unsigned char* start);
     void moveMark(const unsigned char* to, const unsigned char* movedTo) {
         if (strict_) moveMarkTo(to, movedTo);
     }
@@ -861,10 +906,9 @@ private:
     std::size_t ownCapacity_ = 0;
 
     // A file whose run outgrows the read buffer may be mapped instead of
-    // copied (mapped_, mappedLength_ bytes, unmapped by close); fileRead_
-    // counts the bytes read so far, so that the kept ones are found in it.
+    // copied (mapped_, mappedLength_ bytes, unmapped by close); the kept
+    // bytes are found in it just before the file's position.
     bool mapRest(const unsigned char*& start);
-    std::int64_t fileRead_ = 0;
     const unsigned char* mapped_ = nullptr;
     std::int64_t mappedLength_ = 0;
 
@@ -926,9 +970,15 @@ using OptionReader = std::size_t (*)(std::size_t count, const std::string_view* 
 // The documented start: the platform's initialisation (break handling, the
 // console, the real arithmetic), then the protocol's start-up, which takes
 // the file names from the command line and opens inputStream, outputStream
-// and answerStream. Native protocol: options (when a reader is given) come
-// first, then three or four file names; any other count ends the run with
-// Fail and the usage text. A checker without options passes none.
+// and answerStream. Each argument is one name as the system hands it over
+// (POSIX: an argv element, blanks and all; Windows: the command tail split
+// at blanks). Native protocol: options (when a reader is given) come first,
+// then three or four file names; any other count ends the run with Fail and
+// the usage text; a result file that is one of the three files (by name or
+// reached another way) is never written, a Fail as one that cannot be
+// created. ICPC: a feedback dir that is missing or may not be written in is
+// a Fail at start-up, whatever the verdict. A checker without options
+// passes none.
 void startChecking(int argc, char** argv, OptionReader options = nullptr);
 
 // Whether the judge wants the jury's answer read before the contestant's
@@ -936,8 +986,10 @@ void startChecking(int argc, char** argv, OptionReader options = nullptr);
 // (judges take that for a broken problem, never a contestant's verdict).
 // A check that reads one value of each, like the project's checker, reads
 // the answer's first when this is true. True on the ICPC, CMS and ejudge
-// protocols, whose start-up also ends the run with Fail, "missing file "
-// and the name, when the input or the answer file cannot be opened; false
+// protocols, whose start-up also ends the run with Fail when the input or
+// the answer file cannot be opened: "missing file " and the name when it is
+// not there, else "cannot open file ", the name, ": " and the system's
+// reason ("permission denied"); false
 // on the native protocol, whose checkers read in the order they always
 // have (a missing input or answer file is a stream at its end there).
 bool juryAnswerFirst();
@@ -991,10 +1043,13 @@ void startInteracting(int argc, char** argv, OptionReader options = nullptr);
 
 // The bytes to the contestant's program. They are kept in a buffer of the
 // library and written before every read that waits for the contestant's
-// output and at every way out (a return from main included), so that no
-// dialogue can stall on a missing flush; what the interactor wrote to
-// standard output itself (printf, std::cout) is flushed then too on the
-// judges where that is the contestant's input. A write that fails (the
+// output and at every way out, so that no dialogue can stall on a missing
+// flush. Where standard output is the contestant's input (every judge but
+// CMS) they share the C stream's buffer with what the interactor prints
+// there itself (printf, std::cout), so the contestant reads all of it in
+// the order it was written; only std::cout after
+// std::ios::sync_with_stdio(false) keeps a buffer of its own, to be flushed
+// (std::flush) before the next toContestant or printf. A write that fails (the
 // contestant has closed its input or ended) is no failure and ends nothing:
 // it is remembered, nothing more is sent, and the dialogue goes on to the
 // verdict; the next read meets the end of the contestant's output. Outside
@@ -1387,3 +1442,5 @@ consteval Real operator""_real(const char* literal) { return checklib_detail::re
 #if !defined(CHECKLIB_NO_GLOBAL_NAMES)
 using namespace checklib;
 #endif
+
+#endif  // !CHECKLIB_INTERNAL_REFUSED

@@ -94,8 +94,15 @@ void internal::useProgramOptions(OptionReader options) { programOptions = option
 std::size_t internal::takeValidatorOption(std::size_t count, const std::string_view* arguments) {
     if (arguments[0] != ConstraintsFlag) return programOptions == nullptr ? 0 : programOptions(count, arguments);
     if (count < 2) finishCheck(Fail, commentOf(ConstraintsFlag, " needs a file name after it"));
+    // The reader may be shown a copy of the arguments: the path's name is
+    // found by where its bytes lie.
     const Arguments& all = commandArguments();
-    constraintsPath = all.names[static_cast<std::size_t>(arguments + 1 - all.at)];
+    for (std::size_t i = 0; i < all.count; ++i) {
+        if (all.at[i].data() == arguments[1].data()) constraintsPath = all.names[i];
+    }
+    if (constraintsPath.length == 0) {
+        finishCheck(Fail, commentOf(ConstraintsFlag, " needs a file name after it"));
+    }
     recordingBounds = true;
     return 2;
 }

@@ -28,6 +28,7 @@ struct LibraryTexts {
     std::string_view tooLongForMemory[3]; // a token or line of any length beyond memory, naming the
                                           // stream's file by its role: input, output, answer
     std::string_view tooManyArguments;    // + their count: no room to take them
+    std::string_view noVerdict;           // the run ended without finishCheck
 };
 
 const LibraryTexts& libraryTexts();

@@ -75,29 +75,35 @@ const Given* valued(std::string_view name) {
     return parameter;
 }
 
+// The bytes of text from at on, and the first count of them, without the
+// checks of substr, which could throw.
+std::string_view after(std::string_view text, std::size_t at) { return {text.data() + at, text.size() - at}; }
+std::string_view first(std::string_view text, std::size_t count) { return {text.data(), count}; }
+
 }  // namespace
 
 std::size_t takeParameters(std::size_t count, const std::string_view* arguments) {
     std::string_view argument = arguments[0];
-    std::size_t equals = argument.find('=');
-    if (argument.size() > 2 && argument[0] == '-' && argument[1] == '-') {
-        std::string_view body = argument.substr(2);
-        equals = body.find('=');
+    auto startsWithDashes = [](std::string_view text) { return text.size() >= 2 && text[0] == '-' && text[1] == '-'; };
+    if (argument.size() > 2 && startsWithDashes(argument)) {
+        std::string_view body = after(argument, 2);
+        std::size_t equals = body.find('=');
         if (equals != std::string_view::npos) {
-            keep(body.substr(0, equals), body.substr(equals + 1), true);
+            keep(first(body, equals), after(body, equals + 1), true);
             return 1;
         }
         // The next argument is the value unless it is a parameter itself.
         std::size_t next = count >= 2 ? arguments[1].find('=') : 0;
-        if (count >= 2 && arguments[1].substr(0, 2) != "--" && (next == 0 || next == std::string_view::npos)) {
+        if (count >= 2 && !startsWithDashes(arguments[1]) && (next == 0 || next == std::string_view::npos)) {
             keep(body, arguments[1], true);
             return 2;
         }
         keep(body, {}, false);
         return 1;
     }
+    std::size_t equals = argument.find('=');
     if (equals == std::string_view::npos || equals == 0) return 0;
-    keep(argument.substr(0, equals), argument.substr(equals + 1), true);
+    keep(first(argument, equals), after(argument, equals + 1), true);
     return 1;
 }
 

@@ -13,6 +13,8 @@
 namespace checklib::internal {
 
 // The platform's initialisation and the real arithmetic's, first of all.
+// From then on a run owes a verdict: one that ends otherwise (a return from
+// main, exit) ends as a Fail, "no verdict was given", instead.
 void startPlatform(int argc, char** argv);
 
 // The command line's arguments after the program's name, as the platform
@@ -77,6 +79,14 @@ inline void startWayOut(Verdict code) {
 // toContestant writes to the handle (standard output when isStandardOutput),
 // and the contestant's output is read as the dialogue asks for it.
 void startDialogue(std::intptr_t toContestantHandle, bool isStandardOutput);
+
+// Writes out what the program left in std::cout's buffer, where the program
+// links std::cout at all; the library itself never links the C++ streams.
+void flushCppStandardOutput();
+
+// Writes out what the program wrote to standard output and still holds:
+// std::cout's own bytes (where the program links it), then the C stream's.
+void flushStandardOutput();
 
 // Flushes what the checker wrote through the C and C++ streams and ends the
 // process with the low 8 bits of code.

@@ -37,12 +37,18 @@ public:
         }
         if (words_ == nullptr && table_ == nullptr) finishCheck(Fail, "no memory to check a sequence's values");
     }
-    ~SeenValues() {
-        std::free(words_);
-        std::free(table_);
-    }
     SeenValues(const SeenValues&) = delete;
     SeenValues& operator=(const SeenValues&) = delete;
+
+    // Given back by hand, not by a destructor: a destructor across the
+    // reads would bring the exception runtime's unwinding into every
+    // program (the reads end the run on failure, nothing unwinds).
+    void release() {
+        std::free(words_);
+        std::free(table_);
+        words_ = nullptr;
+        table_ = nullptr;
+    }
 
     // Adds element index (0-based, read into values): 0 when its value is
     // new, else the element, 1-based, where it appeared first.
@@ -124,6 +130,7 @@ void InStream::readIntegers(std::span<std::int64_t> values, std::int64_t minimum
         ShortString failure = orderFailure(values, i, order, &seen);
         if (failure.length != 0) failOnElement(integerToText(value).length, failure.view());
     }
+    seen.release();
     readName_ = nullptr;
     element_ = 0;
     if (recordingBounds) {
@@ -149,6 +156,7 @@ void InStream::readPermutation(std::span<std::int64_t> values, char separator, V
         ShortString failure = orderFailure(values, i, Order::Distinct, &seen);
         if (failure.length != 0) failOnElement(integerToText(value).length, failure.view());
     }
+    seen.release();
     readName_ = nullptr;
     element_ = 0;
     // Every value of 1..count appeared: both bounds are reached.
@@ -169,6 +177,7 @@ void InStream::readReals(std::span<Real> values, std::string_view minimum, std::
         ShortString failure = orderFailure(values, i, order, &seen);
         if (failure.length != 0) failOnElement(length, failure.view());
     }
+    seen.release();
     readName_ = nullptr;
     element_ = 0;
 }

@@ -422,11 +422,20 @@ void InStream::strictFail(const unsigned char* at, std::string_view message) {
 
 // --- Readers
 
+const unsigned char* InStream::keepShown(const unsigned char* start) {
+    // An interactor's contestant may be waiting for a reply: its output is
+    // shown as far as it has come.
+    bool waits = beforeOutputRead != nullptr && this == &outputStream;
+    while (!waits && limit_ - start <= static_cast<std::ptrdiff_t>(ShownBytes) && keepAndRead(start, false)) {
+    }
+    return start;
+}
+
 void InStream::appendFoundAtCur(ShortString& message) {
     if (!opened || atEnd()) {
         message.append("the end of the file");
     } else if (next_ != first_ && next_[-1] == cur) {
-        appendFoundToken(message, next_ - 1, limit_);
+        appendFoundToken(message, keepShown(next_ - 1), limit_);
     } else {
         message.append('"');
         appendShownBytes(message, {reinterpret_cast<const char*>(&cur), 1});
@@ -462,29 +471,32 @@ void InStream::expectEnd() {
 
 std::string_view InStream::readWord(const CharSet& allowed, std::size_t minLength, std::size_t maxLength,
                                     ValueName name) {
-    readName_ = &name;
     std::string_view word;
     if (opened && !atEnd() && allowed.contains(cur)) {
         word = collectMembers(allowed, maxLength < SIZE_MAX ? maxLength + 1 : maxLength);
     }
+    if (word.size() <= maxLength && word.size() >= minLength) {
+        if (recordingBounds) {
+            auto length = static_cast<std::int64_t>(word.size());
+            recordIntegers(name, static_cast<std::int64_t>(minLength),
+                           maxLength > INT64_MAX ? INT64_MAX : static_cast<std::int64_t>(maxLength), length, length);
+        }
+        return word;
+    }
     const unsigned char* start = word.empty() ? curByte() : reinterpret_cast<const unsigned char*>(word.data());
-    if (word.size() > maxLength) strictFail(start, commentOf("word longer than ", maxLength, " bytes").view());
-    if (word.size() < minLength) {
-        ShortString message = commentOf("expected a word of ", minLength, " to ", maxLength, " bytes, found ");
+    ShortString message;
+    if (word.size() > maxLength) {
+        message = commentOf("word longer than ", maxLength, " bytes");
+    } else {
+        message = commentOf("expected a word of ", minLength, " to ", maxLength, " bytes, found ");
         if (!word.empty()) {
             appendFoundToken(message, start, start + word.size());
         } else {
             appendFoundAtCur(message);
         }
-        strictFail(start, message.view());
     }
-    readName_ = nullptr;
-    if (recordingBounds) {
-        auto length = static_cast<std::int64_t>(word.size());
-        recordIntegers(name, static_cast<std::int64_t>(minLength),
-                       maxLength > INT64_MAX ? INT64_MAX : static_cast<std::int64_t>(maxLength), length, length);
-    }
-    return word;
+    readName_ = &name;
+    strictFail(start, message.view());
 }
 
 // The run of members of allowed from cur on, at most cap bytes, in one
@@ -559,6 +571,7 @@ std::int64_t InStream::readIntegerOtherwise(std::int64_t minimum, std::int64_t m
         return number.value;
     }
     ShortString message;
+    start = keepShown(start);
     switch (number.scan) {
         case IntegerScan::Read:
         case IntegerScan::Beyond64Bits: {
@@ -612,7 +625,12 @@ Real InStream::readStrictReal(std::string_view minimum, std::string_view maximum
     std::string_view token = collectMembers(RealBytes, MaxTokenLength + 1);
     const unsigned char* start = reinterpret_cast<const unsigned char*>(token.data());
     const unsigned char* after = start + token.size();
-    auto refuse = [&](std::string_view reason) { fail(start, refusal(start, limit_, reason)); };
+    // A refusal shows the token up to its blank: what follows it is read
+    // first when it lies beyond the buffer.
+    auto refuse = [&](std::string_view reason) {
+        const unsigned char* shown = keepShown(start);
+        fail(shown, refusal(shown, limit_, reason));
+    };
     if (token[0] == '+') refuse(" has a plus sign");
     if (after != limit_ && (*after == 'e' || *after == 'E')) refuse(" is not a plain decimal");
     std::size_t at = 0;
@@ -638,10 +656,9 @@ Real InStream::readStrictReal(std::string_view minimum, std::string_view maximum
     if (point && fractionDigits == 0) refuse(" has no digit after the point");
     if (fractionDigits > maxDigits || fractionDigits < minDigits) {
         bool many = fractionDigits > maxDigits;
-        fail(start, refusal(start, limit_, commentOf(" has ", fractionDigits, fractionDigits == 1 ? " digit" : " digits",
-                                                     " after the point, ", many ? "at most " : "at least ",
-                                                     many ? maxDigits : minDigits, many ? " allowed" : " required")
-                                               .view()));
+        refuse(commentOf(" has ", fractionDigits, fractionDigits == 1 ? " digit" : " digits", " after the point, ",
+                         many ? "at most " : "at least ", many ? maxDigits : minDigits, many ? " allowed" : " required")
+                   .view());
     }
     PlainDecimal value;
     decimalOf(token, value);

@@ -3,9 +3,7 @@
 // and at every way out, and how the contestant's output is read: as the
 // dialogue asks for it, and after the verdict only for as long as it comes.
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <iostream>
 
 #include "checklib/checklib.h"
 #include "checklib/run_state.h"
@@ -25,6 +23,9 @@ constexpr std::int64_t SettleMilliseconds = 1000;
 
 struct Dialogue {
     platform::FileHandle contestant = platform::NoFile;
+    // The contestant reads standard output, where the interactor's own
+    // printf and std::cout write too: the bytes go through the C stream,
+    // with buffer as its buffer, so that they leave in the order written.
     bool standardOutput = false;
     bool writeFailed = false;  // the contestant has closed its input: nothing more is sent
     bool opening = true;       // outputStream's first byte is not waited for at its open
@@ -38,9 +39,9 @@ Dialogue dialogue;
 
 void flushContestant() {
     if (dialogue.standardOutput) {
-        // What the interactor printed itself.
-        std::cout.flush();
-        std::fflush(stdout);
+        flushStandardOutput();
+        if (std::ferror(stdout) != 0) dialogue.writeFailed = true;
+        return;
     }
     if (dialogue.used == 0) return;
     if (!dialogue.writeFailed && !platform::writeBlock(dialogue.contestant, dialogue.buffer, dialogue.used)) {
@@ -82,10 +83,6 @@ void atVerdict() {
     dialogue.settleEnd = platform::monotonicMilliseconds() + SettleMilliseconds;
 }
 
-// An interactor that returns from main without a verdict still sends what
-// it wrote.
-void atExit() { flushContestant(); }
-
 }  // namespace
 
 void checklib::internal::startDialogue(std::intptr_t toContestantHandle, bool isStandardOutput) {
@@ -94,11 +91,18 @@ void checklib::internal::startDialogue(std::intptr_t toContestantHandle, bool is
     dialogue.standardOutput = isStandardOutput;
     beforeOutputRead = beforeRead;
     beforeVerdict = atVerdict;
-    std::atexit(atExit);
+    if (isStandardOutput) {
+        platform::binaryStandardOutput();
+        std::setvbuf(stdout, dialogue.buffer, _IOFBF, sizeof dialogue.buffer);
+    }
 }
 
 void toContestant(std::string_view text) {
     if (text.empty() || dialogue.writeFailed || dialogue.contestant == platform::NoFile) return;
+    if (dialogue.standardOutput) {
+        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) dialogue.writeFailed = true;
+        return;
+    }
     if (text.size() > sizeof dialogue.buffer - dialogue.used) {
         flushContestant();
         if (text.size() >= sizeof dialogue.buffer) {

@@ -1,10 +1,14 @@
 // Files on Windows: opened by their UTF-16 names with CreateFileW.
-#include <windows.h>
+#include <fcntl.h>
+#include <io.h>
+#include <stdio.h>
+#include "platform/windows_system.h"
 
 #include "platform/platform.h"
+#include "platform/failure_reasons.h"
 #include "platform/windows_text.h"
 
-namespace platform {
+namespace checklib::internal::platform {
 
 namespace {
 
@@ -29,13 +33,96 @@ HANDLE openExisting(const Name& name, DWORD access) {
                        FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
+// Why the last openForReading failed, as a system error code; 0 after one
+// that succeeded. A folder, which the system refuses as access denied, is
+// recorded as NamesAFolder, a code of this program's own (bit 29 set: none
+// of the system's).
+constexpr DWORD NamesAFolder = 0x20000001;
+DWORD lastOpenError = 0;
+
+// The system's reason for an error code, in the words of the POSIX systems'
+// C library, which the judges' texts share (the system's own messages come
+// in the language of its installation).
+FailureReason reasonOf(DWORD error) {
+    static constexpr KnownReason Texts[] = {
+        {ERROR_FILE_NOT_FOUND, "no such file or directory"},
+        {ERROR_PATH_NOT_FOUND, "no such file or directory"},
+        {ERROR_ACCESS_DENIED, "permission denied"},
+        {NamesAFolder, "is a directory"},
+        {ERROR_SHARING_VIOLATION, "the file is in use by another process"},
+        {ERROR_LOCK_VIOLATION, "the file is locked by another process"},
+        {ERROR_INVALID_NAME, "invalid file name"},
+        {ERROR_FILENAME_EXCED_RANGE, "file name too long"},
+        {ERROR_TOO_MANY_OPEN_FILES, "too many open files"},
+        {ERROR_NOT_READY, "the device is not ready"},
+        {ERROR_WRITE_PROTECT, "read-only file system"},
+        {ERROR_BAD_NETPATH, "the network path was not found"},
+    };
+    bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+    return reasonFromTable(static_cast<long>(error), missing, Texts, sizeof Texts / sizeof Texts[0]);
+}
+
+// The volume and the index that tell a file from every other, asked
+// through a handle that may neither read nor write it (a folder opens so
+// too); false when the name opens nothing.
+bool identityOf(const Name& name, BY_HANDLE_FILE_INFORMATION& identity) {
+    const wchar_t* path = systemName(name);
+    if (path == nullptr) return false;
+    HANDLE handle = CreateFileW(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return false;
+    bool known = GetFileInformationByHandle(handle, &identity) != 0;
+    CloseHandle(handle);
+    return known;
+}
+
 }  // namespace
 
 FileHandle openForReading(const Name& name) {
     HANDLE handle = openExisting(name, GENERIC_READ);
     // A directory fails here: it opens only with FILE_FLAG_BACKUP_SEMANTICS.
-    if (handle == INVALID_HANDLE_VALUE) return NoFile;
+    if (handle == INVALID_HANDLE_VALUE) {
+        lastOpenError = GetLastError();
+        const wchar_t* path = lastOpenError == ERROR_ACCESS_DENIED ? systemName(name) : nullptr;
+        DWORD attributes = path == nullptr ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(path);
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+            lastOpenError = NamesAFolder;
+        }
+        return NoFile;
+    }
+    lastOpenError = 0;
     return reinterpret_cast<FileHandle>(handle);
+}
+
+FailureReason lastOpenFailure() { return reasonOf(lastOpenError); }
+
+bool folderForWriting(const Name& name, FailureReason& reason) {
+    const wchar_t* path = systemName(name);
+    DWORD attributes = path == nullptr ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        reason = reasonOf(path == nullptr ? ERROR_FILENAME_EXCED_RANGE : GetLastError());
+        return false;
+    }
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+        reason.missing = false;
+        reason.text = "not a directory";
+        return false;
+    }
+    // Whether the folder's access rules let this process create files is
+    // known only by trying; the write that the verdict makes reports it.
+    return true;
+}
+
+bool sameFile(const Name& first, const Name& second) {
+    if (first.length == second.length) {
+        bool equal = true;
+        for (std::size_t i = 0; i < first.length && equal; ++i) equal = first.bytes[i] == second.bytes[i];
+        if (equal) return true;
+    }
+    BY_HANDLE_FILE_INFORMATION one, other;
+    if (!identityOf(first, one) || !identityOf(second, other)) return false;
+    return one.dwVolumeSerialNumber == other.dwVolumeSerialNumber && one.nFileIndexHigh == other.nFileIndexHigh &&
+           one.nFileIndexLow == other.nFileIndexLow;
 }
 
 FileHandle standardInput() {
@@ -56,6 +143,13 @@ std::int64_t lengthOf(FileHandle file) {
     LARGE_INTEGER size;
     if (GetFileType(handle) != FILE_TYPE_DISK || !GetFileSizeEx(handle, &size)) return -1;
     return static_cast<std::int64_t>(size.QuadPart);
+}
+
+std::int64_t positionOf(FileHandle file) {
+    HANDLE handle = reinterpret_cast<HANDLE>(file);
+    LARGE_INTEGER zero{}, at;
+    if (GetFileType(handle) != FILE_TYPE_DISK || !SetFilePointerEx(handle, zero, &at, FILE_CURRENT)) return -1;
+    return static_cast<std::int64_t>(at.QuadPart);
 }
 
 void closeFile(FileHandle file) {
@@ -97,6 +191,38 @@ void detachStandardOutput() {
     HANDLE previous = GetStdHandle(STD_OUTPUT_HANDLE);
     SetStdHandle(STD_OUTPUT_HANDLE, nothing);
     if (previous != INVALID_HANDLE_VALUE && previous != nullptr) CloseHandle(previous);
+}
+
+FileHandle keepStandardOutput(bool ontoStandardError) {
+    HANDLE process = GetCurrentProcess();
+    HANDLE kept = INVALID_HANDLE_VALUE;
+    if (!standardStreamWasOpen(StandardOutputStream) ||
+        !DuplicateHandle(process, GetStdHandle(STD_OUTPUT_HANDLE), process, &kept, 0, FALSE, DUPLICATE_SAME_ACCESS)) {
+        kept = INVALID_HANDLE_VALUE;
+    }
+    // The C runtime's descriptor 1 as well as the system's handle: the C
+    // streams write through the one, child processes inherit the other.
+    int target = ontoStandardError ? _fileno(stderr) : _open("NUL", _O_WRONLY);
+    if (target >= 0) {
+        _dup2(target, 1);
+        if (!ontoStandardError) _close(target);
+        SetStdHandle(STD_OUTPUT_HANDLE, reinterpret_cast<HANDLE>(_get_osfhandle(1)));
+    }
+    return kept == INVALID_HANDLE_VALUE ? NoFile : reinterpret_cast<FileHandle>(kept);
+}
+
+void binaryStandardOutput() { _setmode(_fileno(stdout), _O_BINARY); }
+
+bool writeTextBlock(FileHandle file, const char* bytes, std::size_t length) {
+    for (;;) {
+        std::size_t line = 0;
+        while (line < length && bytes[line] != '\n') ++line;
+        if (!writeBlock(file, bytes, line)) return false;
+        if (line == length) return true;
+        if (!writeBlock(file, "\r\n", 2)) return false;
+        bytes += line + 1;
+        length -= line + 1;
+    }
 }
 
 bool openPipePair(const Name& fromPeer, const Name& toPeer, FileHandle& reading, FileHandle& writing) {
@@ -160,4 +286,4 @@ bool writeNewFile(const Name& name, const char* bytes, std::size_t length) {
     return CloseHandle(handle) && ok;
 }
 
-}  // namespace platform
+}  // namespace checklib::internal::platform

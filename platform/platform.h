@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace platform {
+namespace checklib::internal::platform {
 
 // ---------------------------------------------------------------------------
 // Start-up and exit
@@ -51,8 +51,11 @@ Name nameOf(const char* zeroTerminated);
 // ---------------------------------------------------------------------------
 // Command line
 
-// The number of arguments: runs of bytes 33-255 in the arguments after the
-// program's name, joined by one blank; bytes 0-32 separate them.
+// The number of arguments after the program's name. Where the system hands
+// them over split (POSIX), each element of argv is one argument exactly as
+// given, blanks and all, an empty one included; where it hands over one
+// command tail (Windows), the arguments are its runs of bytes 33-255, and
+// bytes 0-32 separate them (nothing quotes).
 int argumentCount();
 
 // The n-th argument (n from 1), whole; an empty name when n is past the end.
@@ -99,6 +102,28 @@ constexpr FileHandle NoFile = -1;
 // that fails (a directory fails).
 FileHandle openForReading(const Name& name);
 
+// Why a file call failed, as the system tells it: text is its reason in
+// English, first letter in lower case ("permission denied"), in static
+// storage; missing is true when the name names nothing there (no such file
+// or folder).
+struct FailureReason {
+    bool missing = false;
+    const char* text = "";
+};
+
+// Why the last openForReading that failed did so (a directory: "is a
+// directory").
+FailureReason lastOpenFailure();
+
+// Whether the name is a folder that this process may create files in; when
+// not, reason tells why.
+bool folderForWriting(const Name& name, FailureReason& reason);
+
+// Whether the two names name one file: the same bytes, or two ways to an
+// existing file (POSIX: the same device and inode; Windows: the same volume
+// and file index). Nothing is opened for reading or writing.
+bool sameFile(const Name& first, const Name& second);
+
 // The process's standard input, to be read like a file (a pipe, a file or a
 // terminal; it is never seeked); NoFile when it was not open at start-up.
 FileHandle standardInput();
@@ -110,6 +135,12 @@ std::ptrdiff_t readBlock(FileHandle file, unsigned char* into, std::size_t capac
 // The length of the open file in bytes as the system records it; -1 when it
 // has none (a pipe, a terminal).
 std::int64_t lengthOf(FileHandle file);
+
+// Where in the open file its next read starts, in bytes from the file's
+// start (not where this process began reading: a program before it may have
+// read from the same file); -1 when it has none (a pipe, a terminal). Asking
+// moves nothing.
+std::int64_t positionOf(FileHandle file);
 
 // Closes the file; nothing is reported.
 void closeFile(FileHandle file);
@@ -137,6 +168,23 @@ std::int64_t monotonicMilliseconds();
 // sees its end, and a later write there is lost rather than landing in a
 // file opened since.
 void detachStandardOutput();
+
+// Keeps the judge's standard output for the program's own writes and points
+// the standard output stream at standard error (ontoStandardError) or at
+// the null device, so that nothing else the process writes there (the C and
+// C++ streams, a child process) reaches the judge. Called once, at start-up,
+// before anything is written. The kept handle (not inherited by child
+// processes), or NoFile when standard output was closed at start-up or
+// cannot be kept: writes to the judge then fail.
+FileHandle keepStandardOutput(bool ontoStandardError);
+
+// Makes the C stream of standard output write its bytes as they are: no
+// line feed becomes CR LF (Windows). Called before anything is written.
+void binaryStandardOutput();
+
+// Writes all the bytes to the open file as writeBlock does, each line feed
+// as the system's text files end a line (CR LF on Windows).
+bool writeTextBlock(FileHandle file, const char* bytes, std::size_t length);
 
 // Opens the two named pipes (FIFOs) of a dialogue with another program:
 // fromPeer to read, toPeer to write, so that no order in which the other
@@ -166,4 +214,4 @@ FileHandle openForReadingWithWriteCheck(const Name& name, bool& writable, std::i
 // closes it. False when any step failed, the close included.
 bool writeNewFile(const Name& name, const char* bytes, std::size_t length);
 
-}  // namespace platform
+}  // namespace checklib::internal::platform

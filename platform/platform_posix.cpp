@@ -7,6 +7,7 @@
 #endif
 
 #include "platform/platform.h"
+#include "platform/failure_reasons.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -29,7 +30,7 @@ static_assert(sizeof(off_t) == 8,
               "files of 2 GiB and more need 64-bit offsets: compile with -D_FILE_OFFSET_BITS=64, or include "
               "checklib.h before any system header");
 
-namespace platform {
+namespace checklib::internal::platform {
 
 namespace {
 
@@ -38,39 +39,6 @@ namespace {
 
 int savedArgc = 0;
 char** savedArgv = nullptr;
-
-bool separates(unsigned char c) { return c <= 32; }
-
-// Where the split of the command line has got to: the argument's number
-// (0 before the first), the argv entry it lies in and where it ends there.
-struct ArgumentCursor {
-    int index = 0;
-    int entry = 1;
-    const char* end = nullptr;
-};
-
-// Moves the cursor to the next argument and gives its bytes; false past
-// the last one.
-bool nextArgument(ArgumentCursor& cursor, const char*& bytes, std::size_t& length) {
-    if (savedArgv == nullptr) return false;
-    for (; cursor.entry < savedArgc; ++cursor.entry, cursor.end = nullptr) {
-        const char* p = cursor.end != nullptr ? cursor.end : savedArgv[cursor.entry];
-        if (p == nullptr) continue;
-        while (*p != 0 && separates(static_cast<unsigned char>(*p))) ++p;
-        if (*p == 0) continue;
-        bytes = p;
-        while (*p != 0 && !separates(static_cast<unsigned char>(*p))) ++p;
-        length = static_cast<std::size_t>(p - bytes);
-        cursor.end = p;
-        ++cursor.index;
-        return true;
-    }
-    return false;
-}
-
-// The cursor of the last argumentAt, so that asking for the arguments in
-// turn passes over the command line once.
-ArgumentCursor lastFound;
 
 // Standard streams that were open at start-up, by number.
 bool standardWasOpen[3] = {true, true, true};
@@ -165,6 +133,37 @@ const char* systemPath(const Name& name) {
     return pathBuffer;
 }
 
+// Why the last openForReading failed, as an errno value; 0 after one that
+// succeeded.
+int lastOpenError = 0;
+
+// The system's reason for an errno value, as its C library says it (in
+// English, first letter in lower case), from a table of its own, so that
+// no locale's messages come in.
+FailureReason reasonOf(int error) {
+    static constexpr KnownReason Texts[] = {
+        {ENOENT, "no such file or directory"},
+        {EACCES, "permission denied"},
+        {EPERM, "operation not permitted"},
+        {EISDIR, "is a directory"},
+        {ENOTDIR, "not a directory"},
+        {ELOOP, "too many levels of symbolic links"},
+        {ENAMETOOLONG, "file name too long"},
+        {EMFILE, "too many open files"},
+        {ENFILE, "too many open files in system"},
+        {ENXIO, "no such device or address"},
+        {ENODEV, "no such device"},
+        {EIO, "input/output error"},
+        {ENOMEM, "cannot allocate memory"},
+        {EOVERFLOW, "value too large for defined data type"},
+        {EROFS, "read-only file system"},
+        {ETXTBSY, "text file busy"},
+        {EAGAIN, "resource temporarily unavailable"},
+        {EINVAL, "invalid argument"},
+    };
+    return reasonFromTable(error, error == ENOENT, Texts, sizeof Texts / sizeof Texts[0]);
+}
+
 // A terminal named as a file never becomes the controlling terminal.
 int openRetrying(const char* path, int flags, mode_t mode = 0) {
     for (;;) {
@@ -203,7 +202,6 @@ void initialise(int argc, char** argv) {
     openClosedStandardDescriptors();
     savedArgc = argc;
     savedArgv = argv;
-    lastFound = ArgumentCursor{};
     installHandler(SIGINT, onInterrupt);
     installHandler(SIGQUIT, onBreak);
     // A write to a pipe without a reader or past the file-size limit then
@@ -237,30 +235,14 @@ Name nameOf(const char* zeroTerminated) {
     return name;
 }
 
-int argumentCount() {
-    ArgumentCursor cursor;
-    const char* bytes = nullptr;
-    std::size_t length = 0;
-    while (nextArgument(cursor, bytes, length)) {
-    }
-    return cursor.index;
-}
+// The system hands the arguments over split already: each argv element is
+// one argument as it stands, blanks and all, an empty one included.
+int argumentCount() { return savedArgv == nullptr || savedArgc < 1 ? 0 : savedArgc - 1; }
 
 Name argumentAt(int n) {
-    Name found;
-    found.bytes = "";
-    if (n < 1) return found;
-    if (lastFound.index >= n) lastFound = ArgumentCursor{};
-    const char* bytes = "";
-    std::size_t length = 0;
-    while (lastFound.index < n) {
-        if (!nextArgument(lastFound, bytes, length)) return found;
-    }
-    found.bytes = bytes;
-    found.length = length;
-    // An argument that runs to the end of its argv element is already
-    // zero-terminated: it opens as it stands, without a copy.
-    if (bytes[length] == 0) found.native = bytes;
+    if (n < 1 || n >= savedArgc || savedArgv == nullptr || savedArgv[n] == nullptr) return nameOf("");
+    Name found = nameOf(savedArgv[n]);
+    found.native = savedArgv[n];
     return found;
 }
 
@@ -330,13 +312,51 @@ void waitMilliseconds(unsigned milliseconds) {
 FileHandle openForReading(const Name& name) {
     const char* path = systemPath(name);
     int fd = path == nullptr ? -1 : openRetrying(path, O_RDONLY);
-    if (fd < 0) return NoFile;
+    if (fd < 0) {
+        lastOpenError = path == nullptr ? ENAMETOOLONG : errno;
+        return NoFile;
+    }
     struct stat info;
-    if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    int error = fstat(fd, &info) != 0 ? errno : S_ISDIR(info.st_mode) ? EISDIR : 0;
+    if (error != 0) {
+        lastOpenError = error;
         closeOnce(fd);
         return NoFile;
     }
+    lastOpenError = 0;
     return fd;
+}
+
+FailureReason lastOpenFailure() { return reasonOf(lastOpenError); }
+
+bool folderForWriting(const Name& name, FailureReason& reason) {
+    const char* path = systemPath(name);
+    struct stat info;
+    int error = 0;
+    if (path == nullptr) {
+        error = ENAMETOOLONG;
+    } else if (stat(path, &info) != 0) {
+        error = errno;
+    } else if (!S_ISDIR(info.st_mode)) {
+        error = ENOTDIR;
+    } else if (faccessat(AT_FDCWD, path, W_OK | X_OK, AT_EACCESS) != 0) {
+        // As the process itself would be let in, by its effective user.
+        error = errno;
+    }
+    if (error == 0) return true;
+    reason = reasonOf(error);
+    return false;
+}
+
+bool sameFile(const Name& first, const Name& second) {
+    if (first.length == second.length && memcmp(first.bytes, second.bytes, first.length) == 0) return true;
+    // One path at a time: the copy for the system is made in one buffer.
+    struct stat one, other;
+    const char* path = systemPath(first);
+    if (path == nullptr || stat(path, &one) != 0) return false;
+    path = systemPath(second);
+    if (path == nullptr || stat(path, &other) != 0) return false;
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
 FileHandle standardInput() { return standardWasOpen[0] ? 0 : NoFile; }
@@ -354,6 +374,12 @@ std::int64_t lengthOf(FileHandle file) {
     struct stat info;
     if (fstat(static_cast<int>(file), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
     return static_cast<std::int64_t>(info.st_size);
+}
+
+std::int64_t positionOf(FileHandle file) {
+    if (lengthOf(file) < 0) return -1;
+    off_t at = lseek(static_cast<int>(file), 0, SEEK_CUR);
+    return at < 0 ? -1 : static_cast<std::int64_t>(at);
 }
 
 void closeFile(FileHandle file) {
@@ -402,6 +428,21 @@ void detachStandardOutput() {
     }
     closeOnce(nothing);
 }
+
+FileHandle keepStandardOutput(bool ontoStandardError) {
+    int kept = standardWasOpen[1] ? fcntl(1, F_DUPFD_CLOEXEC, 3) : -1;
+    if (ontoStandardError) {
+        while (dup2(2, 1) < 0 && errno == EINTR) {
+        }
+    } else {
+        detachStandardOutput();
+    }
+    return kept < 0 ? NoFile : kept;
+}
+
+void binaryStandardOutput() {}
+
+bool writeTextBlock(FileHandle file, const char* bytes, std::size_t length) { return writeBlock(file, bytes, length); }
 
 bool openPipePair(const Name& fromPeer, const Name& toPeer, FileHandle& reading, FileHandle& writing) {
     // Opening a FIFO waits for its other end. The reading end opened
@@ -512,4 +553,4 @@ bool writeNewFile(const Name& name, const char* bytes, std::size_t length) {
     return closeOnce(fd) && ok;
 }
 
-}  // namespace platform
+}  // namespace checklib::internal::platform

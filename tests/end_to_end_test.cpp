@@ -23,11 +23,16 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "checklib/cp866_text.h"
 #include "platform/platform.h"
 #include "support/child.h"
+
+// The library's internal layers, by their short names.
+namespace platform = checklib::internal::platform;
+using checklib::internal::cp866;
 
 namespace {
 
@@ -205,7 +210,8 @@ TEST(EndToEnd, FailuresOfTheRunItself) {
 }
 
 // ---------------------------------------------------------------------------
-// Failed writes and files of 2 GiB and more
+// Names as the command line gives them, and a result file that is one of
+// the checker's own files
 
 // True when the checker is a Windows program, run through Wine: the host's
 // signals and limits then reach Wine's own processes as well.
@@ -214,6 +220,88 @@ bool checkerIsWindowsProgram() {
     std::string name = checker == nullptr ? "" : checker;
     return name.size() >= 4 && name.compare(name.size() - 4, 4, ".exe") == 0;
 }
+
+const std::string Record0 = ".Result Number = 0\r\n.Result Description = ok\r\n.Check Comments = \r\n";
+const std::string ResultFileFails = "ОШИБКА Невозможно создать файл с результатом проверки ";
+
+// A second way to a file of the fixture.
+enum class Link { None, Hard, Symbolic };
+
+struct NamesCase {
+    const char* edge;
+    std::vector<std::string> arguments;
+    std::vector<std::pair<std::string, std::string>> files;  // written before the run; each keeps its bytes
+    Link link;            // res.txt made a second way to ans.txt
+    int exitCode;
+    std::string console;
+    const char* written;  // the file that holds Record0 after the run, or null
+    const char* absent;   // a file that is still missing after the run, or null
+    bool splitOnWindows;  // the command tail of Windows splits at blanks: not run there
+};
+
+const std::vector<std::pair<std::string, std::string>> Three = {{"in.txt", "1 2\n"}, {"out.txt", "5\n"},
+                                                                 {"ans.txt", "5\n"}};
+
+const NamesCase NamesCases[] = {
+    // Each argument is a name as it stands, blanks and all.
+    {"an input name with a blank", {"my input.txt", "out.txt", "ans.txt"}, Three, Link::None, 0, "ok  \r\n",
+     nullptr, nullptr, true},
+    {"an input name with a blank and a result file", {"my input.txt", "out.txt", "ans.txt", "res.txt"}, Three,
+     Link::None, 0, "", "res.txt", nullptr, true},
+    {"blanks in every name",
+     {"in put.txt", "out put.txt", "an swer.txt", "res ult.txt"},
+     {{"in put.txt", ""}, {"out put.txt", "5"}, {"an swer.txt", "5"}}, Link::None, 0, "", "res ult.txt", nullptr,
+     true},
+    {"a blank before a name belongs to it", {"in.txt", " out.txt", "ans.txt"}, Three, Link::None, 2,
+     "PE Неверный формат вывода Отсутствует файл  out.txt \r\n", nullptr, nullptr, true},
+    {"an empty argument is an argument: the input's name", {"", "out.txt", "ans.txt"}, Three, Link::None, 0,
+     "ok  \r\n", nullptr, nullptr, true},
+
+    // A result file that is one of the three files fails as one that
+    // cannot be written, and that file keeps its bytes.
+    {"the result file is the answer file", {"in.txt", "out.txt", "ans.txt", "ans.txt"}, Three, Link::None, 5,
+     ResultFileFails + "ans.txt \r\n", nullptr, nullptr, false},
+    {"the result file is the output file", {"in.txt", "out.txt", "ans.txt", "out.txt"}, Three, Link::None, 5,
+     ResultFileFails + "out.txt \r\n", nullptr, nullptr, false},
+    {"the result file is the input file, which is missing", {"in.txt", "out.txt", "ans.txt", "in.txt"},
+     {{"out.txt", "5"}, {"ans.txt", "5"}}, Link::None, 5, ResultFileFails + "in.txt \r\n", nullptr, "in.txt", false},
+    {"the result file is the input file by another path", {"in.txt", "out.txt", "ans.txt", "./in.txt"}, Three,
+     Link::None, 5, ResultFileFails + "./in.txt \r\n", nullptr, nullptr, false},
+    {"the result file is a hard link to the answer file", {"in.txt", "out.txt", "ans.txt", "res.txt"}, Three,
+     Link::Hard, 5, ResultFileFails + "res.txt \r\n", nullptr, nullptr, false},
+    {"the result file is a symbolic link to the answer file", {"in.txt", "out.txt", "ans.txt", "res.txt"}, Three,
+     Link::Symbolic, 5, ResultFileFails + "res.txt \r\n", nullptr, nullptr, false},
+    {"a missing output's verdict, the answer not opened yet", {"in.txt", "none.txt", "ans.txt", "ans.txt"}, Three,
+     Link::None, 5, ResultFileFails + "ans.txt \r\n", nullptr, nullptr, false},
+};
+
+TEST(EndToEnd, NamesAsTheCommandLineGivesThem) {
+    for (const NamesCase& c : NamesCases) {
+        SCOPED_TRACE(c.edge);
+        if (c.splitOnWindows && checkerIsWindowsProgram()) continue;
+        TempDir dir;
+        for (const auto& [name, bytes] : c.files) writeFileBytes(dir.file(name), bytes);
+        if (c.link == Link::Hard) {
+            ASSERT_EQ(link(dir.file("ans.txt").c_str(), dir.file("res.txt").c_str()), 0);
+        } else if (c.link == Link::Symbolic) {
+            ASSERT_EQ(symlink("ans.txt", dir.file("res.txt").c_str()), 0);
+        }
+        CheckerRun r = runChecker(dir.path(), c.arguments);
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        EXPECT_EQ(r.console, c.console);
+        EXPECT_EQ(r.output, "");
+        for (const auto& [name, bytes] : c.files) EXPECT_EQ(readFileBytes(dir.file(name)), bytes) << name;
+        if (c.written != nullptr) {
+            EXPECT_EQ(readFileBytes(dir.file(c.written)), Record0);
+        }
+        if (c.absent != nullptr) {
+            EXPECT_EQ(readFileBytes(dir.file(c.absent)), "<missing>");
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Failed writes and files of 2 GiB and more
 
 // How a run is set up beyond its files.
 struct RunSetup {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "support/child.h"
+#include "support/pipe_feeder.h"
 #include "support/program_run.h"
 
 namespace {
@@ -51,6 +52,39 @@ std::string asJudgeText(std::string message) {
     return message;
 }
 
+// A graph of 100000 vertices and 200000 edges (about 2.3 MB), its edge lines
+// of varied lengths, with two blanks in the edge line that holds the byte at
+// offset at. The message names that line and column.
+struct Generated {
+    std::string input;
+    std::string message;
+};
+
+Generated graphWithTwoBlanksAt(std::size_t at) {
+    Generated graph{"100000 200000\n", ""};
+    for (long i = 1; i <= 200000; ++i) {
+        std::string u = std::to_string(i * 7919 % 100000 + 1);
+        std::string v = std::to_string((i * 7919 % 100000 + 1) % 100000 + 1);
+        bool here = graph.message.empty() && graph.input.size() + u.size() + v.size() + 2 > at;
+        if (here) {
+            graph.message = "line " + std::to_string(i + 1) + ", column " + std::to_string(u.size() + 2) +
+                            ": v: expected an integer, found \" \"";
+        }
+        graph.input += u + (here ? "  " : " ") + v + "\n";
+    }
+    return graph;
+}
+
+// The generated graphs by name: the byte near 256 KiB and near 384 KiB,
+// where blocks of a pipe or a file end.
+const Generated* generated(const std::string& name) {
+    static const Generated near256k = graphWithTwoBlanksAt(256 * 1024 + 2);
+    static const Generated near384k = graphWithTwoBlanksAt(384 * 1024 - 3);
+    if (name == "graph-near-256k") return &near256k;
+    if (name == "graph-near-384k") return &near384k;
+    return nullptr;
+}
+
 const std::vector<Case>& cases() {
     static const std::vector<Case> table = {
         {"graph", "valid/path.txt", ""},
@@ -64,6 +98,8 @@ const std::vector<Case>& cases() {
         {"graph", "invalid/vertex-out-of-range.txt", "line 2, column 3: v: 4 is not in 1..3"},
         {"graph", "invalid/no-vertices.txt", "line 1, column 1: n: 0 is not in 1..100000"},
         {"graph", "invalid/plus-sign.txt", "line 2, column 1: u: \"+1\" has a plus sign"},
+        {"graph", "graph-near-256k", generated("graph-near-256k")->message},
+        {"graph", "graph-near-384k", generated("graph-near-384k")->message},
         {"lowercase-word", "valid/short.txt", ""},
         {"lowercase-word", "longest", ""},
         {"lowercase-word", "too-long", "line 1, column 1: s: word longer than 1000000 bytes"},
@@ -113,7 +149,9 @@ const std::vector<Case>& cases() {
 
 // The case's input in the directory, as input.txt.
 void placeInput(const TempDir& dir, const Case& c) {
-    if (c.file == "longest" || c.file == "too-long") {
+    if (const Generated* graph = generated(c.file)) {
+        writeFileBytes(dir.file("input.txt"), graph->input);
+    } else if (c.file == "longest" || c.file == "too-long") {
         writeFileBytes(dir.file("input.txt"), std::string(c.file == "longest" ? 1000000 : 1000001, 'z') + "\n");
     } else {
         writeFileBytes(dir.file("input.txt"), readFileBytes(inputPath(c.example, c.file)));
@@ -156,6 +194,22 @@ TEST(ExampleValidators, IcpcOnStandardInput) {
     }
 }
 
+// A setter's generator piped into the validator: the input comes in pieces
+// of random sizes with pauses, and every message is the same.
+TEST(ExampleValidators, IcpcFromAPipeInPieces) {
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(std::string(c.example) + ": " + c.file);
+        TempDir dir;
+        placeInput(dir, c);
+        PipeFeeder feeder(readFileBytes(dir.file("input.txt")));
+        ProgramRun run = runProgram(program(std::string("validator-") + c.example + "-icpc"), c.arguments, dir.path(),
+                                    feeder.path());
+        EXPECT_EQ(run.exitCode, c.message.empty() ? 42 : 43) << run.console << "seed " << feeder.seed();
+        EXPECT_EQ(run.console, c.message.empty() ? "valid\n" : "invalid: " + asJudgeText(c.message) + "\n")
+            << "seed " << feeder.seed();
+    }
+}
+
 TEST(ExampleValidators, EjudgeWithTheNameAndTheInputOnStandardInput) {
     for (const Case& c : cases()) {
         if (!c.arguments.empty()) continue;
@@ -186,8 +240,10 @@ TEST(ExampleValidators, CommandLinesThatCannotServeAreFailures) {
         {"validator-graph", {"missing.txt"}, "", 5, "missing.txt", "native: a missing file"},
         {"validator-graph-icpc", {"case_sensitive"}, "input.txt", 1,
          "validator failure: unknown argument \"case_sensitive\"\n", "ICPC: a flag that no option takes"},
-        {"validator-graph-ejudge", {"missing.txt"}, "", 6, "validator failure: cannot open file missing.txt\n",
-         "ejudge: a missing file"},
+        {"validator-graph-ejudge", {"missing.txt"}, "", 6,
+         "validator failure: cannot open file missing.txt: no such file or directory\n", "ejudge: a missing file"},
+        {"validator-graph-ejudge", {"."}, "", 6, "validator failure: cannot open file .: is a directory\n",
+         "ejudge: a folder"},
         {"validator-graph-ejudge", {}, "input.txt", 0, "valid\n", "ejudge: standard input without a name"},
     };
     for (const Run& r : runs) {

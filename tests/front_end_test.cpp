@@ -343,17 +343,44 @@ TEST(Icpc, FailuresWithoutAFeedbackDir) {
     EXPECT_EQ(usage.error, "checker failure: usage: " + shownName("checker-icpc") +
                                " <input> <answer> <feedback dir> [arguments] < team output\n");
     EXPECT_EQ(usage.output, "");
-    // A feedback dir that does not exist: the verdict and the failure.
-    ProgramRun missing = run({"checker-icpc", {dir.file("1.in"), dir.file("1.ans"), dir.file("none/")}, dir.path(),
-                              Input::File, "6\n"});
-    EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_EQ(missing.error, "wrong answer\nchecker failure: cannot write " + dir.file("none/judgemessage.txt") + "\n");
-    EXPECT_EQ(missing.output, "");
-    // An accept without a comment has nothing to write there.
-    ProgramRun accepted = run({"checker-icpc", {dir.file("1.in"), dir.file("1.ans"), dir.file("none/")}, dir.path(),
-                               Input::File, "5\n"});
-    EXPECT_EQ(accepted.exitCode, 42);
-    EXPECT_EQ(accepted.error, "");
+}
+
+// A feedback dir that cannot take the verdict's files is found at start-up:
+// a failure whatever the verdict would be, an accept with nothing to write
+// included, told on standard error.
+TEST(Icpc, FeedbackDirThatCannotServe) {
+    struct Case {
+        const char* edge;
+        const char* name;  // in the test's folder
+        bool unprivileged;
+        const char* reason;
+    } cases[] = {
+        {"a feedback dir that does not exist", "none/", false, "no such file or directory"},
+        {"a file for the feedback dir", "file/", false, "not a directory"},
+        {"a file for the feedback dir, without a separator", "file", false, "not a directory"},
+        {"a feedback dir that the checker may not write in", "locked/", true, "permission denied"},
+    };
+    for (const Case& c : cases) {
+        for (const char* teamOutput : {"5\n", "6\n"}) {
+            SCOPED_TRACE(std::string(c.edge) + ", team output " + teamOutput);
+            TempDir dir;
+            openToOthers(dir.path());
+            writeReadOnly(dir.file("1.in"), "");
+            writeReadOnly(dir.file("1.ans"), "5\n");
+            writeFileBytes(dir.file("file"), "");
+            std::filesystem::create_directory(dir.file("locked"));
+            chmod(dir.file("locked").c_str(), 0555);
+            Call call{"checker-icpc", {dir.file("1.in"), dir.file("1.ans"), dir.file(c.name)}, dir.path(), Input::File,
+                      teamOutput};
+            call.unprivileged = c.unprivileged;
+            ProgramRun r = run(call);
+            EXPECT_EQ(r.exitCode, 1);
+            EXPECT_EQ(r.error,
+                      "checker failure: cannot write in the feedback dir " + dir.file(c.name) + ": " + c.reason + "\n");
+            EXPECT_EQ(r.output, "");
+            EXPECT_EQ(filesIn(dir.file("locked")), std::vector<std::string>{});
+        }
+    }
 }
 
 TEST(Icpc, FeedbackDirWithoutItsSeparator) {
@@ -382,14 +409,6 @@ TEST(Icpc, ReadOnlyFilesAsAnUnprivilegedUser) {
     EXPECT_EQ(r.exitCode, 43);
     EXPECT_EQ(r.error, "");
     EXPECT_EQ(readFileBytes(dir.file("feedback/judgemessage.txt")), "wrong answer\n");
-
-    // A feedback dir that the checker may not write in.
-    std::filesystem::create_directory(dir.file("locked"));
-    chmod(dir.file("locked").c_str(), 0555);
-    call.arguments[2] = dir.file("locked/");
-    ProgramRun locked = run(call);
-    EXPECT_EQ(locked.exitCode, 1);
-    EXPECT_EQ(locked.error, "wrong answer\nchecker failure: cannot write " + dir.file("locked/judgemessage.txt") + "\n");
 }
 
 // The probe's verdicts and options through the ICPC program.
@@ -431,6 +450,8 @@ const IcpcProbe IcpcProbes[] = {
     {"an argument no option takes", "ok", {"loud", "quiet"}, 1,
      failure("checker failure: unknown argument \"quiet\"\n")},
     {"an option's reader fails", "ok", {"echo"}, 1, failure("checker failure: echo needs a word\n")},
+    {"an option's value after an empty argument", "ok", {"echo", "", "hi"}, 42, message("accepted: echo=hi\n")},
+    {"empty arguments only", "ok", {"", "", ""}, 42, message("accepted: no options\n")},
 };
 
 TEST(Icpc, VerdictProbe) {
@@ -874,6 +895,116 @@ TEST(Ejudge, BrokenScoringSettings) {
         EXPECT_EQ(r.exitCode, 6);
         EXPECT_EQ(r.error, lines("accepted\n" + c.error));
         EXPECT_EQ(r.output, "");
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Every judge's program from a problem folder whose path holds blanks: each
+// argument is one name, as the system gives it.
+
+TEST(Arguments, NamesWithBlanksOnEveryJudge) {
+    struct Case {
+        const char* edge;
+        std::string program;
+        std::vector<std::string> arguments;  // in the problem folder
+        std::vector<std::pair<std::string, std::string>> files;
+        Input input;  // the team output on standard input (ICPC)
+        int exitCode;
+        std::string output;
+        std::string error;
+        std::string feedback;  // ICPC: judgemessage.txt
+    } cases[] = {
+        {"ICPC, a feedback dir with a blank", "checker-icpc", {"data/1 a.in", "data/1 a.ans", "fb dir/"},
+         {{"data/1 a.in", "1 2\n"}, {"data/1 a.ans", "5\n"}}, Input::File, 43, "", "", "wrong answer\n"},
+        {"ICPC, an empty argument after the names", "checker-icpc", {"data/1 a.in", "data/1 a.ans", "fb dir/", ""},
+         {{"data/1 a.in", "1 2\n"}, {"data/1 a.ans", "5\n"}}, Input::File, 43, "", "", "wrong answer\n"},
+        {"CMS", "checker-cms", {"in put.txt", "correct output.txt", "user output.txt"},
+         {{"in put.txt", "1 2\n"}, {"correct output.txt", "5\n"}, {"user output.txt", "6\n"}}, Input::None, 0,
+         "0.0\n", "translate:wrong\n", ""},
+        {"ejudge", "checker-ejudge", {"0 01.dat", "out put", "0 01.ans"},
+         {{"0 01.dat", "1 2\n"}, {"out put", "6\n"}, {"0 01.ans", "5\n"}}, Input::None, 5, "", "wrong answer\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edge);
+        TempDir dir;
+        const std::string problem = dir.file("my problem");
+        std::filesystem::create_directories(problem + "/data");
+        std::filesystem::create_directories(problem + "/fb dir");
+        for (const auto& [name, bytes] : c.files) writeFileBytes(problem + "/" + name, bytes);
+        Call call{c.program, {}, problem, c.input, "6\n"};
+        for (const std::string& a : c.arguments) call.arguments.push_back(a.empty() ? a : problem + "/" + a);
+        ProgramRun r = run(call);
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        EXPECT_EQ(r.output, c.output);
+        EXPECT_EQ(r.error, c.error);
+        if (!c.feedback.empty()) {
+            EXPECT_EQ(feedbackIn(problem + "/fb dir"), message(c.feedback));
+        }
+        for (const auto& [name, bytes] : c.files) EXPECT_EQ(readFileBytes(problem + "/" + name), bytes) << name;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// A jury file that is there but does not open: a failure that says why, on
+// every judge; the native program keeps its own text.
+
+TEST(JuryFiles, ThatDoNotOpenSayWhy) {
+    enum class Answer { Unreadable, ReadOnly, Folder };
+    struct Case {
+        const char* edge;
+        std::string program;
+        std::vector<std::string> arguments;  // in the test's folder; the answer is "answer"
+        Input input;
+        Answer answer;
+        int exitCode;
+        std::string error;     // standard error, {answer} the answer's path
+        std::string feedback;  // ICPC: judgemessage.txt and judgeerror.txt
+    } cases[] = {
+        {"ICPC, an answer that may not be read", "checker-icpc", {"input", "answer", "feedback/"}, Input::File,
+         Answer::Unreadable, 1, "", "checker failure: cannot open file {answer}: permission denied\n"},
+        {"ICPC, a folder for the answer", "checker-icpc", {"input", "answer", "feedback/"}, Input::File,
+         Answer::Folder, 1, "", "checker failure: cannot open file {answer}: is a directory\n"},
+        {"CMS, an answer that may not be read", "checker-cms", {"input", "answer", "output"}, Input::None,
+         Answer::Unreadable, 1, "checker failure: cannot open file {answer}: permission denied\n", ""},
+        {"ejudge, an answer that may not be read", "checker-ejudge", {"input", "output", "answer"}, Input::None,
+         Answer::Unreadable, 6, "checker failure: cannot open file {answer}: permission denied\n", ""},
+        {"ejudge, a folder for the answer", "checker-ejudge", {"input", "output", "answer"}, Input::None,
+         Answer::Folder, 6, "checker failure: cannot open file {answer}: is a directory\n", ""},
+        {"native: its read-and-write rule and its text", "checker", {"input", "output", "answer"}, Input::None,
+         Answer::ReadOnly, 5, "ОШИБКА Ошибка открытия файла {answer} \r\n", ""},
+        {"native: an answer that may not be read is one at its end", "checker", {"input", "output", "answer"},
+         Input::None, Answer::Unreadable, 5,
+         "ОШИБКА Неожиданный конец файла, ожидалось вещественное число ({answer}) \r\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edge);
+        TempDir dir;
+        openToOthers(dir.path());
+        // Files that the native program's rule lets through as well.
+        for (const char* name : {"input", "output"}) {
+            writeFileBytes(dir.file(name), "5\n");
+            chmod(dir.file(name).c_str(), 0666);
+        }
+        std::filesystem::create_directory(dir.file("feedback"));
+        if (isRoot()) chown(dir.file("feedback").c_str(), Nobody, Nobody);
+        // Mode 600 of another user (the test's own user, root, for nobody);
+        // not being root, the test denies itself.
+        if (c.answer == Answer::Folder) {
+            std::filesystem::create_directory(dir.file("answer"));
+        } else {
+            writeFileBytes(dir.file("answer"), "5\n");
+            chmod(dir.file("answer").c_str(), c.answer == Answer::ReadOnly ? 0444 : isRoot() ? 0600 : 0000);
+        }
+        Call call{c.program, {}, dir.path(), c.input, "5\n"};
+        for (const std::string& a : c.arguments) call.arguments.push_back(dir.file(a));
+        call.unprivileged = true;
+        ProgramRun r = run(call);
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        EXPECT_EQ(r.error, withAnswer(c.error, dir.file("answer")));
+        EXPECT_EQ(r.output, "");
+        if (!c.feedback.empty()) {
+            EXPECT_EQ(feedbackIn(dir.file("feedback")), failure(withAnswer(c.feedback, dir.file("answer"))));
+        }
     }
 }
 

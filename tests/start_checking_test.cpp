@@ -1,5 +1,5 @@
-// Start-up: the argument count, the usage text, the command-line split and
-// the order in which the streams are opened.
+// Start-up: the argument count, the usage text, the arguments as the
+// system gives them and the order in which the streams are opened.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -10,6 +10,9 @@
 #include "checklib/checklib.h"
 #include "platform/platform.h"
 #include "support/child.h"
+
+// The library's internal layers, by their short names.
+namespace platform = checklib::internal::platform;
 
 namespace {
 
@@ -81,9 +84,11 @@ TEST(StartChecking, UsageTextNamesTheProgramAfterItsLastBackslash) {
     }
 }
 
-TEST(StartChecking, ArgumentsAreRunsOfBytesAbove32) {
+// Each argv element is one argument as the system gives it: blanks, tabs
+// and empty elements are kept, nothing is split or trimmed.
+TEST(StartChecking, ArgumentsAreTheSystemsOwn) {
     TempDir dir;
-    std::string in = dir.file("in"), out = dir.file("out"), ans = dir.file("ans");
+    std::string in = dir.file("in put"), out = dir.file(" out"), ans = dir.file("ans\t");
     writeFileBytes(in, "");
     writeFileBytes(out, "5");
     writeFileBytes(ans, "5");
@@ -93,29 +98,32 @@ TEST(StartChecking, ArgumentsAreRunsOfBytesAbove32) {
         std::string seen;
     } splits[] = {
         {"three arguments: no result file", {"c", in, out, ans}, "[" + in + "][" + out + "][" + ans + "]="},
-        {"tabs, several blanks, blanks around", {"c", "  " + in + "\t", out + " \t  " + ans + "  "},
-         "[" + in + "][" + out + "][" + ans + "]="},
+        {"an empty first argument: an input file without a name", {"c", "", out, ans}, "[][" + out + "][" + ans + "]="},
+        {"an empty fourth argument: a result file without a name, so none", {"c", in, out, ans, ""},
+         "[" + in + "][" + out + "][" + ans + "][]="},
         {"four arguments: the last is the result file",
-         {"c", in, out, ans, dir.file("Res.TXT")},
-         "[" + in + "][" + out + "][" + ans + "][" + dir.file("Res.TXT") + "]=" + dir.file("Res.TXT")},
+         {"c", in, out, ans, dir.file("Res TXT")},
+         "[" + in + "][" + out + "][" + ans + "][" + dir.file("Res TXT") + "]=" + dir.file("Res TXT")},
     };
     for (const Split& s : splits) {
         SCOPED_TRACE(s.edge);
         ChildResult r = start(s.argv);
-        if (s.argv.size() == 5) {
+        std::string seen;  // a tab is shown as the PC screen draws it
+        for (char c : s.seen) seen += c == '\t' ? std::string("\u25CB") : std::string(1, c);
+        if (s.argv.size() == 5 && !s.argv[4].empty()) {
             EXPECT_EQ(r.console, "");
-            EXPECT_EQ(readFileBytes(dir.file("Res.TXT")).find(s.seen) != std::string::npos, true);
+            EXPECT_NE(readFileBytes(dir.file("Res TXT")).find(s.seen), std::string::npos);
+            EXPECT_EQ(r.exitCode, 0);
         } else {
-            EXPECT_EQ(r.console, "WA Неверный ответ " + s.seen + " \r\n");
+            EXPECT_EQ(r.console, "WA Неверный ответ " + seen + " \r\n");
+            EXPECT_EQ(r.exitCode, 1);
         }
-        EXPECT_EQ(r.exitCode, s.argv.size() == 5 ? 0 : 1);
     }
 }
 
-// The split goes on from the argument found last, so asking out of turn,
-// twice for one, or past the end must still find each one.
+// Arguments asked out of turn, twice for one, or past the end.
 TEST(StartChecking, ArgumentsAskedInAnyOrder) {
-    ChildResult r = runInChild({"c", " a\tb ", "", "c", "  d"}, [] {
+    ChildResult r = runInChild({"c", " a b ", "", "c", "  d"}, [] {
         ShortString seen;
         for (int n : {3, 1, 2, 2, 4, 5, 0, 4, 1}) {
             platform::Name a = platform::argumentAt(n);
@@ -123,22 +131,21 @@ TEST(StartChecking, ArgumentsAskedInAnyOrder) {
         }
         finishCheck(WrongAnswer, commentOf(platform::argumentCount(), seen.view()).view());
     });
-    EXPECT_EQ(r.console, "WA Неверный ответ 4[c][a][b][b][d][][][d][a] \r\n");
+    EXPECT_EQ(r.console, "WA Неверный ответ 4[c][ a b ][][][  d][][][  d][ a b ] \r\n");
 }
 
-TEST(StartChecking, AQuotedNameWithABlankIsTwoArguments) {
+// A name in quotes is the name with its quotes: the output file `"my out"`,
+// which is missing, and the answer file stays the answer file, never the
+// result file.
+TEST(StartChecking, AQuotedNameWithABlankIsOneName) {
     TempDir dir;
     std::string in = dir.file("in"), ans = dir.file("ans");
     writeFileBytes(in, "");
     writeFileBytes(ans, "5");
-    // "my out" in quotes makes the output file `"my` and the answer file
-    // `out"`, and the answer's name becomes the result file's.
     ChildResult r = start({"c", in, "\"my out\"", ans}, dir.path());
-    EXPECT_EQ(r.console, "");
-    EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(readFileBytes(ans), std::string(".Result Number = 2\r\n.Result Description = PE \x8D\xA5\xA2\xA5\xE0\xAD\xEB\xA9 "
-                                  "\xE4\xAE\xE0\xAC\xA0\xE2 \xA2\xEB\xA2\xAE\xA4\xA0\r\n.Check Comments = "
-                                  "\x8E\xE2\xE1\xE3\xE2\xE1\xE2\xA2\xE3\xA5\xE2 \xE4\xA0\xA9\xAB \"my\r\n"));
+    EXPECT_EQ(r.console, "PE Неверный формат вывода Отсутствует файл \"my out\" \r\n");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(readFileBytes(ans), "5");
 }
 
 TEST(StartChecking, MissingOutputFileEndsStartUpBeforeTheAnswerIsOpened) {

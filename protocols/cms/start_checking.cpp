@@ -6,6 +6,7 @@
 #include "checklib/checklib.h"
 #include "checklib/run_state.h"
 #include "protocols/utf8_judge/jury_files.h"
+#include "protocols/utf8_judge/score_output.h"
 #include "protocols/utf8_judge/usage_text.h"
 
 namespace checklib {
@@ -24,6 +25,10 @@ char standardOutputBuffer[4096];
 
 void startChecking(int argc, char** argv, OptionReader) {
     startPlatform(argc, argv);
+    // Standard output is the score's alone. The checker's own prints go to the
+    // null device: the first line of standard error is the contestant's
+    // message, and CMS drops its later lines but those for the staff.
+    keepScoreChannel(false);
     std::setvbuf(stdout, standardOutputBuffer, _IOFBF, sizeof standardOutputBuffer);
     const Arguments& arguments = commandArguments();
     if (arguments.count < 3) finishCheck(Fail, usageText(Synopsis).view());

@@ -1,14 +1,15 @@
 // CMS manager start-up (the Communication task type, one contestant
 // process): `<fifo from the contestant> <fifo to the contestant>`, the
 // test's input on standard input, no answer; any other count of arguments
-// is the usage failure. Standard output and standard
-// error stay the checker's: the score and the message.
+// is the usage failure. Standard output is kept for the score and standard
+// error carries the message, as a checker's.
 #include <cstdio>
 
 #include "checklib/checklib.h"
 #include "checklib/platform_name.h"
 #include "checklib/run_state.h"
 #include "platform/platform.h"
+#include "protocols/utf8_judge/score_output.h"
 #include "protocols/utf8_judge/usage_text.h"
 
 namespace checklib {
@@ -29,6 +30,10 @@ char managerOutputBuffer[4096];
 
 void startInteracting(int argc, char** argv, OptionReader) {
     startPlatform(argc, argv);
+    // Standard output is the score's alone. The manager's own prints go to the
+    // null device: the first line of standard error is the contestant's
+    // message, and CMS drops its later lines but those for the staff.
+    keepScoreChannel(false);
     programKind = ProgramKind::Interactor;
     std::setvbuf(stdout, managerOutputBuffer, _IOFBF, sizeof managerOutputBuffer);
     const Arguments& arguments = commandArguments();

@@ -3,7 +3,6 @@
 // checker failure is 6: the native 5 would read there as a wrong answer,
 // and a broken jury answer would fail every contestant.
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
 #include "checklib/checklib.h"
@@ -11,6 +10,7 @@
 #include "checklib/run_state.h"
 #include "platform/platform.h"
 #include "protocols/ejudge/interactor_output.h"
+#include "protocols/ejudge/scoring_settings.h"
 #include "protocols/utf8_judge/score_output.h"
 #include "protocols/utf8_judge/settlement.h"
 
@@ -29,30 +29,6 @@ constexpr int OkExit = 0;
 constexpr int PresentationExit = 4;
 constexpr int WrongAnswerExit = 5;
 constexpr int CheckFailedExit = 6;
-
-// ejudge's problem setting scoring_checker = 1 puts these in the
-// environment: the score is then the checker's to give, on standard output.
-constexpr const char* ScoringSetting = "EJUDGE_SCORING_CHECKER";
-constexpr const char* MaxScoreSetting = "EJUDGE_MAX_SCORE";
-
-bool scoringChecker() {
-    const char* value = std::getenv(ScoringSetting);
-    return value != nullptr && std::string_view(value) == "1";
-}
-
-// The test's full score: decimal digits alone, at most 2^31 - 1; -1 when
-// the setting is missing or is not that.
-std::int64_t maxScore() {
-    const char* value = std::getenv(MaxScoreSetting);
-    if (value == nullptr || *value == 0) return -1;
-    std::int64_t score = 0;
-    for (const char* p = value; *p != 0; ++p) {
-        if (*p < '0' || *p > '9') return -1;
-        score = score * 10 + (*p - '0');
-        if (score > INT32_MAX) return -1;
-    }
-    return score;
-}
 
 [[noreturn]] void failWith(const JudgeText& line, std::string_view failure) {
     writeToStandardError(line);

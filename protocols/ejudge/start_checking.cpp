@@ -2,7 +2,9 @@
 // what follows the three names is not looked at, and no options are read.
 #include "checklib/checklib.h"
 #include "checklib/run_state.h"
+#include "protocols/ejudge/scoring_settings.h"
 #include "protocols/utf8_judge/jury_files.h"
+#include "protocols/utf8_judge/score_output.h"
 #include "protocols/utf8_judge/usage_text.h"
 
 namespace checklib {
@@ -17,6 +19,9 @@ constexpr std::string_view Synopsis = " <input> <output> <answer> [more]";
 
 void startChecking(int argc, char** argv, OptionReader) {
     startPlatform(argc, argv);
+    // The score's channel: the checker's own prints join its verdict line
+    // on standard error, in ejudge's testing protocol.
+    if (scoringChecker()) keepScoreChannel(true);
     const Arguments& arguments = commandArguments();
     if (arguments.count < 3) finishCheck(Fail, usageText(Synopsis).view());
     // The jury's files first, so that a missing one is a failure whatever

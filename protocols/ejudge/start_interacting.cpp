@@ -6,6 +6,7 @@
 #include "checklib/run_state.h"
 #include "platform/platform.h"
 #include "protocols/ejudge/interactor_output.h"
+#include "protocols/utf8_judge/jury_files.h"
 #include "protocols/utf8_judge/usage_text.h"
 
 namespace checklib {
@@ -26,9 +27,9 @@ void startInteracting(int argc, char** argv, OptionReader) {
     const Arguments& arguments = commandArguments();
     if (arguments.count < 2) finishCheck(Fail, usageText(InteractorSynopsis).view());
     interactorOutputFile = arguments.names[1];
-    inputStream.openReadOnly(arguments.names[0], InputRole);
+    openJuryFile(inputStream, arguments.names[0], InputRole);
     if (arguments.count >= 3) {
-        answerStream.openReadOnly(arguments.names[2], AnswerRole);
+        openJuryFile(answerStream, arguments.names[2], AnswerRole);
     } else {
         answerStream.openMemory(fileNameOf("no answer"), AnswerRole, NoJuryAnswer, 0);
     }

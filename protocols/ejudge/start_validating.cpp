@@ -5,6 +5,7 @@
 #include "checklib/checklib.h"
 #include "checklib/library_texts.h"
 #include "checklib/run_state.h"
+#include "platform/platform.h"
 
 namespace checklib {
 
@@ -19,7 +20,9 @@ void startValidating(int argc, char** argv, OptionReader) {
     } else {
         inputStream.openReadOnly(arguments.names[0], InputRole);
         if (!inputStream.opened) {
-            finishCheck(Fail, commentOf(libraryTexts().openFailed, arguments.names[0].view()).view());
+            finishCheck(Fail, commentOf(libraryTexts().openFailed, arguments.names[0].view(), ": ",
+                                        platform::lastOpenFailure().text)
+                                  .view());
         }
     }
     inputStream.setStrict();

@@ -14,10 +14,11 @@ namespace checklib::internal {
 
 // Hands the arguments from first on to the program's option reader. The
 // judge passes each flag of the problem's configuration as it stands; the
-// empty arguments that some judges add are gone already (the command line's
-// split yields none). An argument that no option takes ends the run with
-// Fail naming it, since a misspelt flag would otherwise change the run
-// without a word.
+// empty arguments that some judges add (DOMjudge splits its flags at single
+// blanks) are left out, as though they had never been passed, so the reader
+// never sees one, not even as an option's value. An argument that
+// no option takes ends the run with Fail naming it, since a misspelt flag
+// would otherwise change the run without a word.
 void takeFlags(const Arguments& arguments, std::size_t first, OptionReader options);
 
 }  // namespace checklib::internal

@@ -2,7 +2,9 @@
 // output`. The arguments after the three names are the checker's options;
 // the team's output is standard input, read as it comes (a file or a pipe).
 #include "checklib/checklib.h"
+#include "checklib/platform_name.h"
 #include "checklib/run_state.h"
+#include "platform/platform.h"
 #include "protocols/icpc/feedback_directory.h"
 #include "protocols/icpc/flags.h"
 #include "protocols/utf8_judge/jury_files.h"
@@ -24,6 +26,13 @@ void startChecking(int argc, char** argv, OptionReader options) {
     startPlatform(argc, argv);
     const Arguments& arguments = commandArguments();
     if (arguments.count < 3) finishCheck(Fail, usageText(Synopsis).view());
+    // A feedback dir that cannot take the verdict's files fails the run on
+    // every verdict, not only on those with something to write; with none
+    // known, the failure goes to standard error.
+    platform::FailureReason reason;
+    if (!platform::folderForWriting(platformName(arguments.names[2]), reason)) {
+        finishCheck(Fail, commentOf("cannot write in the feedback dir ", arguments.at[2], ": ", reason.text).view());
+    }
     feedbackDirectory = arguments.names[2];
 
     takeFlags(arguments, 3, options);

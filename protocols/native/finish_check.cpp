@@ -8,12 +8,15 @@
 #include "checklib/run_state.h"
 #include "checklib/validation.h"
 #include "platform/platform.h"
+#include "protocols/native/named_files.h"
 
 namespace checklib {
 
 using namespace checklib::internal;
 
 FileName resultFileName;
+FileName checklib::internal::namedFiles[MostNamedFiles];
+std::size_t checklib::internal::namedFileCount = 0;
 
 namespace {
 
@@ -33,6 +36,15 @@ constexpr auto ExtraOutput = cp866("Лишняя информация в вых�
 constexpr auto InvalidCode = cp866("Неверный код результата проверки");
 constexpr auto ResultFileFailed = cp866("Невозможно создать файл с результатом проверки ");
 constexpr auto InvalidInputText = cp866("INVALID Неверные входные данные");
+
+// Whether the name is one of the files that the command line named besides
+// the result file, by its name or as the same file reached another way.
+bool isNamedFile(const FileName& name) {
+    for (std::size_t i = 0; i < namedFileCount; ++i) {
+        if (platform::sameFile(platformName(name), platformName(namedFiles[i]))) return true;
+    }
+    return false;
+}
 
 // The working values of one finishCheck call, shared by its two steps
 // showVerdictText and raiseFailure.
@@ -61,7 +73,10 @@ struct Finish {
     }
 
     // The three lines of the result file; false when it could not be written.
+    // A result file that is one of the program's own files is never
+    // written: it would replace the jury's answer, say, with the verdict.
     bool writeResultFile() {
+        if (isNamedFile(resultFileName)) return false;
         // Each line is a key of at most 22 bytes, a value of at most 255 and
         // a line end.
         char record[3 * (22 + ShortStringCapacity + 2)];

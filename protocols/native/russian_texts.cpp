@@ -27,11 +27,12 @@ constexpr auto TooLongInInput = cp866("Слишком длинная строк�
 constexpr auto TooLongInOutput = cp866("Слишком длинная строка в выходном файле");
 constexpr auto TooLongInAnswer = cp866("Слишком длинная строка в файле ответа");
 constexpr auto TooManyArguments = cp866("Нет места для параметров: ");
+constexpr auto NoVerdict = cp866("Не вынесен вердикт");
 
 constexpr LibraryTexts Russian{
     MissingFile,  OpenFailed,      ReadPastEnd, ReadFailed, TokenTooLong, RealAtEnd, InsteadOf, RealExpected,
     IntegerAtEnd, IntegerExpected, {NumberOutOfRange, RangeFrom, RangeTo},  LineAtEnd, InvalidPoints,
-    {TooLongInInput, TooLongInOutput, TooLongInAnswer}, TooManyArguments,
+    {TooLongInInput, TooLongInOutput, TooLongInAnswer}, TooManyArguments, NoVerdict,
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "checklib/cp866_text.h"
 #include "checklib/platform_name.h"
 #include "checklib/run_state.h"
+#include "protocols/native/named_files.h"
 
 namespace checklib {
 
@@ -40,6 +41,8 @@ void openStreams(const Arguments& arguments, std::size_t first, bool withOptions
     std::size_t count = arguments.count - first;
     if (count != 3 && count != 4) finishCheck(Fail, usageText(withOptions).view());
     resultFileName = count == 4 ? FileName(arguments.names[first + 3]) : FileName{};
+    for (std::size_t i = 0; i < 3; ++i) namedFiles[i] = arguments.names[first + i];
+    namedFileCount = 3;
     inputStream.open(arguments.names[first], InputRole);
     outputStream.open(arguments.names[first + 1], OutputRole);
     answerStream.open(arguments.names[first + 2], AnswerRole);

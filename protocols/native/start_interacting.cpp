@@ -4,6 +4,7 @@
 #include "checklib/checklib.h"
 #include "checklib/cp866_text.h"
 #include "checklib/run_state.h"
+#include "protocols/native/named_files.h"
 #include "platform/platform.h"
 
 namespace checklib {
@@ -31,6 +32,9 @@ void startInteracting(int argc, char** argv, OptionReader) {
     const Arguments& arguments = commandArguments();
     if (arguments.count != 2 && arguments.count != 3) finishCheck(Fail, interactorUsageText().view());
     resultFileName = arguments.count == 3 ? FileName(arguments.names[2]) : FileName{};
+    namedFiles[0] = arguments.names[0];
+    namedFiles[1] = arguments.names[1];
+    namedFileCount = 2;
     inputStream.open(arguments.names[0], InputRole);
     answerStream.open(arguments.names[1], AnswerRole);
     startDialogue(platform::standardOutput(), true);

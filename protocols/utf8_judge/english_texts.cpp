@@ -24,6 +24,7 @@ constexpr LibraryTexts English{
     {"token or line too long for memory in the input file", "token or line too long for memory in the output",
      "token or line too long for memory in the answer file"},
     "no room for the command line's arguments: ",
+    "no verdict was given",
 };
 
 }  // namespace

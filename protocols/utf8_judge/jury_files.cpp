@@ -3,14 +3,21 @@
 #include "protocols/utf8_judge/jury_files.h"
 
 #include "checklib/library_texts.h"
+#include "platform/platform.h"
 
 namespace checklib {
 
 using namespace checklib::internal;
 
+ShortString checklib::internal::openFailureText(const FileName& name) {
+    platform::FailureReason reason = platform::lastOpenFailure();
+    if (reason.missing) return commentOf(libraryTexts().missingFile, name.view());
+    return commentOf(libraryTexts().openFailed, name.view(), ": ", reason.text);
+}
+
 void checklib::internal::openJuryFile(InStream& stream, const FileName& name, StreamRole role) {
     stream.openReadOnly(name, role);
-    if (!stream.opened) finishCheck(Fail, commentOf(libraryTexts().missingFile, name.view()).view());
+    if (!stream.opened) finishCheck(Fail, openFailureText(name).view());
 }
 
 bool juryAnswerFirst() { return true; }

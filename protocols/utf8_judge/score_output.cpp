@@ -1,7 +1,6 @@
-// The score on standard output, checked all the way to the system.
+// The score on the judge's standard output, kept from the program's own
+// prints and checked all the way to the system.
 #include "protocols/utf8_judge/score_output.h"
-
-#include <cstdio>
 
 #include "platform/platform.h"
 
@@ -9,10 +8,20 @@ namespace checklib {
 
 using namespace checklib::internal;
 
+namespace {
+
+platform::FileHandle scoreChannel = platform::NoFile;
+
+}  // namespace
+
+void checklib::internal::keepScoreChannel(bool ontoStandardError) {
+    scoreChannel = platform::keepStandardOutput(ontoStandardError);
+}
+
 bool checklib::internal::writeScore(const JudgeText& text) {
-    if (!platform::standardStreamWasOpen(platform::StandardOutputStream)) return false;
-    writeToStandardOutput(text);
-    return std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+    if (scoreChannel == platform::NoFile) return false;
+    std::string_view bytes = text.view();
+    return platform::writeTextBlock(scoreChannel, bytes.data(), bytes.size());
 }
 
 }  // namespace checklib
