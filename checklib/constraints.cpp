@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <new>
 
 #include "checklib/number_syntax.h"
 #include "checklib/platform_name.h"
@@ -27,8 +28,12 @@ constexpr std::string_view ConstraintsFlag = "--constraints_file";
 // storage, touched only as names come.
 constexpr std::size_t MaxNames = 512;
 
-BoundsRecord records[MaxNames];
+// Raw storage, each record made in place when its name first comes: an
+// array of records would be initialised at start-up, touching every page.
+alignas(BoundsRecord) unsigned char recordBytes[MaxNames * sizeof(BoundsRecord)];
 std::size_t recordCount = 0;
+
+BoundsRecord& recordAt(std::size_t i) { return *std::launder(reinterpret_cast<BoundsRecord*>(recordBytes) + i); }
 
 FileName constraintsPath;
 OptionReader programOptions = nullptr;
@@ -50,13 +55,13 @@ BoundsRecord* internal::boundsCache[2][BoundsCacheSize];
 BoundsRecord& internal::boundsRecordOf(const ValueName& name, bool decimal) {
     BoundsRecord* found = nullptr;
     for (std::size_t i = 0; i < recordCount && found == nullptr; ++i) {
-        if (sameRead(records[i], name)) found = &records[i];
+        if (sameRead(recordAt(i), name)) found = &recordAt(i);
     }
     if (found == nullptr) {
         if (recordCount == MaxNames) {
             finishCheck(Fail, commentOf("more than ", MaxNames, " names for the constraints file"));
         }
-        found = &records[recordCount++];
+        found = new (recordBytes + recordCount++ * sizeof(BoundsRecord)) BoundsRecord();
         found->file = name.file;
         found->line = name.line;
         found->name = ShortString(name.text);
@@ -123,7 +128,7 @@ bool internal::writeBoundsReached(ShortString& failure) {
         length += part.size();
     };
     for (std::size_t i = 0; i < recordCount; ++i) {
-        const BoundsRecord& record = records[i];
+        const BoundsRecord& record = recordAt(i);
         std::string_view file = record.file;
         std::size_t separator = file.find_last_of("/\\");
         if (separator != std::string_view::npos) file.remove_prefix(separator + 1);

@@ -72,8 +72,9 @@ inline void recordIntegers(const ValueName& name, std::int64_t minimum, std::int
         record->largest = largest;
         record->maximum = maximum;
     }
-    record->reachedMinimum |= smallest == minimum;
-    record->reachedMaximum |= largest == maximum;
+    // Tests, not stores: a bound is met seldom, and once is enough.
+    if (smallest == minimum) record->reachedMinimum = true;
+    if (largest == maximum) record->reachedMaximum = true;
 }
 
 // A real read as the plain decimal value, with its bounds as given.
