@@ -2,6 +2,7 @@
 // other; the judge's row gives the texts.
 #include "checklib/settlement.h"
 
+#include "checklib/constraints.h"
 #include "checklib/context.h"
 #include "checklib/library_texts.h"
 
@@ -78,6 +79,8 @@ Settlement checklib::internal::settleValidation(Verdict code, std::string_view c
                                               ": expected the end of the file, found \"");
                 appendShownBytes(settlement.reason, {reinterpret_cast<const char*>(&inputStream.cur), 1});
                 settlement.reason.append('"');
+            } else if (!writeBoundsReached(settlement.reason)) {
+                settlement.outcome = Outcome::Failure;
             }
             break;
         case WrongAnswer:
