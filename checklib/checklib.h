@@ -1116,10 +1116,6 @@ void startChecking() = delete;
 //   CMS runs no input validators: a validator does not build with it (the
 //     CMS library lacks startValidating; with CHECKLIB_PROTOCOL_CMS the
 //     call does not compile).
-#if defined(CHECKLIB_PROTOCOL_CMS) && (defined(__GNUC__) || defined(__clang__))
-__attribute__((error("CMS runs no input validators: build the validator with CHECKLIB_PROTOCOL_ICPC, "
-                     "CHECKLIB_PROTOCOL_EJUDGE or the native protocol")))
-#endif
 void startValidating(int argc, char** argv, OptionReader options = nullptr);
 
 // ---------------------------------------------------------------------------

@@ -77,6 +77,18 @@
 #define CHECKLIB_ARITHMETIC_X87 0
 #endif
 
-#if !defined(_WIN32) && !defined(CHECKLIB_DECLARATIONS_ONLY) && !defined(_FILE_OFFSET_BITS)
-#define _FILE_OFFSET_BITS 64
+#if !defined(CHECKLIB_DECLARATIONS_ONLY)
+#include "platform/file_offsets.h"
+#endif
+
+// CMS runs no input validators: with its macro a validator's start-up does
+// not compile, and says why (the declaration below adds the default).
+#if defined(CHECKLIB_PROTOCOL_CMS) && (defined(__GNUC__) || defined(__clang__))
+#include <cstddef>
+#include <string_view>
+namespace checklib {
+__attribute__((error("CMS runs no input validators: build the validator with CHECKLIB_PROTOCOL_ICPC, "
+                     "CHECKLIB_PROTOCOL_EJUDGE or the native protocol"))) void
+startValidating(int argc, char** argv, std::size_t (*options)(std::size_t count, const std::string_view* arguments));
+}  // namespace checklib
 #endif

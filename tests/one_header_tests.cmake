@@ -12,25 +12,18 @@ set(example_sources ${PROJECT_SOURCE_DIR}/examples/checkers)
 
 # The example checkers linked with each judge's library, to hold the
 # packages' against (also in cross builds, whose stages build the packages
-# from this machine's header with the target's compiler).
-foreach(example IN LISTS examples)
-  foreach(protocol icpc cms ejudge)
-    add_executable(${example}-${protocol} ${example_sources}/${example}/main.cpp)
-    target_link_libraries(${example}-${protocol} PRIVATE checklib_${protocol})
-    if(CHECKER_PROGRAMS_STATIC)
-      target_link_options(${example}-${protocol} PRIVATE -static)
-    endif()
-  endforeach()
-endforeach()
+# from this machine's header with the target's compiler), are the
+# examples' own programs (examples/checkers).
 
 if(CMAKE_CROSSCOMPILING OR NOT CHECKLIB_ONE_FILES)
   return()
 endif()
 include(problem_packages.cmake)
+checklib_judges_of(checker_judges checker)
 set(packages ${CMAKE_CURRENT_BINARY_DIR}/packages)
 set(package_programs ${CMAKE_CURRENT_BINARY_DIR}/package-programs)
 checker_package_programs(one_header_package SOURCES ${example_sources} EXAMPLES ${examples} FILE checker.cpp
-  PROTOCOLS native icpc cms ejudge FOLDER ${packages} OUTPUT ${package_programs} FIXTURE one_header_packages)
+  PROTOCOLS ${checker_judges} FOLDER ${packages} OUTPUT ${package_programs} FIXTURE one_header_packages)
 
 # Every set's programs against the same checkers linked with the library,
 # and the native ones through the examples' own tables.

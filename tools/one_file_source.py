@@ -44,13 +44,23 @@ CONDITIONAL = re.compile(r"^\s*#\s*(if|ifdef|ifndef|elif|else|endif)\b")
 PRAGMA_ONCE = re.compile(r"^\s*#\s*pragma\s+once\b")
 SETTING_BEGIN = "// one-file setting:"
 SETTING_END = "// end of the one-file setting"
+# What sets the file offsets (under a root: the library's tree, or beside
+# the installed tool).
+FILE_OFFSETS = "platform/file_offsets.h"
 
-PROTOCOL_MACROS = {
-    "native": "CHECKLIB_PROTOCOL_NATIVE",
-    "icpc": "CHECKLIB_PROTOCOL_ICPC",
-    "cms": "CHECKLIB_PROTOCOL_CMS",
-    "ejudge": "CHECKLIB_PROTOCOL_EJUDGE",
-}
+
+def read_judges():
+    """The judges' names from their one list: beside this tool where it is
+    installed, else protocols/judges.txt in the library's tree."""
+    here = pathlib.Path(__file__).resolve().parent
+    for path in (here / "judges.txt", here.parent / "protocols" / "judges.txt"):
+        if path.is_file():
+            lines = path.read_text(encoding="utf-8").splitlines()
+            return [line.split()[0] for line in lines if line[:1].isalpha()]
+    sys.exit("one_file_source.py: no judges.txt beside it or in ../protocols")
+
+
+PROTOCOL_MACROS = {judge: "CHECKLIB_PROTOCOL_" + judge.upper() for judge in read_judges()}
 
 
 def line_of(text):
@@ -244,7 +254,13 @@ def make_program(arguments, roots):
     ]
     # 64-bit file offsets for the whole program, before any system header
     # that a source includes ahead of the library's.
-    head.append("#if !defined(_WIN32) && !defined(_FILE_OFFSET_BITS)\n#define _FILE_OFFSET_BITS 64\n#endif\n")
+    offsets_path = one.header_path(FILE_OFFSETS, library)
+    if offsets_path is None:
+        sys.exit(f"{program}: {FILE_OFFSETS} is under no root")
+    offsets = OneFile(roots)
+    offsets.add(offsets_path)
+    one.read += offsets.read
+    head += offsets.lines
     if arguments.protocol != "native":
         head.append(f"#define {PROTOCOL_MACROS[arguments.protocol]}\n")
     for definition in arguments.define:
