@@ -30,11 +30,15 @@
 //       At most one of them: two are a compile-time error.
 //
 //   CHECKLIB_DECLARATIONS_ONLY
-//       The declarations alone. A program whose checker is one source file
-//       needs nothing: the definitions come with the include. A program of
-//       several units that all include this header defines it in all of
-//       them but one, which holds the definitions (and alone needs the
-//       protocol's macro).
+//   CHECKLIB_ALL_DEFINITIONS
+//       A program whose checker is one source file needs neither: the
+//       definitions come with the include, and the compiler generates code
+//       only for those the program calls. A program of several units that
+//       all include this header defines CHECKLIB_DECLARATIONS_ONLY in all of
+//       them but one, the declarations alone, and CHECKLIB_ALL_DEFINITIONS
+//       in that one, which holds every definition for the others' calls
+//       (and alone needs the protocol's macro). Without it, the link fails
+//       on a name that says so.
 //
 //   CHECKLIB_NO_GLOBAL_NAMES
 //       The library's names stay in namespace checklib only (checklib::Real,

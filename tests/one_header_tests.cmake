@@ -65,8 +65,10 @@ add_test(NAME example_checkers_one_header_test COMMAND example_checkers_test)
 set_tests_properties(example_checkers_one_header_test PROPERTIES
   FIXTURES_REQUIRED one_header_packages ENVIRONMENT "CHECKER_EXAMPLES=${package_programs}")
 
-# Two units of one program: the definitions in one, declarations only in
-# the other; it links and checks.
+# Two units of one program: all the definitions in one, declarations only
+# in the other; it links and checks. A unit with the definitions compiles
+# only those it calls unless it asks for all: then the link fails on a name
+# that says so.
 set(units ${CMAKE_CURRENT_SOURCE_DIR}/one_header_units)
 add_test(NAME one_header_two_units_build
   COMMAND ${CMAKE_CXX_COMPILER} -std=gnu++20 -O2 -Wall -Wextra -Werror -I${CMAKE_BINARY_DIR}/single
@@ -81,6 +83,11 @@ add_test(NAME one_header_two_units_wrong_answer
 set_tests_properties(one_header_two_units_ok one_header_two_units_wrong_answer PROPERTIES
   FIXTURES_REQUIRED one_header_two_units)
 set_tests_properties(one_header_two_units_wrong_answer PROPERTIES WILL_FAIL TRUE)
+add_test(NAME one_header_two_units_without_all_definitions
+  COMMAND ${CMAKE_CXX_COMPILER} -std=gnu++20 -O2 -I${CMAKE_BINARY_DIR}/single
+          ${PROJECT_SOURCE_DIR}/examples/checkers/ten-lines/main.cpp ${units}/reading.cpp -o /dev/null)
+set_tests_properties(one_header_two_units_without_all_definitions PROPERTIES
+  PASS_REGULAR_EXPRESSION "checklib_units_of_declarations_only_need_CHECKLIB_ALL_DEFINITIONS_where_the_definitions_are")
 
 # A checker whose own names are the library's, with CHECKLIB_NO_GLOBAL_NAMES:
 # built from the one header and linked with the library, it checks.

@@ -53,6 +53,144 @@ PROTOCOL_MACROS = {
 }
 
 
+# Marking the definitions: a function defined at namespace scope (outside
+# an anonymous namespace) is compiled wherever the unit holds it, called or
+# not; marked inline, it is compiled only where the program calls it, so
+# that a checker's compile does not generate the whole library.
+IDENT = re.compile(r"[A-Za-z_]\w*")
+# Functions inline already, templates, and declarations that are not
+# definitions of their own.
+SKIP_WORDS = {"inline", "constexpr", "consteval", "static", "template", "friend", "typedef", "using",
+              "static_assert", "extern"}
+CLASS_WORDS = {"class", "struct", "union", "enum"}
+FUNCTION_ENDS = (")", "const", "noexcept", "override", "final")
+
+
+def _directive_end(text, i):
+    while True:
+        end = text.find("\n", i)
+        if end == -1:
+            return len(text)
+        if text[end - 1] != "\\":
+            return end
+        i = end + 1
+
+
+def mark_definitions(text, mark):
+    """text with mark and a blank before every function definition at
+    namespace scope that is not already inline, constexpr, static or a
+    template, and the number marked."""
+    n = len(text)
+    i = 0
+    scopes = []  # 'n' namespace, 'f' function body, 'c' class or initialiser, 'b' a brace within them
+    start = None  # where the statement at namespace scope begins
+    words = []
+    paren = 0
+    line_start = True
+    conditions = []  # [scopes at the #if, scopes after its first branch]
+    inserts = []
+    while i < n:
+        c = text[i]
+        if line_start:
+            j = i
+            while j < n and text[j] in " \t":
+                j += 1
+            if j < n and text[j] == "#":
+                end = _directive_end(text, j)
+                kind = re.match(r"#\s*(\w*)", text[j:end]).group(1)
+                if kind in ("if", "ifdef", "ifndef"):
+                    conditions.append([list(scopes), None])
+                elif kind in ("elif", "else"):
+                    entry = conditions[-1]
+                    if entry[1] is None:
+                        entry[1] = list(scopes)
+                    elif entry[1] != scopes:
+                        raise ValueError(f"offset {j}: the branches of an #if leave different braces open")
+                    scopes[:] = entry[0]
+                elif kind == "endif":
+                    entry = conditions.pop()
+                    if entry[1] is not None and entry[1] != scopes:
+                        raise ValueError(f"offset {j}: the branches of an #if leave different braces open")
+                i = end
+                continue
+        line_start = c == "\n"
+        if c.isspace():
+            i += 1
+            continue
+        if text.startswith("//", i):
+            i = text.find("\n", i)
+            i = n if i == -1 else i
+            continue
+        if text.startswith("/*", i):
+            i = text.index("*/", i) + 2
+            continue
+        if c in "\"'":
+            if c == '"' and text[i - 1] == "R":
+                delimiter = text[i + 1:text.index("(", i)]
+                i = text.index(")" + delimiter + '"', i) + len(delimiter) + 2
+                continue
+            j = i + 1
+            while text[j] != c:
+                j += 2 if text[j] == "\\" else 1
+            i = j + 1
+            continue
+        namespace_scope = all(s in "an" for s in scopes)
+        if namespace_scope and start is None:
+            start, words, paren = i, [], 0
+        m = IDENT.match(text, i)
+        if m:
+            if namespace_scope and paren == 0:
+                words.append(m.group(0))
+            i = m.end()
+            continue
+        if namespace_scope:
+            if c in "([":
+                paren += 1
+            elif c in ")]":
+                paren -= 1
+            elif paren == 0 and c == ";":
+                start = None
+            elif paren == 0 and c == "=" and text[i - 1] not in "=<>!+-*/%&|^" and text[i + 1] not in "=>":
+                words.append("=")
+            elif paren == 0 and c == "{":
+                prefix = text[start:i].rstrip()
+                if words[:1] == ["namespace"] or (words[:1] == ["extern"] and prefix.endswith('"')):
+                    scopes.append("a" if words == ["namespace"] else "n")
+                    start = None
+                elif "=" in words or CLASS_WORDS & set(words) or not (prefix.endswith(FUNCTION_ENDS) or "(" in prefix):
+                    scopes.append("c")
+                else:
+                    scopes.append("f")
+                    if not SKIP_WORDS & set(words) and "a" not in scopes:
+                        at = start
+                        while text.startswith("[[", at):
+                            at = text.index("]]", at) + 2
+                            while text[at].isspace():
+                                at += 1
+                        inserts.append(at)
+            elif c == "}":
+                if not scopes:
+                    raise ValueError(f"offset {i}: a closing brace without its opening one")
+                scopes.pop()
+                start = None
+            i += 1
+            continue
+        if c == "{":
+            scopes.append("b")
+        elif c == "}":
+            if not scopes:
+                raise ValueError(f"offset {i}: a closing brace without its opening one")
+            closed = scopes.pop()
+            if closed == "f" and all(s in "an" for s in scopes):
+                start = None  # a function's statement ends with its body
+        i += 1
+    if scopes or conditions:
+        raise ValueError("braces or #if left open at the end")
+    for at in reversed(inserts):
+        text = text[:at] + mark + " " + text[at:]
+    return text, len(inserts)
+
+
 def line_of(text):
     return text if text.endswith("\n") else text + "\n"
 
@@ -190,6 +328,39 @@ def write_depfile(arguments, one):
         arguments.depfile.write_text(f"{arguments.output}: {depends}\n", encoding="utf-8")
 
 
+# Each definition marked by mark_definitions is inline, compiled only where
+# the program calls it, unless the unit defines CHECKLIB_ALL_DEFINITIONS:
+# then all of them are, for the other units of a program that declare
+# CHECKLIB_DECLARATIONS_ONLY. Those units name a symbol that only such a
+# unit defines, so that without it the linker's message says the fix.
+FIX_NAME = "checklib_units_of_declarations_only_need_CHECKLIB_ALL_DEFINITIONS_where_the_definitions_are"
+DECLARATIONS_ONLY_MARK = f"""#if defined(CHECKLIB_DECLARATIONS_ONLY) && (defined(__GNUC__) || defined(__clang__))
+extern "C" void {FIX_NAME}();
+namespace checklib::internal {{
+[[gnu::used]] static void (*const declarationsOnly)() = {FIX_NAME};
+}}  // namespace checklib::internal
+#endif
+
+"""
+DEFINITIONS_START = f"""#if defined(CHECKLIB_ALL_DEFINITIONS)
+#define CHECKLIB_INTERNAL_INLINE
+extern "C" void {FIX_NAME}() {{}}
+#else
+#define CHECKLIB_INTERNAL_INLINE inline
+#endif
+// A lambda in an inline function may capture a type of an anonymous
+// namespace: the unit holds them all.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wsubobject-linkage"
+#endif
+"""
+DEFINITIONS_END = """#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+"""
+
+
 def make_library(arguments, roots):
     one = OneFile(roots)
     public = arguments.declarations.resolve()
@@ -200,17 +371,26 @@ def make_library(arguments, roots):
     one.lines.append("#ifndef CHECKLIB_ONE_HEADER_DECLARATIONS\n#define CHECKLIB_ONE_HEADER_DECLARATIONS\n")
     one.add(public)
     one.lines.append("#endif  // CHECKLIB_ONE_HEADER_DECLARATIONS\n\n")
+    one.lines.append(DECLARATIONS_ONLY_MARK)
+    definitions = len(one.lines)
     one.lines.append("// The library's definitions, in the one unit of a program that does not\n")
     one.lines.append("// define CHECKLIB_DECLARATIONS_ONLY, once.\n")
     one.lines.append("#if !defined(CHECKLIB_DECLARATIONS_ONLY) && !defined(CHECKLIB_ONE_HEADER_DEFINITIONS)\n")
     one.lines.append("#define CHECKLIB_ONE_HEADER_DEFINITIONS\n")
+    one.lines.append(DEFINITIONS_START)
     one.open_branch()
     for condition, files in arguments.section:
         paths = [pathlib.Path(name).resolve() for name in files.split("|") if name]
         one.section("" if condition == "always" else condition, paths)
     one.branches.pop()
+    one.lines.append(DEFINITIONS_END)
     one.lines.append("#endif  // the library's definitions\n")
-    write_if_changed(arguments.output, "".join(one.lines))
+    head = "".join(one.lines[:definitions])
+    try:
+        marked, _ = mark_definitions("".join(one.lines[definitions:]), "CHECKLIB_INTERNAL_INLINE")
+    except ValueError as error:
+        sys.exit(f"{arguments.output}: the definitions do not scan: {error}")
+    write_if_changed(arguments.output, head + marked)
     write_depfile(arguments, one)
 
 
