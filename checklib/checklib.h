@@ -39,9 +39,26 @@
 //     g++ -std=c++20 -O2 main.cpp $(pkg-config --cflags --libs checklib) -o my_checker
 #pragma once
 
-#if __cplusplus < 202002L && (!defined(_MSVC_LANG) || _MSVC_LANG < 202002L)
-#error "checklib.h needs C++20 or later: compile with -std=c++20 (the CMake targets ask for it themselves)"
+// What keeps the header from compiling is said once, and then the whole
+// header is skipped, so that no error inside it or the system's headers
+// hides the cause: a language before C++20, or a keyword made a macro
+// before the include (#define int long long).
+#if defined(CHECKLIB_INTERNAL_REFUSED)
+// Said already, by the one header's first lines.
+#elif __cplusplus < 202002L && (!defined(_MSVC_LANG) || _MSVC_LANG < 202002L)
+#error "checklib.h needs C++20 or later: compile with -std=c++20 or -std=gnu++20 (the CMake targets ask for it themselves)"
+#define CHECKLIB_INTERNAL_REFUSED
+#elif defined(int)
+#error "checklib.h: int is a macro here (#define int ...): include checklib.h before the #define, or #undef int before the include"
+#define CHECKLIB_INTERNAL_REFUSED
+#elif defined(long) || defined(short) || defined(char) || defined(signed) || defined(unsigned) || defined(bool) || \
+    defined(float) || defined(double) || defined(void) || defined(auto) || defined(const) || defined(static) ||  \
+    defined(inline) || defined(return) || defined(true) || defined(false)
+#error "checklib.h: a keyword (long, short, char, signed, unsigned, bool, float, double, void, auto, const, static, inline, return, true or false) is a macro here: include checklib.h before the #define, or #undef it before the include"
+#define CHECKLIB_INTERNAL_REFUSED
 #endif
+
+#if !defined(CHECKLIB_INTERNAL_REFUSED)
 
 #include <bit>
 #include <compare>
@@ -58,7 +75,10 @@
 // checklib), so that a checker writes Real, Ok and inputStream as ever; with
 // it, it writes checklib::Real, or declares only the names it wants (using
 // checklib::Real;), and names of its own such as Ok or Real clash with
-// nothing of the library.
+// nothing of the library. The library's inner parts are in
+// checklib::internal, and its macros start with CHECKLIB_; the system
+// headers that the one header brings in with its definitions, whose names
+// a checker cannot take, are listed in docs/writing-a-checker.md, "Names".
 namespace checklib {
 
 // ---------------------------------------------------------------------------
@@ -493,7 +513,9 @@ public:
     // any other is a character of the line. Blanks are kept. At the end
     // already (after the last line feed, say): PresentationError,
     // "Неожиданный конец файла, ожидалась строка"; more than MaxTokenLength
-    // characters: "Слишком длинная строка во входном файле".
+    // characters: "Слишком длинная строка во входном файле". On a stream
+    // read strictly a line is read as readLongLine reads it there: a
+    // carriage return is a byte of the line, and the line feed must come.
     ShortString readLine();
 
     // Tokens and lines of any length. Each returns a view of the bytes,
@@ -716,8 +738,14 @@ public:
     // Closes the file if it is open; touches no file otherwise.
     void close();
 
-    // The read buffer's size in bytes.
+    // The read buffer's size in bytes. The project's tests build the
+    // library with a buffer of a few bytes too (CHECKLIB_TEST_READ_BUFFER),
+    // so that every reader meets the edge of a block everywhere.
+#if defined(CHECKLIB_TEST_READ_BUFFER)
+    static constexpr std::size_t BufferSize = CHECKLIB_TEST_READ_BUFFER;
+#else
     static constexpr std::size_t BufferSize = 128 * 1024;
+#endif
 
 private:
     unsigned char endChar();
@@ -725,13 +753,17 @@ private:
     bool refill();
     void startReading(std::intptr_t handle);
     void openNamed(const FileName& fileName, StreamRole fileRole, bool sizeByReadWriteOpen);
-    std::string_view collect(const CharSet& stop, bool passStop);
+    std::string_view collect(const CharSet& stop, bool passStop, bool& stopped);
     std::string_view collectMembers(const CharSet& allowed, std::size_t cap);
     std::int64_t readCanonicalInteger(std::int64_t minimum, std::int64_t maximum);
     Place placeAt(const unsigned char* byte);
     const unsigned char* curByte() const;
     [[noreturn]] void strictFail(const unsigned char* at, std::string_view message);
     void appendFoundAtCur(ShortString& message);
+    // For a failure's message: reads on until the bytes shown from start
+    // (a byte at or after cur) lie in memory in one piece, or no more come;
+    // returns where start's byte lies now.
+    const unsigned char* keepShown(const unsigned char* start);
     void moveMark(const unsigned char* to, const unsigned char* movedTo) {
         if (strict_) moveMarkTo(to, movedTo);
     }
@@ -765,10 +797,9 @@ private:
     std::size_t ownCapacity_ = 0;
 
     // A file whose run outgrows the read buffer may be mapped instead of
-    // copied (mapped_, mappedLength_ bytes, unmapped by close); fileRead_
-    // counts the bytes read so far, so that the kept ones are found in it.
+    // copied (mapped_, mappedLength_ bytes, unmapped by close); the kept
+    // bytes are found in it just before the file's position.
     bool mapRest(const unsigned char*& start);
-    std::int64_t fileRead_ = 0;
     const unsigned char* mapped_ = nullptr;
     std::int64_t mappedLength_ = 0;
 
@@ -1217,3 +1248,5 @@ consteval Real operator""_real(const char* literal) { return checklib_detail::re
 #if !defined(CHECKLIB_NO_GLOBAL_NAMES)
 using namespace checklib;
 #endif
+
+#endif  // !CHECKLIB_INTERNAL_REFUSED

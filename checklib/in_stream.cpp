@@ -53,7 +53,6 @@ void InStream::startReading(std::intptr_t handle) {
     endsAtByte26_ = true;
     paused_ = false;
     strict_ = false;
-    fileRead_ = 0;
     opened = true;
     setAtEnd(false);
 }
@@ -157,6 +156,10 @@ void InStream::close() {
 bool InStream::refill() {
     if (exhausted_) return false;
     paused_ = false;
+    // Every byte before limit_ is dropped now, before a read or a pause
+    // takes their place: the place after them is kept, and the next block
+    // starts there.
+    moveMark(limit_, nullptr);
     if (beforeOutputRead != nullptr && this == &outputStream) {
         switch (beforeOutputRead(handle_, cur)) {
             case ReadStep::ReadOn:
@@ -177,8 +180,7 @@ bool InStream::refill() {
     }
     std::ptrdiff_t n = platform::readBlock(handle_, buffer_, sizeof buffer_);
     if (n > 0) {
-        fileRead_ += n;
-        moveMark(limit_, buffer_);  // every byte before limit_ is dropped
+        if (strict_) mark_ = buffer_;
         next_ = first_ = buffer_;
         limit_ = buffer_ + n;
         return true;

@@ -111,23 +111,22 @@ std::string_view InStream::readLongToken(const CharSet& skip, const CharSet& sto
     passPause();
     skipChars(skip);
     if (!opened || atEnd()) return {};
-    return collect(stop, false);
+    bool stopped = false;
+    return collect(stop, false, stopped);
 }
 
 std::string_view InStream::readLongLine() {
     passPause();
     if (atEnd()) streamFail(PresentationError, libraryTexts().lineAtEnd);
     if (!opened) return {};
+    bool stopped = false;
     if (strict_) {
         // Every byte is the line's; its line feed must come.
-        const unsigned char* start = curByte();
-        std::string_view line = collect(LineFeed, true);
-        const unsigned char* end = reinterpret_cast<const unsigned char*>(line.data()) + line.size();
-        if (line.empty()) end = start;
-        if (end == limit_ || *end != '\n') strictFail(curByte(), "expected a line end, found the end of the file");
+        std::string_view line = collect(LineFeed, true, stopped);
+        if (!stopped) strictFail(curByte(), "expected a line end, found the end of the file");
         return line;
     }
-    std::string_view line = collect(LineFeed, true);
+    std::string_view line = collect(LineFeed, true, stopped);
     // The line stopped at a line feed or the end, so a carriage return last
     // is the one that ends it.
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -136,9 +135,12 @@ std::string_view InStream::readLongLine() {
 
 // The bytes from cur up to the first of stop, a 26 or the end, in one piece;
 // the byte that stopped them stays current, or, with passStop, is passed
-// over too. The stream is open and not at its end.
-std::string_view InStream::collect(const CharSet& stop, bool passStop) {
+// over too. stopped tells whether a member of stop ended them (decided
+// before passing over it, which may read a block over it). The stream is
+// open and not at its end.
+std::string_view InStream::collect(const CharSet& stop, bool passStop, bool& stopped) {
     if (stop.contains(cur)) {
+        stopped = true;
         if (passStop) nextChar();  // nothing is kept, so a refill harms nothing
         return {};
     }
@@ -155,10 +157,11 @@ std::string_view InStream::collect(const CharSet& stop, bool passStop) {
         if (!more) break;  // nothing more comes: the bytes end at limit_
     }
     std::size_t length = static_cast<std::size_t>(p - start);
+    stopped = p != limit_ && !(endsAtByte26_ && *p == EndMarker);
     // Moves on as nextChar would, one byte at a time: cur becomes the last
     // byte passed, and nextChar takes the one after it. No block is read
     // over the kept bytes: past limit_ the stream has ended.
-    next_ = passStop && p != limit_ && !(endsAtByte26_ && *p == EndMarker) ? p + 1 : p;
+    next_ = passStop && stopped ? p + 1 : p;
     cur = next_[-1];
     nextChar();
     return {reinterpret_cast<const char*>(start), length};
@@ -230,7 +233,6 @@ bool InStream::keepAndRead(const unsigned char*& start, bool passingStop) {
         return false;
     }
     limit_ = end + n;
-    fileRead_ += n;
     return true;
 }
 
@@ -239,10 +241,14 @@ bool InStream::keepAndRead(const unsigned char*& start, bool passingStop) {
 // file is not mapped (or does not hold them), which changes nothing.
 bool InStream::mapRest(const unsigned char*& start) {
     if (handle_ == platform::NoFile || mapped_ != nullptr) return false;
+    // The file may have been read before this stream took it (a standard
+    // input whose first bytes a program before this one read): the kept
+    // bytes end where the file's next read would start.
     std::int64_t length = platform::lengthOf(handle_);
+    std::int64_t position = platform::positionOf(handle_);
     std::int64_t kept = limit_ - start;
-    std::int64_t offset = fileRead_ - kept;
-    if (length <= fileRead_ || offset < 0) return false;  // nothing more there, or not a plain file
+    std::int64_t offset = position - kept;
+    if (position < 0 || length <= position || offset < 0) return false;  // nothing more there, or not a plain file
     const unsigned char* bytes = platform::mapForReading(handle_, length);
     if (bytes == nullptr) return false;
     if (std::memcmp(bytes + offset, start, static_cast<std::size_t>(kept)) != 0) {

@@ -374,11 +374,20 @@ void InStream::strictFail(const unsigned char* at, std::string_view message) {
 
 // --- Readers
 
+const unsigned char* InStream::keepShown(const unsigned char* start) {
+    // An interactor's contestant may be waiting for a reply: its output is
+    // shown as far as it has come.
+    bool waits = beforeOutputRead != nullptr && this == &outputStream;
+    while (!waits && limit_ - start <= static_cast<std::ptrdiff_t>(ShownBytes) && keepAndRead(start, false)) {
+    }
+    return start;
+}
+
 void InStream::appendFoundAtCur(ShortString& message) {
     if (!opened || atEnd()) {
         message.append("the end of the file");
     } else if (next_ != first_ && next_[-1] == cur) {
-        appendFoundToken(message, next_ - 1, limit_);
+        appendFoundToken(message, keepShown(next_ - 1), limit_);
     } else {
         message.append('"');
         appendShownBytes(message, {reinterpret_cast<const char*>(&cur), 1});
@@ -417,18 +426,20 @@ std::string_view InStream::readWord(const CharSet& allowed, std::size_t minLengt
     if (opened && !atEnd() && allowed.contains(cur)) {
         word = collectMembers(allowed, maxLength < SIZE_MAX ? maxLength + 1 : maxLength);
     }
+    if (word.size() <= maxLength && word.size() >= minLength) return word;
     const unsigned char* start = word.empty() ? curByte() : reinterpret_cast<const unsigned char*>(word.data());
-    if (word.size() > maxLength) strictFail(start, commentOf("word longer than ", maxLength, " bytes").view());
-    if (word.size() < minLength) {
-        ShortString message = commentOf("expected a word of ", minLength, " to ", maxLength, " bytes, found ");
+    ShortString message;
+    if (word.size() > maxLength) {
+        message = commentOf("word longer than ", maxLength, " bytes");
+    } else {
+        message = commentOf("expected a word of ", minLength, " to ", maxLength, " bytes, found ");
         if (!word.empty()) {
             appendFoundToken(message, start, start + word.size());
         } else {
             appendFoundAtCur(message);
         }
-        strictFail(start, message.view());
     }
-    return word;
+    strictFail(start, message.view());
 }
 
 // The run of members of allowed from cur on, at most cap bytes, in one
@@ -483,6 +494,7 @@ std::int64_t InStream::readCanonicalInteger(std::int64_t minimum, std::int64_t m
         return number.value;
     }
     ShortString message;
+    start = keepShown(start);
     if (number.scan == IntegerScan::Read || number.scan == IntegerScan::Beyond64Bits) {
         const unsigned char* end = start + (*start == '-' ? 1 : 0);
         while (end != limit_ && isDecimalDigit(*end)) ++end;

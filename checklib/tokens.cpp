@@ -36,12 +36,17 @@ ShortString InStream::readLine() {
     while (!atEnd() && cur != '\n') {
         unsigned char c = nextChar();
         // A carriage return that ends the line is no character of it, so it
-        // does not count towards the limit either.
-        if (c == '\r' && (atEnd() || cur == '\n')) break;
+        // does not count towards the limit either; read strictly, every byte
+        // but the line feed is the line's.
+        if (!strict_ && c == '\r' && (atEnd() || cur == '\n')) break;
         if (line.length == MaxTokenLength) streamFail(PresentationError, libraryTexts().tokenTooLong);
         line.bytes[line.length++] = static_cast<char>(c);
     }
-    if (!atEnd()) nextChar();  // the line feed
+    if (atEnd()) {
+        if (strict_) strictFail(curByte(), "expected a line end, found the end of the file");
+    } else {
+        nextChar();  // the line feed
+    }
     return line;
 }
 

@@ -2,13 +2,13 @@
 #include <fcntl.h>
 #include <io.h>
 #include <stdio.h>
-#include <windows.h>
+#include "platform/windows_system.h"
 
 #include "platform/platform.h"
 #include "platform/failure_reasons.h"
 #include "platform/windows_text.h"
 
-namespace platform {
+namespace checklib::internal::platform {
 
 namespace {
 
@@ -145,6 +145,13 @@ std::int64_t lengthOf(FileHandle file) {
     return static_cast<std::int64_t>(size.QuadPart);
 }
 
+std::int64_t positionOf(FileHandle file) {
+    HANDLE handle = reinterpret_cast<HANDLE>(file);
+    LARGE_INTEGER zero{}, at;
+    if (GetFileType(handle) != FILE_TYPE_DISK || !SetFilePointerEx(handle, zero, &at, FILE_CURRENT)) return -1;
+    return static_cast<std::int64_t>(at.QuadPart);
+}
+
 void closeFile(FileHandle file) {
     if (file != NoFile) CloseHandle(reinterpret_cast<HANDLE>(file));
 }
@@ -279,4 +286,4 @@ bool writeNewFile(const Name& name, const char* bytes, std::size_t length) {
     return CloseHandle(handle) && ok;
 }
 
-}  // namespace platform
+}  // namespace checklib::internal::platform

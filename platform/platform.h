@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace platform {
+namespace checklib::internal::platform {
 
 // ---------------------------------------------------------------------------
 // Start-up and exit
@@ -136,6 +136,12 @@ std::ptrdiff_t readBlock(FileHandle file, unsigned char* into, std::size_t capac
 // has none (a pipe, a terminal).
 std::int64_t lengthOf(FileHandle file);
 
+// Where in the open file its next read starts, in bytes from the file's
+// start (not where this process began reading: a program before it may have
+// read from the same file); -1 when it has none (a pipe, a terminal). Asking
+// moves nothing.
+std::int64_t positionOf(FileHandle file);
+
 // Closes the file; nothing is reported.
 void closeFile(FileHandle file);
 
@@ -208,4 +214,4 @@ FileHandle openForReadingWithWriteCheck(const Name& name, bool& writable, std::i
 // closes it. False when any step failed, the close included.
 bool writeNewFile(const Name& name, const char* bytes, std::size_t length);
 
-}  // namespace platform
+}  // namespace checklib::internal::platform

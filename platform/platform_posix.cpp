@@ -30,7 +30,7 @@ static_assert(sizeof(off_t) == 8,
               "files of 2 GiB and more need 64-bit offsets: compile with -D_FILE_OFFSET_BITS=64, or include "
               "checklib.h before any system header");
 
-namespace platform {
+namespace checklib::internal::platform {
 
 namespace {
 
@@ -376,6 +376,12 @@ std::int64_t lengthOf(FileHandle file) {
     return static_cast<std::int64_t>(info.st_size);
 }
 
+std::int64_t positionOf(FileHandle file) {
+    if (lengthOf(file) < 0) return -1;
+    off_t at = lseek(static_cast<int>(file), 0, SEEK_CUR);
+    return at < 0 ? -1 : static_cast<std::int64_t>(at);
+}
+
 void closeFile(FileHandle file) {
     if (file != NoFile) closeOnce(static_cast<int>(file));
 }
@@ -547,4 +553,4 @@ bool writeNewFile(const Name& name, const char* bytes, std::size_t length) {
     return closeOnce(fd) && ok;
 }
 
-}  // namespace platform
+}  // namespace checklib::internal::platform

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "support/child.h"
+#include "support/pipe_feeder.h"
 #include "support/program_run.h"
 
 namespace {
@@ -48,6 +49,39 @@ std::string asJudgeText(std::string message) {
     return message;
 }
 
+// A graph of 100000 vertices and 200000 edges (about 2.3 MB), its edge lines
+// of varied lengths, with two blanks in the edge line that holds the byte at
+// offset at. The message names that line and column.
+struct Generated {
+    std::string input;
+    std::string message;
+};
+
+Generated graphWithTwoBlanksAt(std::size_t at) {
+    Generated graph{"100000 200000\n", ""};
+    for (long i = 1; i <= 200000; ++i) {
+        std::string u = std::to_string(i * 7919 % 100000 + 1);
+        std::string v = std::to_string((i * 7919 % 100000 + 1) % 100000 + 1);
+        bool here = graph.message.empty() && graph.input.size() + u.size() + v.size() + 2 > at;
+        if (here) {
+            graph.message = "line " + std::to_string(i + 1) + ", column " + std::to_string(u.size() + 2) +
+                            ": expected an integer, found \" \"";
+        }
+        graph.input += u + (here ? "  " : " ") + v + "\n";
+    }
+    return graph;
+}
+
+// The generated graphs by name: the byte near 256 KiB and near 384 KiB,
+// where blocks of a pipe or a file end.
+const Generated* generated(const std::string& name) {
+    static const Generated near256k = graphWithTwoBlanksAt(256 * 1024 + 2);
+    static const Generated near384k = graphWithTwoBlanksAt(384 * 1024 - 3);
+    if (name == "graph-near-256k") return &near256k;
+    if (name == "graph-near-384k") return &near384k;
+    return nullptr;
+}
+
 const std::vector<Case>& cases() {
     static const std::vector<Case> table = {
         {"graph", "valid/path.txt", ""},
@@ -62,6 +96,8 @@ const std::vector<Case>& cases() {
         {"graph", "invalid/vertex-out-of-range.txt", "line 2, column 3: 4 is not in 1..3"},
         {"graph", "invalid/no-vertices.txt", "line 1, column 1: 0 is not in 1..100000"},
         {"graph", "invalid/plus-sign.txt", "line 2, column 1: expected an integer, found \"+1\""},
+        {"graph", "graph-near-256k", generated("graph-near-256k")->message},
+        {"graph", "graph-near-384k", generated("graph-near-384k")->message},
         {"lowercase-word", "valid/short.txt", ""},
         {"lowercase-word", "longest", ""},
         {"lowercase-word", "too-long", "line 1, column 1: word longer than 1000000 bytes"},
@@ -94,7 +130,9 @@ const std::vector<Case>& cases() {
 
 // The case's input in the directory, as input.txt.
 void placeInput(const TempDir& dir, const Case& c) {
-    if (c.file == "longest" || c.file == "too-long") {
+    if (const Generated* graph = generated(c.file)) {
+        writeFileBytes(dir.file("input.txt"), graph->input);
+    } else if (c.file == "longest" || c.file == "too-long") {
         writeFileBytes(dir.file("input.txt"), std::string(c.file == "longest" ? 1000000 : 1000001, 'z') + "\n");
     } else {
         writeFileBytes(dir.file("input.txt"), readFileBytes(inputPath(c.example, c.file)));
@@ -131,6 +169,22 @@ TEST(ExampleValidators, IcpcOnStandardInput) {
         std::string line = c.message.empty() ? "valid\n" : "invalid: " + asJudgeText(c.message) + "\n";
         EXPECT_EQ(run.output, line);
         EXPECT_EQ(run.console, line);
+    }
+}
+
+// A setter's generator piped into the validator: the input comes in pieces
+// of random sizes with pauses, and every message is the same.
+TEST(ExampleValidators, IcpcFromAPipeInPieces) {
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(std::string(c.example) + ": " + c.file);
+        TempDir dir;
+        placeInput(dir, c);
+        PipeFeeder feeder(readFileBytes(dir.file("input.txt")));
+        ProgramRun run = runProgram(program(std::string("validator-") + c.example + "-icpc"), {}, dir.path(),
+                                    feeder.path());
+        EXPECT_EQ(run.exitCode, c.message.empty() ? 42 : 43) << run.console << "seed " << feeder.seed();
+        EXPECT_EQ(run.console, c.message.empty() ? "valid\n" : "invalid: " + asJudgeText(c.message) + "\n")
+            << "seed " << feeder.seed();
     }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #if !defined(_WIN32)
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -18,6 +19,9 @@
 
 #include "checklib/checklib.h"
 #include "support/child.h"
+#if !defined(_WIN32)
+#include "support/pipe_feeder.h"
+#endif
 
 namespace {
 
@@ -300,23 +304,12 @@ TEST(ReadLongLine, AtTheEndFailsByRole) {
 
 #if !defined(_WIN32)
 
-// Standard input from a pipe that a writer fills a little at a time, so that
+// Standard input from a pipe fed in random pieces with pauses, so that
 // reads come back short and tokens cross the ends of partly filled blocks.
 TEST(ReadLongToken, FromAPipeInShortReads) {
-    const std::string content = manyTokens() + "\nlast line\n";
+    PipeFeeder feeder(manyTokens() + "\nlast line\n");
     ChildResult result = runInChild({"checker"}, [&] {
-        int ends[2];
-        if (pipe(ends) != 0) finishCheck(Fail, "no pipe");
-        if (fork() == 0) {
-            close(ends[0]);
-            for (std::size_t at = 0; at < content.size(); at += 1000) {
-                std::size_t count = content.size() - at < 1000 ? content.size() - at : 1000;
-                if (write(ends[1], content.data() + at, count) != static_cast<ssize_t>(count)) _exit(1);
-            }
-            _exit(0);
-        }
-        close(ends[1]);
-        dup2(ends[0], 0);
+        dup2(feeder.readEnd(), 0);
         outputStream.openStandardInput(fileNameOf("standard input"), OutputRole);
         std::vector<std::string> words = wordsOf(manyTokens());
         for (std::size_t i = 0; i < words.size(); ++i) {
@@ -327,6 +320,43 @@ TEST(ReadLongToken, FromAPipeInShortReads) {
         finishCheck(WrongAnswer, commentOf(words.size(), " tokens, then \"", line, "\""));
     });
     EXPECT_EQ(result.console, "WA Неверный ответ 42 tokens, then \"last line\" \r\n");
+}
+
+// Standard input on a file that a program before this one has read from (a
+// wrapper that took a header): a run longer than the buffer is read on where
+// the file is mapped, from the file's own position, not from its start.
+TEST(ReadLongToken, FromAStandardInputThatDidNotStartAtTheFilesStart) {
+    struct Case {
+        std::string content;
+        std::size_t taken;  // bytes read before the stream takes the file
+        bool line;          // readLongLine, else readLongToken
+        std::string want;
+        const char* edge;
+    } cases[] = {
+        {run(3 * B, 'a'), 5, false, run(3 * B - 5, 'a'), "one letter throughout: the bytes before look the same"},
+        {run(B + 1, 'a') + " tail", 1, false, run(B, 'a'), "one byte taken, a token one buffer long"},
+        {run(2 * B + 9, 'c') + "\n", 9, true, run(2 * B, 'c'), "a line"},
+        {"3\n" + run(3 * B, 'q') + " b", 2, false, run(3 * B, 'q'), "a header line taken"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        std::string name = dir.file("f.txt");
+        writeFileBytes(name, c.content);
+        ChildResult result = runInChild({"checker"}, [&] {
+            int file = open(name.c_str(), O_RDONLY);
+            std::string header(c.taken, '\0');
+            if (file < 0 || read(file, header.data(), c.taken) != static_cast<ssize_t>(c.taken)) {
+                finishCheck(Fail, "no file");
+            }
+            dup2(file, 0);
+            inputStream.openStandardInput(fileNameOf("standard input"), InputRole);
+            std::string_view got = c.line ? inputStream.readLongLine() : inputStream.readLongToken(Blanks, Blanks);
+            // The verdict only carries what was read.
+            if (got != c.want) finishCheck(WrongAnswer, commentOf(got.size(), " bytes, not those of the file"));
+            finishCheck(WrongAnswer, "the file's bytes");
+        });
+        EXPECT_EQ(result.console, "WA Неверный ответ the file's bytes \r\n") << c.edge;
+    }
 }
 
 // A token that memory cannot hold, under a limit of the address space: the

@@ -19,6 +19,9 @@
 #include "checklib/checklib.h"
 #include "checklib/run_state.h"
 #include "support/child.h"
+#if !defined(_WIN32)
+#include "support/pipe_feeder.h"
+#endif
 
 namespace {
 
@@ -41,24 +44,73 @@ struct StrictMemory {
     ~StrictMemory() { stream->close(); }
 };
 
+// How a validator's input reaches it: in memory, as a file read block by
+// block, or on standard input from a pipe, fed in random pieces with pauses
+// or cut where a case says (a pause after each cut).
+enum class Feed { Memory, File, Pipe, CutPipe };
+
+const char* feedName(Feed feed) {
+    switch (feed) {
+        case Feed::Memory:
+            return " (memory)";
+        case Feed::File:
+            return " (file)";
+        case Feed::Pipe:
+            return " (pipe)";
+        case Feed::CutPipe:
+            return " (pipe, cut)";
+    }
+    return "";
+}
+
 // Runs reads on inputStream over the bytes, as a validator does, then
-// finishCheck(Ok, ""), in a child. With onFile the bytes are a file read
-// block by block; else they are read in memory.
-ChildResult validate(const std::string& input, const std::function<void()>& reads, bool onFile = false) {
+// finishCheck(Ok, ""), in a child.
+ChildResult validateFed(const std::string& input, const std::function<void()>& reads, Feed feed,
+                        const std::vector<std::size_t>& cuts = {}) {
     TempDir dir;
     std::string name = dir.file("input.txt");
-    if (onFile) writeFileBytes(name, input);
+    if (feed == Feed::File) writeFileBytes(name, input);
+#if !defined(_WIN32)
+    std::unique_ptr<PipeFeeder> feeder;
+    if (feed == Feed::Pipe) feeder = std::make_unique<PipeFeeder>(input);
+    if (feed == Feed::CutPipe) feeder = std::make_unique<PipeFeeder>(input, cuts);
+#else
+    (void)cuts;  // no pipes are fed here
+#endif
     return runInChild({"validator"}, [&] {
         checklib::internal::programKind = checklib::internal::ProgramKind::Validator;
-        if (onFile) {
+        if (feed == Feed::File) {
             inputStream.openReadOnly(fileNameOf(name.c_str()), InputRole);
-        } else {
+        } else if (feed == Feed::Memory) {
             inputStream.openMemory(fileNameOf("input.txt"), InputRole, bytesOf(input), input.size());
+        } else {
+#if !defined(_WIN32)
+            dup2(feeder->readEnd(), 0);
+#endif
+            inputStream.openStandardInput(fileNameOf("standard input"), InputRole);
         }
         inputStream.setStrict();
         reads();
         finishCheck(Ok, "");
     });
+}
+
+// The ways every input of a table is fed: a pipe only where there are pipes.
+std::vector<Feed> everyFeed(bool cut) {
+    std::vector<Feed> feeds{Feed::Memory, Feed::File};
+#if !defined(_WIN32)
+    feeds.push_back(Feed::Pipe);
+    if (cut) feeds.push_back(Feed::CutPipe);
+#else
+    (void)cut;
+#endif
+    return feeds;
+}
+
+// With onFile the bytes are a file read block by block; else they are read
+// in memory.
+ChildResult validate(const std::string& input, const std::function<void()>& reads, bool onFile = false) {
+    return validateFed(input, reads, onFile ? Feed::File : Feed::Memory);
 }
 
 // The console of an invalid input holds the message after the verdict text.
@@ -134,8 +186,8 @@ TEST(StrictIntegers, EveryNonCanonicalFormIsInvalidAtItsFirstByte) {
 
 TEST(StrictIntegers, ATokenAcrossTheBuffersEdgeIsReadWhole) {
     // "1234567" with its first bytes the last of the first block, at every
-    // cut; then a line end.
-    for (std::size_t before = 1; before <= 8; ++before) {
+    // cut after a word of at least one letter; then a line end.
+    for (std::size_t before = 1; before <= 8 && before < B; ++before) {
         std::string text = std::string(B - before, 'a') + "1234567\n";
         ChildResult result = validate(
             text,
@@ -211,9 +263,9 @@ TEST(StrictCharacters, Byte26AndNulAreWordBytesWhenAllowed) {
 
 TEST(StrictWords, AShortWordAcrossTheBuffersEdge) {
     // "abcdefghij" with k of its bytes in the first block, at every cut;
-    // the bytes before it are x's and a blank.
+    // the bytes before it are x's (one at least) and a blank.
     constexpr CharSet Xs{'x'};
-    for (std::size_t k = 1; k <= 10; ++k) {
+    for (std::size_t k = 1; k <= 10 && k + 2 <= B; ++k) {
         std::string text = std::string(B - k - 1, 'x') + " abcdefghij\n";
         ChildResult result = validate(
             text,
@@ -267,26 +319,15 @@ TEST(StrictWords, LongWordsOnFilesAndInMemory) {
 
 #if !defined(_WIN32)
 
-// Standard input from a pipe filled a little at a time, as a judge may give
-// a validator its input: a word longer than the read buffer is kept in the
+// Standard input from a pipe fed a little at a time, as a judge may give a
+// validator its input: a word longer than the read buffer is kept in the
 // stream's own buffer (a pipe is not mapped), and the places after it count
 // every byte before.
 TEST(StrictPlaces, AfterALongWordFromAPipe) {
     const std::string word(3 * B + 17, 'w');
-    const std::string content = "ab\ncd\n" + word + "\n12 x\n";
+    PipeFeeder feeder("ab\ncd\n" + word + "\n12 x\n");
     ChildResult result = runInChild({"validator"}, [&] {
-        int ends[2];
-        if (pipe(ends) != 0) finishCheck(Fail, "no pipe");
-        if (fork() == 0) {
-            close(ends[0]);
-            for (std::size_t at = 0; at < content.size(); at += 1000) {
-                std::size_t count = content.size() - at < 1000 ? content.size() - at : 1000;
-                if (write(ends[1], content.data() + at, count) != static_cast<ssize_t>(count)) _exit(1);
-            }
-            _exit(0);
-        }
-        close(ends[1]);
-        dup2(ends[0], 0);
+        dup2(feeder.readEnd(), 0);
         checklib::internal::programKind = checklib::internal::ProgramKind::Validator;
         inputStream.openStandardInput(fileNameOf("standard input"), InputRole);
         inputStream.setStrict();
@@ -346,6 +387,158 @@ TEST(StrictPlaces, LinesAndColumnsPastManyBlocks) {
     auto loose = std::make_unique<InStream>();
     loose->openMemory(fileNameOf("f"), InputRole, bytesOf(x), 1);
     EXPECT_EQ(loose->place().line, 0);  // not read strictly
+}
+
+// The author's check of a line it has read: a validator's own verdict.
+void expectLine(std::string_view got, std::string_view want) {
+    if (got != want) finishCheck(WrongAnswer, "not the line expected");
+}
+
+// Each place a failure names is the same however the input comes: in memory,
+// from a file, or from a pipe in pieces (every block a short read), where
+// the line feeds of a block already dropped are never counted twice and a
+// token shown is never cut where a block ends.
+TEST(StrictPlaces, TheSameForEveryFeedAndEveryBlockEdge) {
+    std::string counted = "50000\n";
+    for (int i = 1; i <= 50000; ++i) counted += std::to_string(i) + "\n";
+    counted += "x";
+    // Edges of a graph, then two blanks a few bytes past the second block.
+    std::string graph = "100000 200000\n";
+    std::int64_t graphLines = 1;
+    while (graph.size() < 2 * B + 5) {
+        graph += std::to_string(graphLines * 7919 % 99999 + 1) + " " + std::to_string(graphLines * 31 % 99999 + 1) + "\n";
+        ++graphLines;
+    }
+    graph += "1  2\n";
+    const std::string digits30 = "123456789012345678901234567890";
+    auto readEdges = [] {
+        inputStream.readInteger(1, 100000);
+        inputStream.expectChar(' ');
+        inputStream.readInteger(0, 200000);
+        inputStream.expectChar('\n');
+        for (;;) {
+            inputStream.readInteger(1, 100000);
+            inputStream.expectChar(' ');
+            inputStream.readInteger(1, 100000);
+            inputStream.expectChar('\n');
+        }
+    };
+    auto afterAWord = [](std::int64_t minimum, std::int64_t maximum) {
+        return [=] {
+            inputStream.readWord(Lowercase, 1, B);
+            inputStream.expectChar('\n');
+            inputStream.readInteger(minimum, maximum);
+        };
+    };
+    struct Case {
+        std::string input;
+        std::function<void()> reads;
+        std::string message;
+        std::vector<std::size_t> cuts;  // for the cut pipe
+        const char* edge;
+    } cases[] = {
+        {counted,
+         [] {
+             std::int64_t n = inputStream.readInteger(1, 50000);
+             inputStream.expectChar('\n');
+             for (std::int64_t i = 0; i < n; ++i) {
+                 inputStream.readInteger(1, 50000);
+                 inputStream.expectChar('\n');
+             }
+             inputStream.expectEnd();
+         },
+         "line 50002, column 1: expected the end of the file, found \"x\"", {B - 1, 2 * B + 3}, "50,000 lines, then x"},
+        {"2 1\n",
+         [] {
+             inputStream.readInteger(0, 9);
+             inputStream.expectChar(' ');
+             inputStream.readInteger(0, 0);
+         },
+         "line 1, column 3: 1 is not in 0..0", {2}, "a pause after the blank"},
+        {graph, readEdges,
+         "line " + std::to_string(graphLines + 1) + ", column 3: expected an integer, found \" \"", {2 * B - 1, 2 * B + 2},
+         "two blanks just past the second block"},
+        {std::string(B - 4, 'w') + "\n+57546\n", afterAWord(0, 100000),
+         "line 2, column 1: expected an integer, found \"+57546\"", {B - 1}, "a token shown across the edge"},
+        {std::string(B > 11 ? B - 11 : 1, 'w') + "\n" + digits30 + "\n", afterAWord(INT64_MIN, INT64_MAX),
+         "line 2, column 1: 123456789012345678901234... is not in -9223372036854775808..9223372036854775807", {B - 1},
+         "30 digits across the edge, cut only where shown"},
+        {std::string(B - 4, 'w') + "\n0012345678901234567890123456789\n", afterAWord(0, 100000),
+         "line 2, column 1: expected an integer without leading zeros, found \"001234567890123456789012\"...", {B - 1},
+         "a leading zero, the token shown across the edge"},
+    };
+    for (const Case& c : cases) {
+        for (Feed feed : everyFeed(true)) {
+            expectInvalid(validateFed(c.input, c.reads, feed, c.cuts), c.message, c.edge + std::string(feedName(feed)));
+        }
+    }
+}
+
+// Lines read strictly end at a line feed only, which must come, whichever
+// block it ends.
+TEST(StrictLines, LineEndsAtEveryFeedAndEveryBlockEdge) {
+    const std::string as(B - 2, 'a'), bs(B + 100, 'b');
+    struct Case {
+        std::string input;
+        std::function<void()> reads;
+        std::string message;  // empty: valid
+        std::vector<std::size_t> cuts;
+        const char* edge;
+    } cases[] = {
+        {as + "\n\n" + bs + "\n",
+         [&] {
+             expectLine(inputStream.readLongLine(), as);
+             expectLine(inputStream.readLongLine(), "");
+             expectLine(inputStream.readLongLine(), bs);
+             inputStream.expectEnd();
+         },
+         "", {B - 1, B}, "an empty line, its line feed a block's last byte"},
+        {"\nab\n",
+         [] {
+             expectLine(inputStream.readLongLine(), "");
+             expectLine(inputStream.readLongLine(), "ab");
+             inputStream.expectEnd();
+         },
+         "", {1}, "an empty line, then a pause"},
+        {as + "\n\nb\n",
+         [&] {
+             inputStream.readWord(Lowercase, 1, B);
+             inputStream.expectChar('\n');
+             expectLine(inputStream.readLine().view(), "");
+             expectLine(inputStream.readLine().view(), "b");
+             inputStream.expectEnd();
+         },
+         "", {B - 1, B}, "readLine: an empty line at the edge"},
+        {"abc\n",
+         [] {
+             expectLine(inputStream.readLine().view(), "abc");
+             inputStream.expectEnd();
+         },
+         "", {2}, "readLine: a line and its line feed"},
+        {"abc\r\n",
+         [] {
+             expectLine(inputStream.readLine().view(), "abc");
+             inputStream.expectEnd();
+         },
+         "not the line expected", {4}, "readLine: a carriage return is the line's"},
+        {"abc", [] { inputStream.readLine(); }, "line 1, column 4: expected a line end, found the end of the file", {2},
+         "readLine: no line end"},
+        {"abc\r", [] { inputStream.readLine(); }, "line 1, column 5: expected a line end, found the end of the file",
+         {3}, "readLine: a carriage return last, no line feed"},
+    };
+    for (const Case& c : cases) {
+        for (Feed feed : everyFeed(true)) {
+            ChildResult result = validateFed(c.input, c.reads, feed, c.cuts);
+            std::string edge = c.edge + std::string(feedName(feed));
+            if (c.message.empty()) {
+                EXPECT_EQ(result.exitCode, Valid) << edge << "\n" << result.console;
+            } else {
+                expectInvalid(result, c.message, edge);
+            }
+        }
+    }
+    StrictMemory memory("a\r\n");
+    EXPECT_EQ(memory.stream->readLine().view(), "a\r");
 }
 
 TEST(StrictLines, EveryByteButTheLineFeedIsTheLines) {

@@ -359,6 +359,14 @@ DEFINITIONS_END = """#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
 #endif
 """
+# The definitions' first symbol: where two units of a program both hold the
+# definitions, the linker's first "multiple definition" names this one,
+# which says the fix.
+TWO_UNITS_MARK = (
+    "// Defined twice where two units of a program hold the definitions.\n"
+    'extern "C" void checklib_definitions_in_two_units_define_CHECKLIB_DECLARATIONS_ONLY_in_all_but_one();\n'
+    'extern "C" void checklib_definitions_in_two_units_define_CHECKLIB_DECLARATIONS_ONLY_in_all_but_one() {}\n'
+)
 
 
 def make_library(arguments, roots):
@@ -375,8 +383,10 @@ def make_library(arguments, roots):
     definitions = len(one.lines)
     one.lines.append("// The library's definitions, in the one unit of a program that does not\n")
     one.lines.append("// define CHECKLIB_DECLARATIONS_ONLY, once.\n")
-    one.lines.append("#if !defined(CHECKLIB_DECLARATIONS_ONLY) && !defined(CHECKLIB_ONE_HEADER_DEFINITIONS)\n")
+    one.lines.append("#if !defined(CHECKLIB_DECLARATIONS_ONLY) && !defined(CHECKLIB_ONE_HEADER_DEFINITIONS) && \\\n")
+    one.lines.append("    !defined(CHECKLIB_INTERNAL_REFUSED)\n")
     one.lines.append("#define CHECKLIB_ONE_HEADER_DEFINITIONS\n")
+    one.lines.append(TWO_UNITS_MARK)
     one.lines.append(DEFINITIONS_START)
     one.open_branch()
     for condition, files in arguments.section:
