@@ -11,15 +11,20 @@
 //
 //     g++ -std=gnu++20 -O2 -static checker.cpp -o checker
 //
-// This file is made by the library's build from its sources (the build's
-// single/checklib.h, installed as share/checklib/checklib.h); change those,
-// not this file. It holds, in this order: these choices; the declarations
-// of checklib/checklib.h, whose comments are the library's contracts; then
+// This file is made from the library's sources by tools/one_file_source.py,
+// from the recipe checklib/one_header.cpp (the build's single/checklib.h,
+// installed as share/checklib/checklib.h); change those, not this file.
+// It holds, in this order: these choices; the declarations of
+// checklib/checklib.h, whose comments are the library's contracts; then
 // every definition of the library, each part under the condition that
 // chooses it: the platform layer (Windows where _WIN32 is defined, POSIX
 // elsewhere), the 80-bit arithmetic (the x87 unit where long double is its
 // 80-bit format, the software arithmetic elsewhere), the library's core,
-// and the judge's protocol.
+// and the judge's protocol. #line markers name each line's source file, so
+// that a compiler's message names it. CHECKLIB_VERSION_MAJOR, _MINOR and
+// _PATCH, and CHECKLIB_VERSION (major * 10000 + minor * 100 + patch), at
+// its top, give the library's version; the build defines the same for the
+// programs that link the library.
 //
 // Macros, defined before the include or with -D:
 //

@@ -98,12 +98,36 @@ foreach(program ${package_programs}/own-names $<TARGET_FILE:own-names-library>)
   endif()
 endforeach()
 
-# Two protocols in one program do not compile, and say why.
+# Two protocols in one program do not compile, and say why, at the line of
+# the source that the header's #line markers name.
 add_test(NAME one_header_two_protocols_refused
   COMMAND ${CMAKE_CXX_COMPILER} -std=gnu++20 -fsyntax-only -DCHECKLIB_PROTOCOL_ICPC -DCHECKLIB_PROTOCOL_CMS
           -I${packages}/ten-lines ${packages}/ten-lines/checker.cpp)
 set_tests_properties(one_header_two_protocols_refused PROPERTIES
-  FIXTURES_REQUIRED one_header_packages PASS_REGULAR_EXPRESSION "a program speaks to one judge")
+  FIXTURES_REQUIRED one_header_packages
+  PASS_REGULAR_EXPRESSION "checklib/one_header_choices.h:[0-9]+:[0-9]+: error: [^\n]*a program speaks to one judge")
+
+# The recipe compiles as it stands, the whole library as one unit for each
+# protocol; the tool writes the same header from it alone, without the
+# build; and the version is the project's, in the one header and for the
+# programs that link the library.
+foreach(protocol NATIVE ICPC CMS EJUDGE)
+  add_test(NAME one_header_recipe_compiles_${protocol}
+    COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -O2 -Wall -Wextra -Werror -DCHECKLIB_PROTOCOL_${protocol}
+            -I${PROJECT_SOURCE_DIR} -c ${PROJECT_SOURCE_DIR}/checklib/one_header.cpp -o /dev/null)
+endforeach()
+add_test(NAME one_header_tool_alone
+  COMMAND sh -c "\"$1\" \"$2\" library \"$3\" --output=alone/checklib.h && cmp alone/checklib.h \"$4\""
+          tool-alone ${CHECKLIB_PYTHON} ${CHECKLIB_ONE_FILE_TOOL} ${PROJECT_SOURCE_DIR}/checklib/one_header.cpp
+          ${CHECKLIB_ONE_HEADER})
+set(expected_version -DEXPECTED_MAJOR=${PROJECT_VERSION_MAJOR} -DEXPECTED_MINOR=${PROJECT_VERSION_MINOR}
+                     -DEXPECTED_PATCH=${PROJECT_VERSION_PATCH})
+add_test(NAME one_header_version
+  COMMAND ${CMAKE_CXX_COMPILER} -std=gnu++20 -fsyntax-only ${expected_version} -I${CMAKE_BINARY_DIR}/single
+          ${units}/version.cpp)
+add_library(library_version OBJECT ${units}/version.cpp)
+target_compile_definitions(library_version PRIVATE ${expected_version})
+target_link_libraries(library_version PRIVATE checklib)
 
 # Compile lines the header cannot take: one error that names the cause and
 # the fix, nothing from inside the header or the system's (the one header

@@ -4,11 +4,20 @@
 Judges build a checker from source, and a problem package carries it with
 what it includes. Two products come from the same sources:
 
-  library   checklib.h, the whole library in one header: the declarations
-            of checklib/checklib.h first, then every implementation file in
-            sections, each under the preprocessor condition that chooses it
-            (the operating system, the arithmetic, the judge's protocol), so
-            that one file serves every machine and every judge.
+  library   checklib.h, the whole library in one header, from its recipe
+            (checklib/one_header.cpp) alone: the recipe with every file of
+            the project that it includes written out, the declarations of
+            checklib/checklib.h first, then every implementation file under
+            the preprocessor condition that chooses it (the operating
+            system, the arithmetic, the judge's protocol), so that one file
+            serves every machine and every judge. A banner names the
+            version, from project(... VERSION ...) in the root's
+            CMakeLists.txt, and defines CHECKLIB_VERSION for code to test.
+            Each function the parts define at namespace scope is marked
+            CHECKLIB_INTERNAL_INLINE (inline, so that a program's compile
+            generates only what it calls; the recipe defines the macro).
+
+                one_file_source.py library checklib/one_header.cpp --output checklib.h
 
   program   <program>.cpp, one program (a checker body and its main, or a
             checker author's own sources) with the one header written out
@@ -18,10 +27,13 @@ what it includes. Two products come from the same sources:
                 g++ -std=gnu++20 -O2 -static checker-icpc.cpp -o checker-icpc
 
 In both, each of the project's own headers (a quoted include found under a
-root) is written out, inside an include guard, where it is first included
-under the conditions in force there, and left out where it is already in;
-system headers stay includes. The sources must not clash when they share
-one translation unit: names in anonymous namespaces are unique across them.
+root) is written out, inside an include guard, where it is first included,
+and left out where it is already in; a header that would be written out a
+second time, under conditions that do not hold the first, is an error: the
+recipe includes it ahead of both. System headers stay includes. #line
+markers keep each line's own file and number, so that a compiler's message
+names the source. The sources must not clash when they share one
+translation unit: names in anonymous namespaces are unique across them.
 
 A block of a source between the lines "// one-file setting:" and "// end of
 the one-file setting" is moved to the top of a program's file, under its
@@ -250,17 +262,6 @@ class OneFile:
         stacks = self.inlined.get(header, [])
         return any(self.branches[: len(stack)] == stack for stack in stacks)
 
-    def section(self, condition, paths):
-        """The files under one condition (always, when it is empty)."""
-        if condition:
-            self.lines.append(f"#if {condition}\n")
-            self.open_branch()
-        for path in paths:
-            self.add(path)
-        if condition:
-            self.branches.pop()
-            self.lines.append(f"#endif  // {condition}\n")
-
     def add(self, path, guard=None):
         self.read.append(path)
         relative = self.relative(path)
@@ -269,20 +270,27 @@ class OneFile:
             self.lines.append(f"#ifndef {guard}\n#define {guard}\n")
         depth = len(self.branches)
         in_setting = False
+        in_step = False  # whether the next line written is the source's next line
         for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(keepends=True), 1):
             if PRAGMA_ONCE.match(line):
+                in_step = False
                 continue
             if line.strip().startswith(SETTING_BEGIN):
                 in_setting = True
             if in_setting:
                 self.settings.append(line_of(line))
                 in_setting = line.strip() != SETTING_END
+                in_step = False
                 continue
-            if LIBRARY_INCLUDE.match(line):
+            if self.library_text is not None and LIBRARY_INCLUDE.match(line):
                 self.add_library(relative, number)
+                in_step = False
                 continue
             include = INCLUDE.match(line)
             if include is None:
+                if not in_step:
+                    self.lines.append(f'#line {number} "{relative}"\n')
+                    in_step = True
                 self.follow(line)
                 self.lines.append(line_of(line))
                 continue
@@ -290,20 +298,20 @@ class OneFile:
             if header is None:
                 sys.exit(f"{relative}:{number}: {include.group(1)} is no file of the project")
             if not self.is_in(header):
-                self.inlined.setdefault(header, []).append(list(self.branches))
+                if header in self.inlined:
+                    sys.exit(f"{relative}:{number}: {self.relative(header)} would be written out a second time, "
+                             "under conditions that do not hold the first: include it ahead of both")
+                self.inlined[header] = [list(self.branches)]
                 self.add(header, guard="CHECKLIB_ONE_FILE_" + re.sub(r"\W", "_", self.relative(header)).upper())
-                self.lines.append(f"// ==== {relative}, continued\n")
+            in_step = False
         if len(self.branches) != depth:
             sys.exit(f"{relative}: its #if and #endif lines do not pair")
         if guard:
             self.lines.append(f"#endif  // {guard}\n")
 
     def add_library(self, relative, number):
-        """The library's header where a source includes it: in a program
-        file the one header, once; in the one header its declarations,
-        which stand at its top already."""
-        if self.library_text is None:
-            return
+        """The one header where a program's source includes the library's
+        header, once."""
         if self.library_in:
             return
         if self.branches:
@@ -311,7 +319,6 @@ class OneFile:
         self.library_in = True
         self.lines.append("// ==== checklib.h, the library in one header\n")
         self.lines.append(line_of(self.library_text))
-        self.lines.append(f"// ==== {relative}, continued\n")
 
 
 def write_if_changed(path, text):
@@ -328,79 +335,41 @@ def write_depfile(arguments, one):
         arguments.depfile.write_text(f"{arguments.output}: {depends}\n", encoding="utf-8")
 
 
-# Each definition marked by mark_definitions is inline, compiled only where
-# the program calls it, unless the unit defines CHECKLIB_ALL_DEFINITIONS:
-# then all of them are, for the other units of a program that declare
-# CHECKLIB_DECLARATIONS_ONLY. Those units name a symbol that only such a
-# unit defines, so that without it the linker's message says the fix.
-FIX_NAME = "checklib_units_of_declarations_only_need_CHECKLIB_ALL_DEFINITIONS_where_the_definitions_are"
-DECLARATIONS_ONLY_MARK = f"""#if defined(CHECKLIB_DECLARATIONS_ONLY) && (defined(__GNUC__) || defined(__clang__))
-extern "C" void {FIX_NAME}();
-namespace checklib::internal {{
-[[gnu::used]] static void (*const declarationsOnly)() = {FIX_NAME};
-}}  // namespace checklib::internal
-#endif
-
-"""
-DEFINITIONS_START = f"""#if defined(CHECKLIB_ALL_DEFINITIONS)
-#define CHECKLIB_INTERNAL_INLINE
-extern "C" void {FIX_NAME}() {{}}
-#else
-#define CHECKLIB_INTERNAL_INLINE inline
-#endif
-// A lambda in an inline function may capture a type of an anonymous
-// namespace: the unit holds them all.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wsubobject-linkage"
-#endif
-"""
-DEFINITIONS_END = """#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
-"""
-# The definitions' first symbol: where two units of a program both hold the
-# definitions, the linker's first "multiple definition" names this one,
-# which says the fix.
-TWO_UNITS_MARK = (
-    "// Defined twice where two units of a program hold the definitions.\n"
-    'extern "C" void checklib_definitions_in_two_units_define_CHECKLIB_DECLARATIONS_ONLY_in_all_but_one();\n'
-    'extern "C" void checklib_definitions_in_two_units_define_CHECKLIB_DECLARATIONS_ONLY_in_all_but_one() {}\n'
-)
+VERSION = re.compile(r"\bproject\s*\(\s*[\w-]+\s+VERSION\s+(\d+)\.(\d+)\.(\d+)", re.I)
 
 
-def make_library(arguments, roots):
-    one = OneFile(roots)
-    public = arguments.declarations.resolve()
-    prelude = arguments.prelude.resolve()
-    one.inlined[public] = [[]]
+def version_of(root):
+    """The version that project(... VERSION ...) in the root's CMakeLists.txt
+    gives: major, minor and patch."""
+    cmake = root / "CMakeLists.txt"
+    found = VERSION.search(cmake.read_text(encoding="utf-8")) if cmake.is_file() else None
+    if found is None:
+        sys.exit(f"{cmake}: no project(... VERSION major.minor.patch)")
+    return tuple(int(part) for part in found.groups())
 
-    one.add(prelude)
-    one.lines.append("#ifndef CHECKLIB_ONE_HEADER_DECLARATIONS\n#define CHECKLIB_ONE_HEADER_DECLARATIONS\n")
-    one.add(public)
-    one.lines.append("#endif  // CHECKLIB_ONE_HEADER_DECLARATIONS\n\n")
-    one.lines.append(DECLARATIONS_ONLY_MARK)
-    definitions = len(one.lines)
-    one.lines.append("// The library's definitions, in the one unit of a program that does not\n")
-    one.lines.append("// define CHECKLIB_DECLARATIONS_ONLY, once.\n")
-    one.lines.append("#if !defined(CHECKLIB_DECLARATIONS_ONLY) && !defined(CHECKLIB_ONE_HEADER_DEFINITIONS) && \\\n")
-    one.lines.append("    !defined(CHECKLIB_INTERNAL_REFUSED)\n")
-    one.lines.append("#define CHECKLIB_ONE_HEADER_DEFINITIONS\n")
-    one.lines.append(TWO_UNITS_MARK)
-    one.lines.append(DEFINITIONS_START)
-    one.open_branch()
-    for condition, files in arguments.section:
-        paths = [pathlib.Path(name).resolve() for name in files.split("|") if name]
-        one.section("" if condition == "always" else condition, paths)
-    one.branches.pop()
-    one.lines.append(DEFINITIONS_END)
-    one.lines.append("#endif  // the library's definitions\n")
-    head = "".join(one.lines[:definitions])
+
+def make_library(arguments):
+    recipe = arguments.recipe.resolve()
+    root = (arguments.root or recipe.parent.parent).resolve()
+    one = OneFile([root])
+    one.add(recipe)
+    major, minor, patch = version_of(root)
+    one.read.append(root / "CMakeLists.txt")
+    banner = (
+        f"// checklib.h {major}.{minor}.{patch}: the checking library in one header, generated by\n"
+        f"// tools/one_file_source.py from {one.relative(recipe)} and the sources it lists; change\n"
+        "// those, not this file.\n"
+        f"#define CHECKLIB_VERSION_MAJOR {major}\n"
+        f"#define CHECKLIB_VERSION_MINOR {minor}\n"
+        f"#define CHECKLIB_VERSION_PATCH {patch}\n"
+        "// One number for #if: major * 10000 + minor * 100 + patch.\n"
+        f"#define CHECKLIB_VERSION {major * 10000 + minor * 100 + patch}\n"
+    )
     try:
-        marked, _ = mark_definitions("".join(one.lines[definitions:]), "CHECKLIB_INTERNAL_INLINE")
+        marked, _ = mark_definitions("".join(one.lines), "CHECKLIB_INTERNAL_INLINE")
     except ValueError as error:
         sys.exit(f"{arguments.output}: the definitions do not scan: {error}")
-    write_if_changed(arguments.output, head + marked)
+    write_if_changed(arguments.output, banner + marked)
     write_depfile(arguments, one)
 
 
@@ -437,11 +406,10 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     kinds = parser.add_subparsers(dest="kind", required=True)
 
-    library = kinds.add_parser("library", help="checklib.h, the library in one header")
-    library.add_argument("--declarations", required=True, type=pathlib.Path, help="the public header")
-    library.add_argument("--prelude", required=True, type=pathlib.Path, help="what the macros choose, first of all")
-    library.add_argument("--section", nargs=2, action="append", default=[], metavar=("CONDITION", "FILES"),
-                         help="files (separated by |) under a preprocessor condition, or always")
+    library = kinds.add_parser("library", help="checklib.h, the library in one header, from its recipe")
+    library.add_argument("recipe", type=pathlib.Path, help="checklib/one_header.cpp")
+    library.add_argument("--root", type=pathlib.Path,
+                         help="the folder of the project's own files (the recipe's folder's parent if not named)")
 
     program = kinds.add_parser("program", help="one program's sources with the one header")
     program.add_argument("--library", required=True, type=pathlib.Path, help="checklib.h, the one header")
@@ -450,18 +418,17 @@ def main():
     program.add_argument("--define", action="append", default=[], help="NAME or NAME=VALUE, as the build passes it")
     program.add_argument("sources", nargs="+", type=pathlib.Path)
 
+    program.add_argument("--root", action="append", required=True, type=pathlib.Path,
+                         help="a folder whose headers are written out (more than one may be named)")
     for kind in (library, program):
-        kind.add_argument("--root", action="append", required=True, type=pathlib.Path,
-                          help="a folder whose headers are written out (more than one may be named)")
         kind.add_argument("--output", required=True, type=pathlib.Path)
         kind.add_argument("--depfile", type=pathlib.Path)
     arguments = parser.parse_args()
 
-    roots = [root.resolve() for root in arguments.root]
     if arguments.kind == "library":
-        make_library(arguments, roots)
+        make_library(arguments)
     else:
-        make_program(arguments, roots)
+        make_program(arguments, [root.resolve() for root in arguments.root])
 
 
 if __name__ == "__main__":
