@@ -116,6 +116,14 @@ foreach(protocol NATIVE ICPC CMS EJUDGE)
     COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -O2 -Wall -Wextra -Werror -DCHECKLIB_PROTOCOL_${protocol}
             -I${PROJECT_SOURCE_DIR} -c ${PROJECT_SOURCE_DIR}/checklib/one_header.cpp -o /dev/null)
 endforeach()
+# A checker's unit holds only the library's functions it calls: ten-lines
+# starts no interactor and reads no line.
+if(CMAKE_NM)
+  add_test(NAME one_header_only_what_is_called
+    COMMAND sh -c "\"$1\" -std=gnu++20 -O2 -I\"$2\" -c \"$3\" -o only-called.o && \"$4\" -C only-called.o > only-called.txt && grep -q 'checklib::finishCheck' only-called.txt && ! grep -E 'checklib::(startInteracting|InStream::readLine)' only-called.txt"
+            only-called ${CMAKE_CXX_COMPILER} ${CMAKE_BINARY_DIR}/single ${PROJECT_SOURCE_DIR}/examples/checkers/ten-lines/main.cpp
+            ${CMAKE_NM})
+endif()
 add_test(NAME one_header_tool_alone
   COMMAND sh -c "\"$1\" \"$2\" library \"$3\" --output=alone/checklib.h && cmp alone/checklib.h \"$4\""
           tool-alone ${CHECKLIB_PYTHON} ${CHECKLIB_ONE_FILE_TOOL} ${PROJECT_SOURCE_DIR}/checklib/one_header.cpp
