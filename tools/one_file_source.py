@@ -318,6 +318,7 @@ class OneFile:
             sys.exit(f"{relative}:{number}: the library's header is included under a condition")
         self.library_in = True
         self.lines.append("// ==== checklib.h, the library in one header\n")
+        self.lines.append('#line 1 "checklib.h"\n')
         self.lines.append(line_of(self.library_text))
 
 
