@@ -27,9 +27,15 @@ namespace checklib::internal {
 #define CHECKLIB_ONE_HEADER_DEFINITIONS
 
 // Where two units of a program both hold the definitions, the linker's
-// first "multiple definition" names this one, which says the fix.
-extern "C" void checklib_definitions_in_two_units_define_CHECKLIB_DECLARATIONS_ONLY_in_all_but_one();
+// first "multiple definition" names this one, which says the fix: a symbol
+// of top-level assembly, which the compiler writes out ahead of the unit's
+// functions and variables, whatever their order.
+#if defined(__GNUC__) || defined(__clang__)
+__asm__(".globl checklib_definitions_in_two_units_define_CHECKLIB_DECLARATIONS_ONLY_in_all_but_one\n"
+        "checklib_definitions_in_two_units_define_CHECKLIB_DECLARATIONS_ONLY_in_all_but_one:\n");
+#else
 extern "C" void checklib_definitions_in_two_units_define_CHECKLIB_DECLARATIONS_ONLY_in_all_but_one() {}
+#endif
 
 // The header marks each function that the parts define CHECKLIB_INTERNAL_INLINE:
 // inline, compiled only where the program calls it, unless the unit holds
