@@ -95,6 +95,11 @@ extern "C" void checklib_units_of_declarations_only_need_CHECKLIB_ALL_DEFINITION
 #include "checklib/number_text.cpp"
 #include "checklib/run_state.cpp"
 #include "checklib/to_contestant.cpp"
+#include "checklib/generation.cpp"
+#include "checklib/generator_arguments.cpp"
+#include "checklib/test_writer.cpp"
+#include "checklib/random.cpp"
+#include "checklib/random_structures.cpp"
 
 // The judge's protocol: the native one, or one of the judges that read
 // UTF-8 with what they share.
