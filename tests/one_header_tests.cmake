@@ -111,6 +111,28 @@ set_tests_properties(one_header_two_protocols_refused PROPERTIES
 # protocol; the tool writes the same header from it alone, without the
 # build; and the version is the project's, in the one header and for the
 # programs that link the library.
+# Every source of the library's targets stands in the recipe.
+file(READ ${PROJECT_SOURCE_DIR}/checklib/one_header.cpp recipe)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/checklib/one_header.cpp)
+get_property(protocol_names GLOBAL PROPERTY CHECKLIB_PROTOCOLS)
+list(TRANSFORM protocol_names PREPEND checklib_)
+list(TRANSFORM protocol_names REPLACE "^checklib_native$" checklib)
+foreach(target checklib_core checklib_platform checklib_arithmetic ${protocol_names})
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(directory ${target} SOURCE_DIR)
+  foreach(source IN LISTS sources)
+    if(NOT source MATCHES "\\.cpp$" OR source MATCHES "^\\$<")
+      continue()
+    endif()
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${directory} NORMALIZE OUTPUT_VARIABLE path)
+    cmake_path(RELATIVE_PATH path BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
+    string(FIND "${recipe}" "#include \"${path}\"" at)
+    if(at EQUAL -1)
+      message(SEND_ERROR "checklib/one_header.cpp does not include ${path}, a source of ${target}")
+    endif()
+  endforeach()
+endforeach()
+
 foreach(protocol NATIVE ICPC CMS EJUDGE)
   add_test(NAME one_header_recipe_compiles_${protocol}
     COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -O2 -Wall -Wextra -Werror -DCHECKLIB_PROTOCOL_${protocol}
