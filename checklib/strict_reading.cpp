@@ -1,6 +1,7 @@
 // Strict reading: the readers of a file whose every byte is laid down (a
 // validator's input), the places of bytes in lines and columns, and the
 // messages that say what was expected and what stands there.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -462,7 +463,7 @@ std::string_view InStream::readWord(const CharSet& allowed, std::size_t minLengt
         if (recordingBounds) {
             auto length = static_cast<std::int64_t>(word.size());
             recordIntegers(name, static_cast<std::int64_t>(minLength),
-                           maxLength > INT64_MAX ? INT64_MAX : static_cast<std::int64_t>(maxLength), length, length);
+                           static_cast<std::int64_t>(std::min<std::uint64_t>(maxLength, INT64_MAX)), length, length);
         }
         return word;
     }

@@ -66,7 +66,7 @@ TEST(Parameters, AMalformedRepeatedOrUnknownOneIsAFailure) {
         {{"max_n=1e5"}, "parameter max_n: \"1e5\" is not an integer", "not an integer"},
         {{"max_a=2147483648"}, "parameter max-a: \"2147483648\" is not in -2147483648..2147483647", "beyond the type"},
         {{"sorted=yes"}, "parameter sorted: \"yes\" is not true, false, 1 or 0", "not a truth value"},
-        {{"--max-n", "--sorted"}, "parameter max_n needs a value", "a number without its value"},
+        {{"--max-n", "--sorted=true"}, "parameter max_n needs a value", "a number without its value"},
         {{"epsilon=x"}, "parameter epsilon: \"x\" is not a real number", "not a real"},
         {{"max_n=1", "--max-n", "2"}, "parameter max-n given twice", "twice, in two forms"},
         {{"max_m=5"}, "unknown parameter max_m", "never asked for"},
