@@ -20,7 +20,7 @@
 // How the judge calls the checker and sees the verdict (the protocol) is
 // chosen when the checker is linked: checklib::checklib speaks the native
 // protocol below; checklib::icpc, checklib::cms and checklib::ejudge speak
-// those judges' (README, "Using it with your judge"). The same checker
+// those judges' (docs/judges.md). The same checker
 // source serves all of them. An interactor, the jury's side of an
 // interactive problem, is written with the same library and protocols:
 // startInteracting, toContestant and the same verdicts ("Interactors" below).
@@ -31,7 +31,7 @@
 // 0 Ok, 1 WrongAnswer, 2 PresentationError, 5 Fail, 6 and up partial
 // credit (6 + points); with a result file that was written: 0.
 //
-// Building (C++20 or later; docs/writing-a-checker.md has the whole guide):
+// Building (C++20 or later; docs/checkers.md has the guide):
 //
 //     find_package(checklib CONFIG REQUIRED)           # CMake
 //     checklib_add_checker(my_checker main.cpp)        # static on Linux
@@ -272,7 +272,7 @@ ShortString commentOf(const Parts&... parts);
 // return as \t, \n and \r; every other byte as \x and two upper-case
 // hexadecimal digits (so "a\b" shows as a\\b, "é" in UTF-8 as \xC3\xA9).
 // ICPC, CMS and ejudge: the bytes as they are, since those protocols make
-// every comment safe on its way out (README, "Using it with your judge"),
+// every comment safe on its way out (docs/judges.md),
 // so a backslash shows as \\, a readable UTF-8 letter as itself, any other
 // byte as \xNN. Cut at 255 bytes like every append. (The library's own
 // readers quote a token as it is: the native protocol's fixed texts always
@@ -292,7 +292,7 @@ void appendShownBytes(ShortString& text, std::string_view bytes);
 // 5, or a result file that could not be written) sounds the tone, never
 // writes the result file, leaves the streams open and exits with 5. What the
 // checker wrote to standard output through the C or C++ streams is flushed
-// first. The judges' protocols (README, "Using it with your judge") show
+// first. The judges' protocols (docs/judges.md) show
 // the verdict as one English line: ICPC in judgemessage.txt, none for an Ok
 // with an empty comment, and a Fail's line in judgeerror.txt too; CMS after
 // its own first line, on a line beginning "ADMIN_MESSAGE: "; ejudge on

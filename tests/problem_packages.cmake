@@ -9,7 +9,7 @@ set(package_static)
 if(CHECKER_LINKS_STATIC)
   set(package_static -static)
 endif()
-# The judges' compile lines (judges.md): problemtools builds a validator,
+# The judges' compile lines (docs/judges.md): problemtools builds a validator,
 # output or input, as gnu++23 and statically; CMS's task loaders and the
 # native judges build statically as gnu++20; ejudge as gnu++20.
 set(CHECKER_PACKAGE_COMPILE_native -std=gnu++20 -O2 ${package_static})
