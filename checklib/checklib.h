@@ -1,4 +1,5 @@
-// The checking library: everything a checker needs, in this one header.
+// The checking library: one header for every program of a problem
+// (checkers, input validators, interactors) on every judge.
 //
 //     #include <checklib/checklib.h>
 //
@@ -10,33 +11,26 @@
 //         finishCheck(WrongAnswer, "too far");
 //     }
 //
-// A run has one way out, finishCheck, which reports the verdict and ends the
-// process. Nothing here returns an error: a routine that finds one (a
-// missing number in the contestant's output, a malformed jury answer) calls
-// finishCheck itself, with the verdict that the stream's role gives (see
-// InStream). The reading routines allocate nothing, but for a token or line
-// longer than the read buffer (readLongToken, readLongLine).
+// A run starts with its kind's start-up and has one way out, finishCheck
+// (or finishPartialCredit), which reports the verdict and ends the process.
+// Nothing here returns an error: a routine that finds one (a missing number
+// in the contestant's output, a malformed jury answer) calls finishCheck
+// itself, with the verdict that the stream's role gives (StreamRole). The
+// readers allocate nothing, but for a token or line longer than the read
+// buffer (readLongToken, readLongLine, readWord).
 //
-// How the judge calls the checker and sees the verdict (the protocol) is
-// chosen when the checker is linked: checklib::checklib speaks the native
-// protocol below; checklib::icpc, checklib::cms and checklib::ejudge speak
-// those judges' (docs/judges.md). The same checker
-// source serves all of them. An interactor, the jury's side of an
-// interactive problem, is written with the same library and protocols:
-// startInteracting, toContestant and the same verdicts ("Interactors" below).
+// The judge is chosen when the program is built, never in its source: by
+// the library it links (checklib::checklib, the native protocol;
+// checklib::icpc, checklib::cms, checklib::ejudge) or, with the one header,
+// by CHECKLIB_PROTOCOL_ICPC, _CMS or _EJUDGE before the include. How each
+// judge calls each kind of program, its exit codes, files and texts, are
+// written once, in docs/judges.md; the texts quoted below are the native
+// protocol's (code page 866), the other judges' are English. The guides:
+// docs/README.md; building (C++20 or later): docs/building.md.
 //
-// Native protocol: `checker <input> <output> <answer> [<result file>]`.
-// Texts are code page 866 bytes; they reach the console (standard error) as
-// UTF-8, and the result file as they are. Exit codes without a result file:
-// 0 Ok, 1 WrongAnswer, 2 PresentationError, 5 Fail, 6 and up partial
-// credit (6 + points); with a result file that was written: 0.
-//
-// Building (C++20 or later; docs/checkers.md has the guide):
-//
-//     find_package(checklib CONFIG REQUIRED)           # CMake
-//     checklib_add_checker(my_checker main.cpp)        # static on Linux
-//
-//     g++ -std=c++20 -O2 main.cpp $(pkg-config --cflags --libs checklib) -o my_checker
+// Contents: start-up by kind (checkers, validators, interactors); the
+// verdict; comments and context; reals; files, character sets and streams.
+// The private parts come last.
 #pragma once
 
 #if __cplusplus < 202002L && (!defined(_MSVC_LANG) || _MSVC_LANG < 202002L)
@@ -51,17 +45,121 @@
 #include <string_view>
 #include <type_traits>
 
-// Every name of the library is in namespace checklib. Unless the checker
+// Every name of the library is in namespace checklib. Unless the program
 // defines CHECKLIB_NO_GLOBAL_NAMES before the include, the end of this
 // header brings them all into the global namespace too (using namespace
-// checklib), so that a checker writes Real, Ok and inputStream as ever; with
+// checklib), so that a program writes Real, Ok and inputStream as ever; with
 // it, it writes checklib::Real, or declares only the names it wants (using
 // checklib::Real;), and names of its own such as Ok or Real clash with
 // nothing of the library.
 namespace checklib {
 
 // ---------------------------------------------------------------------------
-// Verdicts
+// Start-up, by kind
+//
+// Each start is the first call of main: the platform's initialisation
+// (break handling, the console, the real arithmetic), then the judge's
+// start-up for the kind, which takes the command line (each argument one
+// name as the system hands it over) and opens the streams. A command line
+// the judge does not give is a Fail with the usage text.
+
+// A program's own options (a tolerance, a validator's flags): given the
+// arguments left, from the first on (count of them), it returns how many of
+// them form one option, or 0 when the first is none, which ends the
+// options. It is asked again after each option while arguments that may be
+// options are left: in a native checker while more than three are (count
+// at least 4), so that the file names are never taken for one; in a
+// validator while any are (count at least 1). It may end the run with Fail
+// for a malformed option. Where each judge puts the options:
+// docs/judges.md.
+using OptionReader = std::size_t (*)(std::size_t count, const std::string_view* arguments);
+
+// --- Checkers
+
+// A checker's start: opens inputStream (the test's input), outputStream
+// (the contestant's output) and answerStream (the jury's answer). A checker
+// without options passes none.
+void startChecking(int argc, char** argv, OptionReader options = nullptr);
+
+// Whether the judge wants the jury's answer read before the contestant's
+// output, so that a broken answer file is a Fail whatever the output holds
+// (judges take that for a broken problem, never a contestant's verdict):
+// true on ICPC, CMS and ejudge; false on the native protocol, whose checkers
+// read in the order they always have. A check that reads one value of each,
+// like the project's checker, reads the answer's first when this is true.
+bool juryAnswerFirst();
+
+// There is no start without the command line: the native start-up alone
+// of earlier versions (startChecking()) needed the platform's
+// initialisation that only the start above does, and so always failed with
+// the usage text. A call of it stops the compilation here: call
+// startChecking(argc, argv) from main.
+void startChecking() = delete;
+
+// --- Validators
+
+// An input validator's start: opens inputStream on the input to validate
+// and reads it strictly (InStream::setStrict); outputStream and answerStream
+// stay closed. From then on, finishCheck(Ok, ...) means valid once the
+// input has been read to its physical end (else it is invalid, "expected
+// the end of the file, found ..." where the reading stopped); WrongAnswer
+// and PresentationError mean invalid, as does every failure of a reader on
+// inputStream but a read error; Fail, the invalid codes and partial credit
+// are a failure of the validator. An argument that the options do not take
+// is handled as the judge does (docs/judges.md). CMS runs no input
+// validators: the CMS library lacks this, and with CHECKLIB_PROTOCOL_CMS a
+// call of it does not compile.
+#if defined(CHECKLIB_PROTOCOL_CMS) && (defined(__GNUC__) || defined(__clang__))
+__attribute__((error("CMS runs no input validators: build the validator with CHECKLIB_PROTOCOL_ICPC, "
+                     "CHECKLIB_PROTOCOL_EJUDGE or the native protocol")))
+#endif
+void startValidating(int argc, char** argv, OptionReader options = nullptr);
+
+// --- Interactors
+
+// An interactor's start. An interactor talks with the contestant's program
+// while it runs: inputStream is the test's input, answerStream the jury's
+// answer where the judge gives one (else a stream at its end), and
+// outputStream the contestant's output, read as it arrives with every
+// reader and the output role's verdicts; it writes with toContestant and
+// ends with finishCheck or finishPartialCredit as a checker does. A reader
+// never waits for more than the reply it reads: one that has passed a line
+// end (readLine, a number at the end of its line) takes the next byte only
+// when the interactor reads on, so before that cur may be a blank that
+// stands for what is still to come (no byte of the output; the readers pass
+// over it, a character-level reader sees one blank). Options are read on
+// ICPC alone. How each judge connects the two programs: docs/judges.md.
+void startInteracting(int argc, char** argv, OptionReader options = nullptr);
+
+// The bytes to the contestant's program. They are kept in a buffer of the
+// library and written before every read that waits for the contestant's
+// output and at every way out, so that no dialogue can stall on a missing
+// flush. Where standard output is the contestant's input (every judge but
+// CMS) they share the C stream's buffer with what the interactor prints
+// there itself (printf, std::cout), so the contestant reads all of it in
+// the order it was written; only std::cout after
+// std::ios::sync_with_stdio(false) keeps a buffer of its own, to be flushed
+// (std::flush) before the next toContestant or printf. A write that fails (the
+// contestant has closed its input or ended) is no failure and ends nothing:
+// it is remembered, nothing more is sent, and the dialogue goes on to the
+// verdict; the next read meets the end of the contestant's output. Outside
+// an interactor the text is dropped.
+void toContestant(std::string_view text);
+
+// True once a write to the contestant's program has failed: it has closed
+// its input.
+bool contestantInputClosed();
+
+// The verdict of an interactor: finishCheck and finishPartialCredit as in a
+// checker. What the interactor wrote goes out first and the contestant's
+// input is closed. "Extra output" (an Ok become a PresentationError) means
+// bytes other than blanks that the contestant sent after the last reply the
+// interactor read: its output is read on only while it comes, at most
+// 100 ms of silence and 1 s in all, so a contestant that stays silent or
+// sleeps is not waited for.
+
+// ---------------------------------------------------------------------------
+// The verdict
 
 // A signed 8-bit verdict code, for finishCheck. 3 and 4 are invalid and
 // become Fail; 6 is partial credit without a number, 7 to 127 and every
@@ -74,14 +172,46 @@ constexpr Verdict PresentationError = 2;
 constexpr Verdict Fail = 5;
 constexpr Verdict PartialCredit = 6;
 
+// Reports the verdict and ends the process; never returns. An Ok with more
+// than blanks left in the contestant's output becomes a PresentationError
+// ("extra output"). The comment is cut at 255 bytes. A Fail (codes 3, 4, 5,
+// or a verdict that could not be written whole) is the program's failure,
+// never a contestant's verdict. What the program wrote to standard output
+// through the C or C++ streams is flushed first. Native protocol: the
+// verdict text and the comment on the console with the code's 8-bit
+// pattern as the exit code, or with a result file its three lines and exit
+// code 0 (docs/native-checker.md). Every judge's exit codes and files:
+// docs/judges.md.
+//
+// Every checker, validator and interactor owes a verdict: once started, a
+// run that ends without finishCheck or finishPartialCredit (a return from
+// main, exit with any code) ends as a Fail, "Не вынесен вердикт" ("no
+// verdict was given"), on every protocol. Where standard output carries the
+// score, start-up keeps it for the score alone: what the program prints
+// there itself goes where docs/judges.md says.
+[[noreturn]] void finishCheck(Verdict code, std::string_view comment);
+
+// Partial credit: points out of outOf, where 0 <= points <= outOf and
+// 1 <= outOf, and outOf <= 121 in the native protocol (its verdict is one
+// byte); on the judges' protocols any outOf an int holds. Anything else is
+// a Fail, "Неверное число баллов <points> / <outOf>" ("invalid points
+// <points> / <outOf>"). Unlike an Ok, what is left in the contestant's
+// output is not looked at. Native protocol: finishCheck with the code
+// 6 + points ("PC" and the points, 0 points showing no number, then
+// " Частично верный ответ"). The judges' scores: docs/judges.md. On a
+// scoring problem a checker ends every path here, full points included:
+// finishCheck gives a judge no score, or the whole or none.
+[[noreturn]] void finishPartialCredit(int points, int outOf, std::string_view comment);
+
 // ---------------------------------------------------------------------------
-// Short strings
+// Comments and context
 
 constexpr std::size_t ShortStringCapacity = 255;
 
 // A byte string of 0 to 255 bytes that carries its length (bytes is not
-// zero-terminated). Appending past 255 bytes keeps the first 255. It converts to std::string_view (so it can
-// be passed as a comment), a view that is valid while the ShortString lives.
+// zero-terminated). Appending past 255 bytes keeps the first 255. It
+// converts to std::string_view (so it can be passed as a comment), a view
+// that is valid while the ShortString lives.
 struct ShortString {
     std::uint8_t length = 0;
     char bytes[ShortStringCapacity];
@@ -94,26 +224,64 @@ struct ShortString {
     operator std::string_view() const { return view(); }
 };
 
-// ---------------------------------------------------------------------------
-// File names
+// A comment made of its parts in order, cut at 255 bytes: texts
+// (std::string_view, std::string, ShortString, string literals, a non-null
+// const char*), integers of any type (in decimal, as integerToText writes
+// them; int8_t and uint8_t too) and Reals (realToText with 17 digits); a char
+// is one byte. bool, enumerations and floating-point values do not compile
+// (their text would differ between machines or mean nothing).
+//
+//     finishCheck(WrongAnswer, commentOf("line ", line, ": expected ", expected, ", found ", got));
+template <typename... Parts>
+ShortString commentOf(const Parts&... parts);
 
-// A file name as the command line gave it. bytes is the name as text (code
-// page 866 where names are not plain bytes), not necessarily zero-terminated;
-// native is the system's own zero-terminated form for opening, or null when
-// the bytes are that form.
-struct FileName {
-    const char* bytes = "";
-    std::size_t length = 0;
-    const void* native = nullptr;
+// Appends bytes taken from a file (a contestant's token, say) to a comment
+// in the form the judge shows them, so that whatever they hold the verdict
+// stays one plain line and each byte is shown once: on the native protocol
+// printable ASCII and escapes (\xNN, \t, \\ ...), on the others the bytes as
+// they are, since those make every comment safe on its way out
+// (docs/judges.md has both rules). Cut at 255 bytes like every append.
+// (The library's own readers quote a token as it is: the native protocol's
+// fixed texts always have.)
+void appendShownBytes(ShortString& text, std::string_view bytes);
 
-    std::string_view view() const { return {bytes, length}; }
+// Where the check is, such as "test case 3", said once for all that follows:
+// while a context is set, the comment of every finishCheck and
+// finishPartialCredit, and so of every reading error, becomes the context,
+// ": " and the comment (the context alone for an empty comment), cut at 255
+// bytes as a whole. A Fail in the input or answer file thus reads
+// "test case 3: <message> (<name>)", and a long context leaves less room:
+// what does not fit is lost from the end, the name first. The texts that
+// the library puts in place of the comment (extra output, an invalid
+// verdict code, a result file that cannot be written) speak of the whole
+// run and carry none. The text is copied (its first 255 bytes); a context
+// stays until the next setContext, and setContext("") or clearContext()
+// clears it. None is set at start.
+void setContext(std::string_view text);
+void clearContext();
+
+// The context set now; empty when none is. Valid until it changes.
+std::string_view currentContext();
+
+// Sets the context for a scope and gives back the one before at its end:
+//
+//     for (std::int64_t t = 1; t <= tests; ++t) {
+//         ScopedContext context(commentOf("test case ", t));
+//         ...  // every error here begins "test case <t>: "
+//     }
+class ScopedContext {
+public:
+    explicit ScopedContext(std::string_view text) : previous_(currentContext()) { setContext(text); }
+    ~ScopedContext() { setContext(previous_.view()); }
+    ScopedContext(const ScopedContext&) = delete;
+    ScopedContext& operator=(const ScopedContext&) = delete;
+
+private:
+    ShortString previous_;
 };
 
-// A name made from a zero-terminated byte string, which must outlive it.
-FileName fileNameOf(const char* zeroTerminated);
-
 // ---------------------------------------------------------------------------
-// Real numbers
+// Reals
 
 // An 80-bit extended real: a 64-bit significand with an explicit integer
 // bit, and the sign with a 15-bit exponent biased by 16383. Arithmetic on it
@@ -250,134 +418,26 @@ ShortString realToText(Real value, int significantDigits = 17);
 ShortString integerToText(std::int64_t value);
 
 // ---------------------------------------------------------------------------
-// Building comments
+// Files, character sets and streams
 
-// A comment made of its parts in order, cut at 255 bytes: texts
-// (std::string_view, std::string, ShortString, string literals, a non-null
-// const char*), integers of any type (in decimal, as integerToText writes
-// them; int8_t and uint8_t too) and Reals (realToText with 17 digits); a char
-// is one byte. bool, enumerations and floating-point values do not compile
-// (their text would differ between machines or mean nothing).
-//
-//     finishCheck(WrongAnswer, commentOf("line ", line, ": expected ", expected, ", found ", got));
-template <typename... Parts>
-ShortString commentOf(const Parts&... parts);
+// A file name as the command line gave it. bytes is the name as text (code
+// page 866 where names are not plain bytes), not necessarily zero-terminated;
+// native is the system's own zero-terminated form for opening, or null when
+// the bytes are that form.
+struct FileName {
+    const char* bytes = "";
+    std::size_t length = 0;
+    const void* native = nullptr;
 
-// Appends bytes taken from a file (a contestant's token, say) to a comment
-// in the form this protocol shows them, so that whatever they hold the
-// verdict stays one plain line and each byte is shown once. Native
-// protocol: printable ASCII (space to tilde) as it is, but a double quote
-// and a backslash each after a backslash; tab, line feed and carriage
-// return as \t, \n and \r; every other byte as \x and two upper-case
-// hexadecimal digits (so "a\b" shows as a\\b, "é" in UTF-8 as \xC3\xA9).
-// ICPC, CMS and ejudge: the bytes as they are, since those protocols make
-// every comment safe on its way out (docs/judges.md),
-// so a backslash shows as \\, a readable UTF-8 letter as itself, any other
-// byte as \xNN. Cut at 255 bytes like every append. (The library's own
-// readers quote a token as it is: the native protocol's fixed texts always
-// have.)
-void appendShownBytes(ShortString& text, std::string_view bytes);
+    std::string_view view() const { return {bytes, length}; }
+};
 
-// ---------------------------------------------------------------------------
-// Ending the run
-
-// Reports the verdict and ends the process; never returns. An Ok with more
-// than blanks left in the contestant's output becomes a PresentationError
-// ("extra output"). The comment is cut at 255 bytes. Native protocol, without
-// a result file: the verdict text in its colour, then in light grey a blank,
-// the comment, a blank and a line end, and the exit code is the code's 8-bit
-// pattern. With one: its three lines (line ends in the comment become
-// blanks there), nothing on the console and exit code 0. A Fail (codes 3, 4,
-// 5, or a result file that could not be written) sounds the tone, never
-// writes the result file, leaves the streams open and exits with 5. What the
-// checker wrote to standard output through the C or C++ streams is flushed
-// first. The judges' protocols (docs/judges.md) show
-// the verdict as one English line: ICPC in judgemessage.txt, none for an Ok
-// with an empty comment, and a Fail's line in judgeerror.txt too; CMS after
-// its own first line, on a line beginning "ADMIN_MESSAGE: "; ejudge on
-// standard error, and with EJUDGE_SCORING_CHECKER=1 the score on standard
-// output (EJUDGE_MAX_SCORE for an Ok, 0 with exit 5 otherwise; a missing or
-// malformed EJUDGE_MAX_SCORE is a Fail). A score or a feedback file that
-// cannot be written whole is a Fail there.
-//
-// Every checker, validator and interactor owes a verdict: once started, a
-// run that ends without finishCheck or finishPartialCredit (a return from
-// main, exit with any code) ends as a Fail, "Не вынесен вердикт" ("no
-// verdict was given"), on every protocol.
-//
-// Where standard output is the score's channel (CMS's checker and manager;
-// ejudge with EJUDGE_SCORING_CHECKER=1) start-up keeps it for the score
-// alone: what the program prints there itself (printf, std::cout, a child
-// process) goes to the null device on CMS, whose standard error's first
-// line is the contestant's message, and to standard error on ejudge, which
-// keeps it in its testing protocol. Elsewhere standard output is the
-// program's own, or the contestant's input in an interactor.
-[[noreturn]] void finishCheck(Verdict code, std::string_view comment);
-
-// Partial credit: points out of outOf, where 0 <= points <= outOf and
-// 1 <= outOf, and outOf <= 121 in the native protocol (its verdict is one
-// byte); on the judges' protocols any outOf an int holds. Anything else is
-// a Fail, "Неверное число баллов <points> / <outOf>" ("invalid points
-// <points> / <outOf>"). Unlike an Ok, what is left in the contestant's
-// output is not looked at. Native protocol: finishCheck with the verdict
-// code 6 + points ("PC" and the points, 0 points showing no number, then
-// " Частично верный ответ"), so the exit code is 6 + points without a
-// result file. ICPC: exit 42 with the points, in decimal, in score.txt in
-// the feedback dir (written by nothing else), and the verdict line in
-// judgemessage.txt. CMS: the score points / outOf. ejudge: with
-// EJUDGE_SCORING_CHECKER=1 in the environment, the score points *
-// EJUDGE_MAX_SCORE / outOf rounded down on standard output (a missing or
-// malformed EJUDGE_MAX_SCORE is a Fail), exit 0 for full points and 5
-// otherwise; without it, exit 0 for full points and a
-// wrong answer (5) otherwise, the points in the text. On a scoring problem
-// a checker ends every path here, full points included: finishCheck gives
-// the judge no score (ICPC) or the whole or none (CMS, ejudge).
-[[noreturn]] void finishPartialCredit(int points, int outOf, std::string_view comment);
+// A name made from a zero-terminated byte string, which must outlive it.
+FileName fileNameOf(const char* zeroTerminated);
 
 // The name of the result file; empty means that the verdict goes to the
 // console. Set by start-up, emptied by finishCheck on any failure.
 extern FileName resultFileName;
-
-// ---------------------------------------------------------------------------
-// Context
-
-// Where the check is, such as "test case 3", said once for all that follows:
-// while a context is set, the comment of every finishCheck and
-// finishPartialCredit, and so of every reading error, becomes the context,
-// ": " and the comment (the context alone for an empty comment), cut at 255
-// bytes as a whole. A Fail in the input or answer file thus reads
-// "test case 3: <message> (<name>)", and a long context leaves less room:
-// what does not fit is lost from the end, the name first. The texts that
-// the library puts in place of the comment (extra output, an invalid
-// verdict code, a result file that cannot be written) speak of the whole
-// run and carry none. The text is copied (its first 255 bytes); a context
-// stays until the next setContext, and setContext("") or clearContext()
-// clears it. None is set at start.
-void setContext(std::string_view text);
-void clearContext();
-
-// The context set now; empty when none is. Valid until it changes.
-std::string_view currentContext();
-
-// Sets the context for a scope and gives back the one before at its end:
-//
-//     for (std::int64_t t = 1; t <= tests; ++t) {
-//         ScopedContext context(commentOf("test case ", t));
-//         ...  // every error here begins "test case <t>: "
-//     }
-class ScopedContext {
-public:
-    explicit ScopedContext(std::string_view text) : previous_(currentContext()) { setContext(text); }
-    ~ScopedContext() { setContext(previous_.view()); }
-    ScopedContext(const ScopedContext&) = delete;
-    ScopedContext& operator=(const ScopedContext&) = delete;
-
-private:
-    ShortString previous_;
-};
-
-// ---------------------------------------------------------------------------
-// Character sets
 
 // A set over the 256 byte values; membership is one lookup. A set of at most
 // ListCapacity members also lists them, so that a long run of members can be
@@ -409,9 +469,6 @@ private:
 
 // Tab, line feed, carriage return and space; nothing else is a blank.
 constexpr CharSet Blanks{9, 10, 13, 32};
-
-// ---------------------------------------------------------------------------
-// Input streams
 
 // The part a file plays in the check. An error found in the contestant's
 // output (OutputRole) keeps the reader's verdict, a PresentationError for a
@@ -529,7 +586,7 @@ public:
     // the file".
     std::string_view readLongLine();
 
-    // --- Strict reading
+    // --- Strict reading (validators)
     //
     // Readers for a file whose every byte is laid down, as a validator
     // reads a test's input: nothing is skipped before them. They work on
@@ -726,6 +783,10 @@ public:
     static constexpr std::size_t BufferSize = 128 * 1024;
 #endif
 
+    // -----------------------------------------------------------------------
+    // The private part: the buffered reader's state and its helpers, nothing
+    // that a program calls.
+
 private:
     unsigned char endChar();
     void endOfFile();
@@ -813,157 +874,7 @@ constexpr bool equalIgnoringCase(std::string_view a, std::string_view b) {
 std::int64_t fileSizeOf(const FileName& fileName);
 
 // ---------------------------------------------------------------------------
-// Start-up
-
-// A checker's own options (such as a tolerance) on its command line: given
-// the arguments left, from the first on (count of them, at least 4), it
-// returns how many of them form one option of this checker, or 0 when the
-// first is none, which ends the options. It is asked again after each option
-// while more than three arguments are left, so that the file names are never
-// taken for one. It may end the run with Fail for a malformed option.
-using OptionReader = std::size_t (*)(std::size_t count, const std::string_view* arguments);
-
-// The documented start: the platform's initialisation (break handling, the
-// console, the real arithmetic), then the protocol's start-up, which takes
-// the file names from the command line and opens inputStream, outputStream
-// and answerStream. Each argument is one name as the system hands it over
-// (POSIX: an argv element, blanks and all; Windows: the command tail split
-// at blanks). Native protocol: options (when a reader is given) come first,
-// then three or four file names; any other count ends the run with Fail and
-// the usage text; a result file that is one of the three files (by name or
-// reached another way) is never written, a Fail as one that cannot be
-// created. ICPC: a feedback dir that is missing or may not be written in is
-// a Fail at start-up, whatever the verdict. A checker without options
-// passes none.
-void startChecking(int argc, char** argv, OptionReader options = nullptr);
-
-// Whether the judge wants the jury's answer read before the contestant's
-// output, so that a broken answer file is a Fail whatever the output holds
-// (judges take that for a broken problem, never a contestant's verdict).
-// A check that reads one value of each, like the project's checker, reads
-// the answer's first when this is true. True on the ICPC, CMS and ejudge
-// protocols, whose start-up also ends the run with Fail when the input or
-// the answer file cannot be opened: "missing file " and the name when it is
-// not there, else "cannot open file ", the name, ": " and the system's
-// reason ("permission denied"); false
-// on the native protocol, whose checkers read in the order they always
-// have (a missing input or answer file is a stream at its end there).
-bool juryAnswerFirst();
-// ---------------------------------------------------------------------------
-// Interactors
-
-// An interactor talks with the contestant's program while it runs: it reads
-// the test's input, writes to the program with toContestant, reads its
-// replies from outputStream and ends with finishCheck or
-// finishPartialCredit as a checker does.
-//
-//     startInteracting(argc, argv);
-//     std::int64_t secret = inputStream.readInteger();
-//     for (int guess = 1; guess <= 30; ++guess) {
-//         std::int64_t n = outputStream.readInteger(1, 1000000000);  // a malformed reply: PresentationError
-//         if (n == secret) { toContestant("=\n"); finishCheck(Ok, ""); }
-//         toContestant(n < secret ? "<\n" : ">\n");
-//     }
-//     finishCheck(WrongAnswer, "too many guesses");
-//
-// The protocol's start-up for an interactor (chosen as a checker's is):
-// inputStream is the test's input, answerStream the jury's answer where the
-// judge gives one (else a stream at its end), and outputStream the
-// contestant's program's output, read as it arrives, with every reader and
-// its verdicts by the output role. The readers never wait for more than the
-// reply they read: a reader that has passed a line end (readLine, a number
-// at the end of its line) takes the next byte only when the interactor reads
-// on, so before that cur may be a blank that stands for what is still to
-// come (it is no byte of the output; the readers pass over it, a
-// character-level reader sees it as one blank). How each judge connects
-// the two programs:
-//   Native: `interactor <input> <answer> [<result file>]`, the contestant's
-//     output on standard input, its input on standard output; the native
-//     checker's verdicts, texts and exit codes (a usage text of its own).
-//   ICPC: `interactor <input> <answer> <feedback dir> [flags...]`, the same
-//     connection; exit 42 / 43 and the feedback files as for a checker; the
-//     flags go to the option reader as there.
-//   CMS (Communication, one contestant process): `manager <fifo from the
-//     contestant> <fifo to the contestant>`, the input on standard input,
-//     no answer (more FIFOs, for several processes, are a Fail); the FIFOs
-//     are opened so that no order of the other side's opens deadlocks; the
-//     score on standard output, the message on standard error, as the CMS
-//     checker gives them.
-//   ejudge: `interactor <input> <output file> [<answer>]`, the contestant on
-//     standard input and output; ejudge's exit codes; the verdict line (as on
-//     standard error) is written to the output file, so that the problem's
-//     checker, run on it afterwards, can accept it.
-// Options are read as startChecking reads them on ICPC and not at all on the
-// other judges.
-void startInteracting(int argc, char** argv, OptionReader options = nullptr);
-
-// The bytes to the contestant's program. They are kept in a buffer of the
-// library and written before every read that waits for the contestant's
-// output and at every way out, so that no dialogue can stall on a missing
-// flush. Where standard output is the contestant's input (every judge but
-// CMS) they share the C stream's buffer with what the interactor prints
-// there itself (printf, std::cout), so the contestant reads all of it in
-// the order it was written; only std::cout after
-// std::ios::sync_with_stdio(false) keeps a buffer of its own, to be flushed
-// (std::flush) before the next toContestant or printf. A write that fails (the
-// contestant has closed its input or ended) is no failure and ends nothing:
-// it is remembered, nothing more is sent, and the dialogue goes on to the
-// verdict; the next read meets the end of the contestant's output. Outside
-// an interactor the text is dropped.
-void toContestant(std::string_view text);
-
-// True once a write to the contestant's program has failed: it has closed
-// its input.
-bool contestantInputClosed();
-
-// The verdict of an interactor: finishCheck and finishPartialCredit as in a
-// checker. What the interactor wrote goes out first and the contestant's
-// input is closed. "Extra output" (an Ok become a PresentationError) means
-// bytes other than blanks that the contestant sent after the last reply the
-// interactor read: its output is read on only while it comes, at most
-// 100 ms of silence and 1 s in all, so a contestant that stays silent or
-// sleeps is not waited for.
-
-// There is no start without the command line: the native start-up alone
-// of earlier versions (startChecking()) needed the platform's
-// initialisation that only the start above does, and so always failed with
-// the usage text. A call of it stops the compilation here: call
-// startChecking(argc, argv) from main.
-void startChecking() = delete;
-
-// A validator's start: the platform's initialisation, then the protocol's
-// start-up for an input validator, which opens inputStream on the input to
-// validate and reads it strictly (InStream::setStrict); outputStream and
-// answerStream stay closed. From then on, finishCheck(Ok, ...) means valid
-// once the input has been read to its physical end (else it is invalid,
-// "expected the end of the file, found ..." where the reading stopped);
-// WrongAnswer and PresentationError mean invalid, as does every failure of
-// a reader on inputStream but a read error; Fail, the invalid codes and
-// partial credit are a failure of the validator. The options, when a
-// reader is given, are asked for while arguments are left (count at least
-// 1); an argument that none takes is handled per protocol.
-//   Native: `validator [options] [<input file>]`, the input from standard
-//     input without a name; one argument after the options at most (else
-//     Fail with the usage text); exit 0 valid, 2 invalid, 5 failure; the
-//     verdict and message on standard error (the console, in UTF-8).
-//   ICPC (problemtools, DOMjudge, Kattis): `validator [flags] < input`,
-//     the flags of input_validator_flags for the options (a flag that none
-//     takes is a failure naming it); exit 42 valid, 43 invalid, 1 failure;
-//     the verdict line on standard output and on standard error.
-//   ejudge (test_checker_cmd): `validator <input file> [more]`, what
-//     follows the name not looked at (standard input without one); exit 0
-//     valid, 5 invalid, 6 failure; the verdict line on standard error.
-//   CMS runs no input validators: a validator does not build with it (the
-//     CMS library lacks startValidating; with CHECKLIB_PROTOCOL_CMS the
-//     call does not compile).
-#if defined(CHECKLIB_PROTOCOL_CMS) && (defined(__GNUC__) || defined(__clang__))
-__attribute__((error("CMS runs no input validators: build the validator with CHECKLIB_PROTOCOL_ICPC, "
-                     "CHECKLIB_PROTOCOL_EJUDGE or the native protocol")))
-#endif
-void startValidating(int argc, char** argv, OptionReader options = nullptr);
-
-// ---------------------------------------------------------------------------
-// commentOf, inline
+// The private part: commentOf's parts, inline
 
 namespace checklib_detail {
 
