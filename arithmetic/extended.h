@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace arithmetic {
+namespace checklib::internal::arithmetic {
 
 // Extended real arithmetic: the 80-bit extended format (sign bit, 15-bit
 // exponent biased by 16383, 64-bit significand with an explicit integer
@@ -68,14 +68,14 @@ Order extendedCompare(Extended a, Extended b);
 std::uint64_t extendedToDouble(Extended a);
 Extended extendedFromDouble(std::uint64_t bits);
 
-}  // namespace arithmetic
+}  // namespace checklib::internal::arithmetic
 
 // The same arithmetic in software, from 64-bit integers only, giving the x87
 // unit's results bit for bit. It is always built: it is the arithmetic
 // wherever the x87 unit is missing, and elsewhere tests hold the two against
 // each other. Its flags are its own: extendedBegin clears them, extendedEnd
 // reports and clears them, and there are no settings to save.
-namespace arithmetic::software {
+namespace checklib::internal::arithmetic::software {
 
 void extendedBegin();
 bool extendedEnd();
@@ -92,4 +92,4 @@ Order extendedCompare(Extended a, Extended b);
 std::uint64_t extendedToDouble(Extended a);
 Extended extendedFromDouble(std::uint64_t bits);
 
-}  // namespace arithmetic::software
+}  // namespace checklib::internal::arithmetic::software

@@ -1,7 +1,7 @@
 // The memory layout of an extended real, shared by every arithmetic.
 #include "arithmetic/extended.h"
 
-namespace arithmetic {
+namespace checklib::internal::arithmetic {
 
 void extendedToBytes(Extended value, unsigned char bytes[10]) {
     for (int i = 0; i < 8; ++i) bytes[i] = static_cast<unsigned char>(value.significand >> (8 * i));
@@ -16,4 +16,4 @@ Extended extendedFromBytes(const unsigned char bytes[10]) {
     return value;
 }
 
-}  // namespace arithmetic
+}  // namespace checklib::internal::arithmetic

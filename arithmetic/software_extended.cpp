@@ -19,7 +19,7 @@
 #include "arithmetic/extended.h"
 #include "arithmetic/wide_arithmetic.h"
 
-namespace arithmetic::software {
+namespace checklib::internal::arithmetic::software {
 
 using wide::Wide;
 
@@ -407,4 +407,4 @@ Extended extendedFromDouble(std::uint64_t bits) {
     return {IntegerBit | fraction << 11, static_cast<std::uint16_t>(sign | (exponent - DoubleBias + Bias))};
 }
 
-}  // namespace arithmetic::software
+}  // namespace checklib::internal::arithmetic::software

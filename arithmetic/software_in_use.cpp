@@ -1,7 +1,7 @@
 // The extended arithmetic where there is no x87 unit: the software version.
 #include "arithmetic/extended.h"
 
-namespace arithmetic {
+namespace checklib::internal::arithmetic {
 
 // The software arithmetic keeps no processor state to set up.
 void initialise() {}
@@ -23,4 +23,4 @@ Order extendedCompare(Extended a, Extended b) { return software::extendedCompare
 std::uint64_t extendedToDouble(Extended a) { return software::extendedToDouble(a); }
 Extended extendedFromDouble(std::uint64_t bits) { return software::extendedFromDouble(bits); }
 
-}  // namespace arithmetic
+}  // namespace checklib::internal::arithmetic

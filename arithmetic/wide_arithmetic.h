@@ -9,7 +9,7 @@
 #include <bit>
 #include <cstdint>
 
-namespace arithmetic::wide {
+namespace checklib::internal::arithmetic::wide {
 
 struct Wide {
     std::uint64_t high = 0;
@@ -95,7 +95,7 @@ inline QuotientRemainder dividePortable(std::uint64_t high, std::uint64_t low, s
 }
 
 #if defined(__SIZEOF_INT128__)
-#define CHECKER_HAVE_NATIVE_128 1
+#define CHECKLIB_INTERNAL_NATIVE_128 1
 __extension__ typedef unsigned __int128 Native128;
 
 inline Wide multiplyNative(std::uint64_t a, std::uint64_t b) {
@@ -119,4 +119,4 @@ inline QuotientRemainder divide(std::uint64_t high, std::uint64_t low, std::uint
 }
 #endif
 
-}  // namespace arithmetic::wide
+}  // namespace checklib::internal::arithmetic::wide

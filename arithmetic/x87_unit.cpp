@@ -21,11 +21,11 @@
 
 static_assert(std::numeric_limits<long double>::digits == 64,
               "x87_unit.cpp needs long double to be the x87 80-bit format");
-static_assert(offsetof(arithmetic::Extended, significand) == 0 &&
-                  offsetof(arithmetic::Extended, signExponent) == 8,
+static_assert(offsetof(checklib::internal::arithmetic::Extended, significand) == 0 &&
+                  offsetof(checklib::internal::arithmetic::Extended, signExponent) == 8,
               "Extended must have the x87 memory layout: fldt and fstpt use it as it is");
 
-namespace arithmetic {
+namespace checklib::internal::arithmetic {
 
 namespace {
 
@@ -181,4 +181,4 @@ Extended extendedFromDouble(std::uint64_t bits) {
     return result;
 }
 
-}  // namespace arithmetic
+}  // namespace checklib::internal::arithmetic

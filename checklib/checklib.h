@@ -33,9 +33,26 @@
 // The private parts come last.
 #pragma once
 
-#if __cplusplus < 202002L && (!defined(_MSVC_LANG) || _MSVC_LANG < 202002L)
-#error "checklib.h needs C++20 or later: compile with -std=c++20 (the CMake targets ask for it themselves)"
+// What keeps the header from compiling is said once, and then the whole
+// header is skipped, so that no error inside it or the system's headers
+// hides the cause: a language before C++20, or a keyword made a macro
+// before the include (#define int long long).
+#if defined(CHECKLIB_INTERNAL_REFUSED)
+// Said already, by the one header's first lines.
+#elif __cplusplus < 202002L && (!defined(_MSVC_LANG) || _MSVC_LANG < 202002L)
+#error "checklib.h needs C++20 or later: compile with -std=c++20 or -std=gnu++20 (the CMake targets ask for it themselves)"
+#define CHECKLIB_INTERNAL_REFUSED
+#elif defined(int)
+#error "checklib.h: int is a macro here (#define int ...): include checklib.h before the #define, or #undef int before the include"
+#define CHECKLIB_INTERNAL_REFUSED
+#elif defined(long) || defined(short) || defined(char) || defined(signed) || defined(unsigned) || defined(bool) || \
+    defined(float) || defined(double) || defined(void) || defined(auto) || defined(const) || defined(static) ||  \
+    defined(inline) || defined(return) || defined(true) || defined(false)
+#error "checklib.h: a keyword (long, short, char, signed, unsigned, bool, float, double, void, auto, const, static, inline, return, true or false) is a macro here: include checklib.h before the #define, or #undef it before the include"
+#define CHECKLIB_INTERNAL_REFUSED
 #endif
+
+#if !defined(CHECKLIB_INTERNAL_REFUSED)
 
 #include <compare>
 #include <concepts>
@@ -51,7 +68,10 @@
 // checklib), so that a program writes Real, Ok and inputStream as ever; with
 // it, it writes checklib::Real, or declares only the names it wants (using
 // checklib::Real;), and names of its own such as Ok or Real clash with
-// nothing of the library.
+// nothing of the library. The library's inner parts are in
+// checklib::internal, and its macros start with CHECKLIB_; the system
+// headers that the one header brings in with its definitions, whose names
+// a checker cannot take, are listed in docs/library.md, "Names".
 namespace checklib {
 
 // ---------------------------------------------------------------------------
@@ -916,3 +936,5 @@ ShortString commentOf(const Parts&... parts) {
 #if !defined(CHECKLIB_NO_GLOBAL_NAMES)
 using namespace checklib;
 #endif
+
+#endif  // !CHECKLIB_INTERNAL_REFUSED

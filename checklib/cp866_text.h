@@ -18,6 +18,9 @@
 
 #include "platform/code_page_866.h"
 
+// The library's own, kept out of the names a checker may use.
+namespace checklib::internal {
+
 namespace cp866_detail {
 
 // Never defined and not constexpr: reaching it makes the compilation fail.
@@ -76,3 +79,5 @@ consteval Cp866Text<N> cp866(const char (&utf8)[N]) {
     }
     return text;
 }
+
+}  // namespace checklib::internal

@@ -44,6 +44,14 @@
 //       The software arithmetic even where the x87 unit could serve; the
 //       verdicts are the same bits either way.
 //
+// Names: the library's are in namespace checklib (its inner parts in
+// checklib::internal) and its macros start with CHECKLIB_; the system
+// headers that come in with the definitions (<windows.h> on Windows, lean
+// and without its far, near, ERROR, IN, OUT, interface, DELETE and ABSOLUTE
+// macros; the POSIX headers elsewhere) take their own names, which the
+// guide lists. A keyword defined as a macro before the include, or a
+// language before C++20, stops the header with one error that says so.
+//
 // On POSIX systems the definitions need 64-bit file offsets, set here when
 // nothing has set them: include this header before any system header, or
 // compile with -D_FILE_OFFSET_BITS=64, on 32-bit machines.
@@ -52,6 +60,7 @@
 #if (defined(CHECKLIB_PROTOCOL_NATIVE) + defined(CHECKLIB_PROTOCOL_ICPC) + defined(CHECKLIB_PROTOCOL_CMS) + \
      defined(CHECKLIB_PROTOCOL_EJUDGE)) > 1
 #error "checklib.h: more than one of CHECKLIB_PROTOCOL_NATIVE, _ICPC, _CMS and _EJUDGE is defined; a program speaks to one judge"
+#define CHECKLIB_INTERNAL_REFUSED
 #endif
 #if !defined(CHECKLIB_PROTOCOL_ICPC) && !defined(CHECKLIB_PROTOCOL_CMS) && !defined(CHECKLIB_PROTOCOL_EJUDGE) && \
     !defined(CHECKLIB_PROTOCOL_NATIVE)

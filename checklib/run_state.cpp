@@ -17,7 +17,7 @@
 #else
 #include <iostream>
 #endif
-#include <new>
+#include <new>  // placement new only
 
 #include "arithmetic/extended.h"
 #include "checklib/library_texts.h"
@@ -63,10 +63,17 @@ const Arguments& checklib::internal::commandArguments() {
         std::string_view* at = fixedAt;
         ArgumentName* names = fixedNames;
         if (static_cast<std::size_t>(count) > FixedArguments) {
-            at = new (std::nothrow) std::string_view[static_cast<std::size_t>(count)];
-            names = new (std::nothrow) ArgumentName[static_cast<std::size_t>(count)];
-            if (at == nullptr || names == nullptr) {
-                finishCheck(Fail, commentOf(libraryTexts().tooManyArguments, count).view());
+            // One block from the C library: operator new would link the C++
+            // allocation and, through it, the exception runtime.
+            static_assert(alignof(ArgumentName) >= alignof(std::string_view));
+            std::size_t n = static_cast<std::size_t>(count);
+            void* block = std::malloc(n * (sizeof(ArgumentName) + sizeof(std::string_view)));
+            if (block == nullptr) finishCheck(Fail, commentOf(libraryTexts().tooManyArguments, count).view());
+            names = static_cast<ArgumentName*>(block);
+            at = reinterpret_cast<std::string_view*>(names + n);
+            for (std::size_t i = 0; i < n; ++i) {
+                ::new (static_cast<void*>(names + i)) ArgumentName();
+                ::new (static_cast<void*>(at + i)) std::string_view();
             }
         }
         for (int i = 0; i < count; ++i) {
@@ -106,13 +113,11 @@ bool coutMade() {
 }  // namespace
 #endif
 
-namespace {
-
 // What the checker wrote through std::cout and it still holds (after
 // std::ios::sync_with_stdio(false), say) goes to standard output. Through
 // the stream's buffer, so that no more of the C++ streams is linked than
 // the program links itself.
-void flushCout() {
+void checklib::internal::flushCppStandardOutput() {
 #if defined(CHECKLIB_INTERNAL_WEAK_COUT)
     if (coutMade() && linkedStandardOutput.rdbuf() != nullptr) linkedStandardOutput.rdbuf()->pubsync();
 #else
@@ -120,17 +125,15 @@ void flushCout() {
 #endif
 }
 
-}  // namespace
-
 void checklib::internal::flushStandardOutput() {
-    flushCout();
+    flushCppStandardOutput();
     std::fflush(stdout);
 }
 
 void checklib::internal::endProcess(int code) {
     endingWithVerdict = true;
     std::fflush(nullptr);
-    flushCout();
+    flushCppStandardOutput();
     platform::exitProcess(code);
 }
 

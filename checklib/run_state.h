@@ -73,6 +73,10 @@ inline void startWayOut() {
 // and the contestant's output is read as the dialogue asks for it.
 void startDialogue(std::intptr_t toContestantHandle, bool isStandardOutput);
 
+// Writes out what the program left in std::cout's buffer, where the program
+// links std::cout at all; the library itself never links the C++ streams.
+void flushCppStandardOutput();
+
 // Writes out what the program wrote to standard output and still holds:
 // std::cout's own bytes (where the program links it), then the C stream's.
 void flushStandardOutput();

@@ -426,18 +426,20 @@ std::string_view InStream::readWord(const CharSet& allowed, std::size_t minLengt
     if (opened && !atEnd() && allowed.contains(cur)) {
         word = collectMembers(allowed, maxLength < SIZE_MAX ? maxLength + 1 : maxLength);
     }
+    if (word.size() <= maxLength && word.size() >= minLength) return word;
     const unsigned char* start = word.empty() ? curByte() : reinterpret_cast<const unsigned char*>(word.data());
-    if (word.size() > maxLength) strictFail(start, commentOf("word longer than ", maxLength, " bytes").view());
-    if (word.size() < minLength) {
-        ShortString message = commentOf("expected a word of ", minLength, " to ", maxLength, " bytes, found ");
+    ShortString message;
+    if (word.size() > maxLength) {
+        message = commentOf("word longer than ", maxLength, " bytes");
+    } else {
+        message = commentOf("expected a word of ", minLength, " to ", maxLength, " bytes, found ");
         if (!word.empty()) {
             appendFoundToken(message, start, start + word.size());
         } else {
             appendFoundAtCur(message);
         }
-        strictFail(start, message.view());
     }
-    return word;
+    strictFail(start, message.view());
 }
 
 // The run of members of allowed from cur on, at most cap bytes, in one

@@ -3,7 +3,7 @@
 
 #include "platform/platform.h"
 
-namespace platform {
+namespace checklib::internal::platform {
 
 char32_t unicodeOf866(unsigned char byte) { return CodePage866Shown[byte]; }
 
@@ -22,4 +22,4 @@ char* utf8Of866(unsigned char byte, char* out) {
     return out;
 }
 
-}  // namespace platform
+}  // namespace checklib::internal::platform

@@ -1,7 +1,7 @@
 // The command line and names on Windows: the command tail from
 // GetCommandLineW, the program's path from GetModuleFileNameW, each kept as
 // UTF-16 for opening and as code page 866 for texts.
-#include <windows.h>
+#include "platform/windows_system.h"
 
 #include <cstring>
 
@@ -9,7 +9,7 @@
 #include "platform/windows_parts.h"
 #include "platform/windows_text.h"
 
-namespace platform {
+namespace checklib::internal::platform {
 
 namespace {
 
@@ -104,4 +104,4 @@ Name programPath() {
     return name;
 }
 
-}  // namespace platform
+}  // namespace checklib::internal::platform

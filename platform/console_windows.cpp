@@ -1,7 +1,7 @@
 // The console on Windows: standard error, written with WriteConsoleW in the
 // console's own attributes when it is a console, and as UTF-8 bytes when it
 // is a pipe or a file; the failure tone and the two break keys.
-#include <windows.h>
+#include "platform/windows_system.h"
 
 #include <atomic>
 
@@ -9,7 +9,7 @@
 #include "platform/windows_parts.h"
 #include "platform/windows_text.h"
 
-namespace platform {
+namespace checklib::internal::platform {
 
 namespace {
 
@@ -110,4 +110,4 @@ void waitMilliseconds(unsigned milliseconds) {
     Sleep(milliseconds);
 }
 
-}  // namespace platform
+}  // namespace checklib::internal::platform

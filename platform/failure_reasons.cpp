@@ -1,7 +1,7 @@
 // The system's reasons for a failed file call, by table.
 #include "platform/failure_reasons.h"
 
-namespace platform {
+namespace checklib::internal::platform {
 
 FailureReason reasonFromTable(long code, bool missing, const KnownReason* table, std::size_t count) {
     FailureReason reason;
@@ -28,4 +28,4 @@ FailureReason reasonFromTable(long code, bool missing, const KnownReason* table,
     return reason;
 }
 
-}  // namespace platform
+}  // namespace checklib::internal::platform

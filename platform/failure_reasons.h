@@ -8,7 +8,7 @@
 
 #include "platform/platform.h"
 
-namespace platform {
+namespace checklib::internal::platform {
 
 // One code of the system and what it says.
 struct KnownReason {
@@ -21,4 +21,4 @@ struct KnownReason {
 // such call); missing as the caller knows it.
 FailureReason reasonFromTable(long code, bool missing, const KnownReason* table, std::size_t count);
 
-}  // namespace platform
+}  // namespace checklib::internal::platform

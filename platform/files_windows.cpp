@@ -2,13 +2,13 @@
 #include <fcntl.h>
 #include <io.h>
 #include <stdio.h>
-#include <windows.h>
+#include "platform/windows_system.h"
 
 #include "platform/platform.h"
 #include "platform/failure_reasons.h"
 #include "platform/windows_text.h"
 
-namespace platform {
+namespace checklib::internal::platform {
 
 namespace {
 
@@ -286,4 +286,4 @@ bool writeNewFile(const Name& name, const char* bytes, std::size_t length) {
     return CloseHandle(handle) && ok;
 }
 
-}  // namespace platform
+}  // namespace checklib::internal::platform

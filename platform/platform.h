@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace platform {
+namespace checklib::internal::platform {
 
 // ---------------------------------------------------------------------------
 // Start-up and exit
@@ -214,4 +214,4 @@ FileHandle openForReadingWithWriteCheck(const Name& name, bool& writable, std::i
 // closes it. False when any step failed, the close included.
 bool writeNewFile(const Name& name, const char* bytes, std::size_t length);
 
-}  // namespace platform
+}  // namespace checklib::internal::platform

@@ -30,7 +30,7 @@ static_assert(sizeof(off_t) == 8,
               "files of 2 GiB and more need 64-bit offsets: compile with -D_FILE_OFFSET_BITS=64, or include "
               "checklib.h before any system header");
 
-namespace platform {
+namespace checklib::internal::platform {
 
 namespace {
 
@@ -553,4 +553,4 @@ bool writeNewFile(const Name& name, const char* bytes, std::size_t length) {
     return closeOnce(fd) && ok;
 }
 
-}  // namespace platform
+}  // namespace checklib::internal::platform

@@ -1,10 +1,10 @@
 // Start-up and exit of the platform layer on Windows.
-#include <windows.h>
+#include "platform/windows_system.h"
 
 #include "platform/platform.h"
 #include "platform/windows_parts.h"
 
-namespace platform {
+namespace checklib::internal::platform {
 
 namespace {
 
@@ -37,4 +37,4 @@ void initialise(int, char**) {
 
 void exitProcess(int code) { ExitProcess(static_cast<UINT>(code & 0xFF)); }
 
-}  // namespace platform
+}  // namespace checklib::internal::platform

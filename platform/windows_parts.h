@@ -2,7 +2,7 @@
 // part once, before anything else of the layer is used.
 #pragma once
 
-namespace platform {
+namespace checklib::internal::platform {
 
 void commandLineStart();  // command_line_windows.cpp: takes the command tail and the program's path
 void consoleStart();      // console_windows.cpp: takes the console's state, installs the break handler
@@ -12,4 +12,4 @@ void consoleStart();      // console_windows.cpp: takes the console's state, ins
 // acted on after the next console write; true when the event was handled.
 bool breakKey(unsigned long event);
 
-}  // namespace platform
+}  // namespace checklib::internal::platform

@@ -3,7 +3,7 @@
 
 #include "platform/platform.h"
 
-namespace platform {
+namespace checklib::internal::platform {
 
 std::uint16_t consoleAttribute(std::uint16_t start, int colour) {
     return static_cast<std::uint16_t>((start & 0xF0) | (colour & 0x0F));
@@ -48,4 +48,4 @@ char16_t nameUnitOf866(unsigned char byte) {
     return byte < 0x80 ? static_cast<char16_t>(byte) : static_cast<char16_t>(unicodeOf866(byte));
 }
 
-}  // namespace platform
+}  // namespace checklib::internal::platform

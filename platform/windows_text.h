@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace platform {
+namespace checklib::internal::platform {
 
 // The attribute that colour (0-15) is drawn in: the foreground nibble
 // becomes the colour, the background nibble of start stays. Bits above the
@@ -30,4 +30,4 @@ std::size_t codePage866Of(const char16_t* text, std::size_t length, char* out);
 // themselves, 128-255 by the code page.
 char16_t nameUnitOf866(unsigned char byte);
 
-}  // namespace platform
+}  // namespace checklib::internal::platform

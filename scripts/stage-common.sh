@@ -3,6 +3,9 @@
 
 # Every compiler warning fails a stage's build.
 StageBuildFlags=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
+# The project's own builds leave no test out: a tool that one needs (Python
+# 3, g++, clang++) and that is missing fails the configuration.
+StageTestFlags=(-DCHECKER_REQUIRE_TOOLS=ON)
 
 # run_limited SECONDS NAME COMMAND...: runs COMMAND; when it has not ended
 # after SECONDS, it is killed and the stage fails, naming NAME, so that a
@@ -26,9 +29,11 @@ run_limited() {
 native_tables() {
     local native=${CHECKER_NATIVE_BUILD:-build/test-release} table
     for table in end_to_end_test front_end_test example_checkers_test one_header_test; do
-        if [ ! -x "$native/bin/$table" ] || [ ! -f "$native/single/checklib.h" ]; then
+        if [ ! -x "$native/bin/$table" ] || [ ! -f "$native/single/checklib.h" ] ||
+            [ ! -f "$native/tests/judge-lines.txt" ]; then
             echo "== native build of the tables and the one-file sources" >&2
-            cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release "${StageBuildFlags[@]}" >/dev/null
+            cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release "${StageBuildFlags[@]}" "${StageTestFlags[@]}" \
+                >/dev/null
             cmake --build "$native" -j "$(nproc)" >&2
             break
         fi
@@ -53,6 +58,48 @@ run_tables() {
         run_limited 600 "front-end tables against the $name programs" "$native/bin/front_end_test" --gtest_brief=1
 }
 
+# protocol_of PROGRAM: the protocol that a program's name ends with.
+protocol_of() {
+    case $1 in
+    *-icpc) echo icpc ;;
+    *-cms) echo cms ;;
+    *-ejudge) echo ejudge ;;
+    *) echo native ;;
+    esac
+}
+
+# judge_line NATIVE SET PROTOCOL DYNAMIC: the flags of the compile line that
+# SET takes for PROTOCOL (NATIVE/tests/judge-lines.txt, which the native
+# build writes from the tests' own table), -static added to a dynamic line
+# when DYNAMIC is empty.
+judge_line() {
+    local lines=$1/tests/judge-lines.txt set protocol flags
+    while read -r set protocol flags; do
+        if [ "$set" = "$2" ] && [ "$protocol" = "$3" ]; then
+            if [ -z "$4" ] && [[ " $flags " != *" -static "* ]]; then
+                flags="$flags -static"
+            fi
+            echo "$flags"
+            return 0
+        fi
+    done <"$lines"
+    echo "no $2 line for $3 in $lines" >&2
+    return 1
+}
+
+# links_dynamic COMPILER RUNNER: whether a C++ program that COMPILER links
+# dynamically runs here through RUNNER (the target's libraries found).
+links_dynamic() {
+    local probe status=0
+    probe=$(mktemp -d)
+    printf '#include <string>\nint main(int argc, char**) { return std::to_string(argc) == "1" ? 0 : 1; }\n' \
+        >"$probe/probe.cpp"
+    # shellcheck disable=SC2086 # the runner's words
+    "$1" -O2 "$probe/probe.cpp" -o "$probe/probe" && $2 "$probe/probe" 2>/dev/null || status=1
+    rm -rf "$probe"
+    return "$status"
+}
+
 # run_cross_stage NAME TOOLCHAIN ARITHMETIC COMPILER [RUNNER]: the stage of
 # another Linux machine. Cross-builds with cmake/TOOLCHAIN.cmake into
 # build/NAME, checks that CMake chose ARITHMETIC (x87 or soft), runs the
@@ -62,7 +109,9 @@ run_tables() {
 # target's programs itself), so that every target's programs meet the same
 # expected bytes, files of 2 GiB and more among them; and the same against
 # the programs that COMPILER, the target's compiler, builds from the
-# one-file sources as a judge on that machine would.
+# one-file sources and the example packages as a judge on that machine
+# would, by each judge's compile line (linked statically where the target's
+# dynamically linked programs do not run here).
 run_cross_stage() {
     local name=$1 toolchain=$2 arithmetic=$3 compiler=$4 runner=${5:-}
     local dir=build/$name
@@ -83,41 +132,61 @@ run_cross_stage() {
     run_tables "$name" "$PWD/$dir/bin/checker" "$PWD/$dir/bin" "$runner"
 
     # The one-file sources and the one header are this machine's (x86-64):
-    # the same files serve every target.
+    # the same files serve every target, each built by its judge's line.
     local native
     native=$(native_tables)
+    local dynamic=1
+    if ! links_dynamic "$compiler" "$runner"; then
+        dynamic=
+        echo "== $name: dynamically linked programs do not run here; the judges' dynamic lines link statically"
+    fi
     echo "== $name programs from this machine's one-file sources"
-    local programs=$dir/one-file-programs source pid pids=()
+    local programs=$dir/one-file-programs source pid pids=() flags
     mkdir -p "$programs"
     for source in "$native"/single/*.cpp "$native"/tests/single/*.cpp; do
-        "$compiler" -std=gnu++20 -O2 -static -Wall -Wextra -Werror "$source" \
-            -o "$programs/$(basename "$source" .cpp)" &
+        flags=$(judge_line "$native" judges "$(protocol_of "$(basename "$source" .cpp)")" "$dynamic")
+        # shellcheck disable=SC2086 # the flags are words
+        "$compiler" $flags -Wall -Wextra -Werror "$source" -o "$programs/$(basename "$source" .cpp)" &
         pids+=($!)
     done
     # compare for judges that pass no options: the options built in.
     local protocol
     for protocol in cms ejudge; do
-        "$compiler" -std=gnu++20 -O2 -static -Wall -Wextra -Werror '-DCOMPARE_OPTIONS="float_tolerance 1e-6"' \
+        flags=$(judge_line "$native" judges "$protocol" "$dynamic")
+        # shellcheck disable=SC2086
+        "$compiler" $flags -Wall -Wextra -Werror '-DCOMPARE_OPTIONS="float_tolerance 1e-6"' \
             "$native/single/compare-$protocol.cpp" -o "$programs/compare-$protocol-tolerant" &
         pids+=($!)
     done
     # The example checkers as problem packages: main.cpp with the judge's
-    # macro and this machine's checklib.h.
-    local packages=$dir/package-programs package
-    mkdir -p "$packages"
-    for package in "$native"/tests/packages/*/; do
-        cp "$native/single/checklib.h" "$package/checklib.h"
-        "$compiler" -std=gnu++20 -O2 -static -Wall -Wextra -Werror "$package/checker.cpp" \
-            -o "$packages/$(basename "$package")" &
-        pids+=($!)
+    # macro and this machine's checklib.h, each set (every judge's line, and
+    # DOMjudge's for ICPC) in a folder of its own.
+    local set suffix package
+    for set in judges domjudge; do
+        suffix=${set/#judges/}
+        suffix=${suffix:+-$suffix}
+        mkdir -p "$dir/package-programs$suffix"
+        for package in "$native/tests/packages$suffix"/*/; do
+            flags=$(judge_line "$native" "$set" "$(protocol_of "$(basename "$package")")" "$dynamic")
+            cp "$native/single/checklib.h" "$package/checklib.h"
+            # shellcheck disable=SC2086
+            "$compiler" $flags -Wall -Wextra -Werror "$package/checker.cpp" \
+                -o "$dir/package-programs$suffix/$(basename "$package")" &
+            pids+=($!)
+        done
     done
     for pid in "${pids[@]}"; do wait "$pid"; done
     run_tables "$name one-file" "$PWD/$programs/checker" "$PWD/$programs" "$runner" built-in
 
     echo "== $name example checkers built from this machine's one header"
-    CHECKER_EXAMPLES="$PWD/$packages" CHECKER_RUNNER="$runner" \
+    CHECKER_EXAMPLES="$PWD/$dir/package-programs" CHECKER_RUNNER="$runner" \
         run_limited 600 "the $name examples' tables" "$native/bin/example_checkers_test" --gtest_brief=1
-    CHECKER_PACKAGE_PROGRAMS="$PWD/$packages" CHECKER_LIBRARY_PROGRAMS="$PWD/$dir/bin" \
+    CHECKER_PACKAGE_PROGRAMS="$PWD/$dir/package-programs" CHECKER_LIBRARY_PROGRAMS="$PWD/$dir/bin" \
         CHECKER_EXAMPLE_SOURCES="$PWD/examples/checkers" CHECKER_RUNNER="$runner" \
         run_limited 600 "the $name packages against the library" "$native/bin/one_header_test" --gtest_brief=1
+    echo "== $name ICPC checkers built by DOMjudge's line"
+    CHECKER_PACKAGE_PROGRAMS="$PWD/$dir/package-programs-domjudge" CHECKER_LIBRARY_PROGRAMS="$PWD/$dir/bin" \
+        CHECKER_EXAMPLE_SOURCES="$PWD/examples/checkers" CHECKER_RUNNER="$runner" CHECKER_PROTOCOLS=icpc \
+        run_limited 600 "the $name DOMjudge packages against the library" "$native/bin/one_header_test" \
+        --gtest_brief=1
 }

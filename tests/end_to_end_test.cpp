@@ -30,6 +30,10 @@
 #include "platform/platform.h"
 #include "support/child.h"
 
+// The library's internal layers, by their short names.
+namespace platform = checklib::internal::platform;
+using checklib::internal::cp866;
+
 namespace {
 
 struct CheckerRun {

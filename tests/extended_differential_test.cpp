@@ -25,6 +25,9 @@
 #include "checklib/checklib.h"
 #include "arithmetic/extended.h"
 
+// The library's internal layers, by their short names.
+namespace arithmetic = checklib::internal::arithmetic;
+
 #ifndef CHECKER_DIFFERENTIAL_OPERATIONS
 #define CHECKER_DIFFERENTIAL_OPERATIONS 10000000
 #endif

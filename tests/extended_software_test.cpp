@@ -9,6 +9,9 @@
 
 #include "arithmetic/extended.h"
 
+// The library's internal layers, by their short names.
+namespace arithmetic = checklib::internal::arithmetic;
+
 namespace {
 
 using arithmetic::Extended;

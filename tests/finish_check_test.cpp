@@ -9,6 +9,8 @@
 #include "checklib/cp866_text.h"
 #include "support/child.h"
 
+using checklib::internal::cp866;
+
 namespace {
 
 const std::vector<std::string> Program = {"checker"};

@@ -19,15 +19,14 @@ target_link_libraries(front_end_test PRIVATE test_support gtest_main)
 add_test(NAME front_end_test COMMAND front_end_test)
 set_tests_properties(front_end_test PROPERTIES ENVIRONMENT "CHECKER_PROGRAMS=$<TARGET_FILE_DIR:checker-icpc>")
 
-# Each one-file source compiled alone as judges compile a checker: CMS and
-# problemtools link statically, DOMjudge takes -Wall; no warning may come.
-if(CHECKLIB_ONE_FILES AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
+# Each one-file source compiled alone as its judge compiles a checker
+# (problem_packages.cmake: problemtools' line for ICPC); no warning may come.
+if(CHECKLIB_ONE_FILES AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  include(problem_packages.cmake)
+endif()
+if(judges IN_LIST CHECKER_PACKAGE_SETS)
   set(one_file_programs ${CMAKE_CURRENT_BINARY_DIR}/one-file-programs)
   file(MAKE_DIRECTORY ${one_file_programs})
-  set(static_flag)
-  if(CHECKER_LINKS_STATIC)
-    set(static_flag -static)
-  endif()
   foreach(program checker checker-icpc checker-cms checker-ejudge
                   compare compare-icpc compare-cms compare-ejudge
                   verdict-probe verdict-probe-icpc verdict-probe-cms verdict-probe-ejudge)
@@ -36,21 +35,21 @@ if(CHECKLIB_ONE_FILES AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_SYSTEM_
     else()
       set(source ${CMAKE_BINARY_DIR}/single/${program}.cpp)
     endif()
+    set(protocol native)
+    if(program MATCHES "-(icpc|cms|ejudge)$")
+      set(protocol ${CMAKE_MATCH_1})
+    endif()
     add_test(NAME one_file_build_${program}
-      COMMAND ${CMAKE_CXX_COMPILER} -std=gnu++20 -O2 ${static_flag} -Wall -Wextra -Werror
+      COMMAND ${CHECKER_JUDGE_LINE_${CHECKER_PACKAGE_SET_judges_${protocol}}} ${CHECKER_PACKAGE_WARNINGS}
               ${source} -o ${one_file_programs}/${program})
     set_tests_properties(one_file_build_${program} PROPERTIES FIXTURES_SETUP one_file_programs)
   endforeach()
-  # problemtools builds an ICPC validator as the newer language.
-  add_test(NAME one_file_build_checker-icpc_gnu++23
-    COMMAND ${CMAKE_CXX_COMPILER} -std=gnu++23 -O2 ${static_flag} -Wall -Wextra -Werror
-            ${CMAKE_BINARY_DIR}/single/checker-icpc.cpp -o ${one_file_programs}/checker-icpc-gnu++23)
 
   # compare for judges that pass no options: the options built in by the
   # define that the one-file source names.
   foreach(protocol cms ejudge)
     add_test(NAME one_file_build_compare-${protocol}-tolerant
-      COMMAND ${CMAKE_CXX_COMPILER} -std=gnu++20 -O2 ${static_flag} -Wall -Wextra -Werror
+      COMMAND ${CHECKER_JUDGE_LINE_${CHECKER_PACKAGE_SET_judges_${protocol}}} ${CHECKER_PACKAGE_WARNINGS}
               "-DCOMPARE_OPTIONS=\"float_tolerance 1e-6\"" ${CMAKE_BINARY_DIR}/single/compare-${protocol}.cpp
               -o ${one_file_programs}/compare-${protocol}-tolerant)
     set_tests_properties(one_file_build_compare-${protocol}-tolerant PROPERTIES FIXTURES_SETUP one_file_programs)

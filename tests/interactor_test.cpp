@@ -6,7 +6,9 @@
 //
 // INTERACTOR_PROGRAMS names the folder of the interactors (this build's, or
 // those built from the one header), CONTESTANT_PROGRAMS that of the
-// contestants and run-interactive, INTERACTOR_EXAMPLES the examples' sources.
+// contestants and run-interactive, INTERACTOR_EXAMPLES the examples' sources,
+// CHECKER_PROTOCOLS the protocols whose interactors the folder holds, when
+// not all.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,6 +17,7 @@
 
 #include "support/child.h"
 #include "support/program_run.h"
+#include "support/tested_protocols.h"
 
 namespace {
 
@@ -128,10 +131,17 @@ void expectVerdict(const std::string& protocol, const Case& c, const Dialogue& d
     EXPECT_FALSE(holds(run.console, "time limit")) << run.console;
 }
 
-const std::vector<std::string> Protocols = {"native", "icpc", "cms", "ejudge"};
+// The protocols whose interactors are here.
+std::vector<std::string> protocols() {
+    std::vector<std::string> here;
+    for (const char* protocol : {"native", "icpc", "cms", "ejudge"}) {
+        if (protocolTested(protocol)) here.push_back(protocol);
+    }
+    return here;
+}
 
 void expectTable(const std::string& example, const std::vector<Case>& cases) {
-    for (const std::string& protocol : Protocols) {
+    for (const std::string& protocol : protocols()) {
         for (const Case& c : cases) {
             SCOPED_TRACE(example + ", " + protocol + ", " + c.contestant);
             expectVerdict(protocol, c, runDialogue(example, protocol, c.contestant));
@@ -189,7 +199,7 @@ TEST(Interactor, GuessWithScore) {
 // The verdict comes while the contestant sleeps on: the interactor has
 // ended long before run-interactive kills the contestant.
 TEST(Interactor, VerdictDoesNotWaitForASleepingContestant) {
-    for (const std::string& protocol : Protocols) {
+    for (const std::string& protocol : protocols()) {
         SCOPED_TRACE(protocol);
         Dialogue d = runDialogue("guess-the-number", protocol, "sleeps_after_answer");
         EXPECT_TRUE(holds(d.run.console, "contestant: killed after the verdict")) << d.run.console;
@@ -226,6 +236,7 @@ TEST(Interactor, JudgesFilesThatCannotServe) {
     const std::string answerBytes = readFileBytes(answer);
     writeFileBytes(dir.file("answer.txt"), answerBytes);
     for (const Case& c : cases) {
+        if (!protocolTested(c.protocol)) continue;
         SCOPED_TRACE(c.edge);
         ProgramRun run = runProgram(interactorProgram("guess-the-number", c.protocol), c.arguments, dir.path());
         EXPECT_EQ(run.exitCode, c.exitCode);
@@ -241,6 +252,7 @@ TEST(Interactor, JudgesFilesThatCannotServe) {
 
 // CMS's contestant side may open either FIFO first: no order deadlocks.
 TEST(Interactor, CmsFifosOpenInEitherOrder) {
+    if (!protocolTested("cms")) GTEST_SKIP() << "no CMS interactor here";
     Case accepted{"correct", Outcome::Accepted, "17 queries", "17 queries"};
     expectVerdict("cms", accepted, runDialogue("guess-the-number", "cms", "correct", false));
     expectVerdict("cms", accepted, runDialogue("guess-the-number", "cms", "correct", true));

@@ -17,24 +17,19 @@ add_test(NAME interactor_test COMMAND interactor_test)
 set_tests_properties(interactor_test PROPERTIES
   ENVIRONMENT "${interactor_environment};INTERACTOR_PROGRAMS=$<TARGET_FILE_DIR:run-interactive>")
 
-if(NOT CHECKLIB_ONE_FILES OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
+if(NOT CHECKLIB_ONE_FILES OR NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
   return()
 endif()
 include(problem_packages.cmake)
 set(packages ${CMAKE_CURRENT_BINARY_DIR}/interactor-packages)
 set(package_programs ${CMAKE_CURRENT_BINARY_DIR}/interactor-package-programs)
-foreach(example IN LISTS CHECKER_EXAMPLE_INTERACTORS)
-  foreach(protocol native icpc cms ejudge)
-    set(program ${example}-${protocol})
-    if(protocol STREQUAL "native")
-      set(program ${example})
-    endif()
-    checker_package_program(interactor_package_${program}
-      SOURCE ${PROJECT_SOURCE_DIR}/examples/interactors/${example}/main.cpp FILE interactor.cpp
-      PROTOCOL ${protocol} FOLDER ${packages}/${program} OUTPUT ${package_programs}/${program}
-      FIXTURE interactor_packages FLAGS -Wall -Wextra -Werror)
-  endforeach()
+checker_package_programs(interactor_package SOURCES ${PROJECT_SOURCE_DIR}/examples/interactors
+  EXAMPLES ${CHECKER_EXAMPLE_INTERACTORS} FILE interactor.cpp PROTOCOLS native icpc cms ejudge
+  FOLDER ${packages} OUTPUT ${package_programs} FIXTURE interactor_packages)
+foreach(set IN LISTS CHECKER_PACKAGE_SETS)
+  checker_package_set_suffix(${set} suffix)
+  checker_package_set_protocols(${set} protocols)
+  add_test(NAME interactor_one_header_test${suffix} COMMAND interactor_test)
+  set_tests_properties(interactor_one_header_test${suffix} PROPERTIES FIXTURES_REQUIRED interactor_packages${suffix}
+    ENVIRONMENT "${interactor_environment};INTERACTOR_PROGRAMS=${package_programs}${suffix};${protocols}")
 endforeach()
-add_test(NAME interactor_one_header_test COMMAND interactor_test)
-set_tests_properties(interactor_one_header_test PROPERTIES FIXTURES_REQUIRED interactor_packages
-  ENVIRONMENT "${interactor_environment};INTERACTOR_PROGRAMS=${package_programs}")

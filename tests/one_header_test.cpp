@@ -4,7 +4,8 @@
 // (CHECKER_LIBRARY_PROGRAMS): called as each judge calls a checker, on the
 // example's own files and on broken ones, the two leave the same exit code,
 // the same bytes on standard output and standard error and the same files
-// in the feedback dir.
+// in the feedback dir. CHECKER_PROTOCOLS names the protocols whose
+// programs the folder holds, when not all.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 
 #include "support/child.h"
 #include "support/program_run.h"
+#include "support/tested_protocols.h"
 
 namespace {
 
@@ -94,6 +96,7 @@ TEST(OneHeader, PackageBuildsGiveTheLibraryBuildsVerdicts) {
     ASSERT_FALSE(examples.empty());
     for (const std::string& example : examples) {
         for (const Judge& judge : Judges) {
+            if (!protocolTested(*judge.protocol == 0 ? "native" : judge.protocol)) continue;
             std::string name = example;
             if (*judge.protocol != 0) name += std::string("-") + judge.protocol;
             for (const Variant& v : Variants) {

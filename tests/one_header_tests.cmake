@@ -1,9 +1,9 @@
 # The one header as a problem package uses it: each example checker's
 # main.cpp, with the protocol's macro on top, and checklib.h, alone in a
-# folder, built by the judge's own compile line; then run against the same
-# checker linked with the library (one_header_test.cpp) and through the
-# native examples' tables. Also: two units of one program that both include
-# it, two protocols refused, and clang.
+# folder, built by each judge's own compile line and by clang's
+# (problem_packages.cmake); then run against the same checker linked with
+# the library (one_header_test.cpp) and through the native examples' tables. Also: two units of one program that both include
+# it, and two protocols refused.
 if(NOT CHECKER_EXAMPLES OR NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
   return()
 endif()
@@ -23,47 +23,32 @@ foreach(example IN LISTS examples)
   endforeach()
 endforeach()
 
-if(CMAKE_CROSSCOMPILING OR NOT CHECKLIB_ONE_FILES OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+if(CMAKE_CROSSCOMPILING OR NOT CHECKLIB_ONE_FILES)
   return()
 endif()
 include(problem_packages.cmake)
 set(packages ${CMAKE_CURRENT_BINARY_DIR}/packages)
 set(package_programs ${CMAKE_CURRENT_BINARY_DIR}/package-programs)
-file(MAKE_DIRECTORY ${package_programs})
+checker_package_programs(one_header_package SOURCES ${example_sources} EXAMPLES ${examples} FILE checker.cpp
+  PROTOCOLS native icpc cms ejudge FOLDER ${packages} OUTPUT ${package_programs} FIXTURE one_header_packages)
 
-foreach(example IN LISTS examples)
-  foreach(protocol native icpc cms ejudge)
-    set(program ${example}-${protocol})
-    if(protocol STREQUAL "native")
-      set(program ${example})
-    endif()
-    checker_package_program(one_header_package_${program} SOURCE ${example_sources}/${example}/main.cpp
-      FILE checker.cpp PROTOCOL ${protocol} FOLDER ${packages}/${program} OUTPUT ${package_programs}/${program}
-      FIXTURE one_header_packages)
-  endforeach()
-  # DOMjudge's line, and every warning an error, with g++ and with clang.
-  add_test(NAME one_header_domjudge_${example}
-    COMMAND ${CMAKE_CXX_COMPILER} -Wall -Wextra -Werror -O2 -std=gnu++20 -I${packages}/${example}-icpc
-            -fsyntax-only ${packages}/${example}-icpc/checker.cpp)
-  set_tests_properties(one_header_domjudge_${example} PROPERTIES FIXTURES_REQUIRED one_header_packages)
-  find_program(CHECKER_CLANGXX NAMES clang++ clang++-16 clang++-15 clang++-14)
-  if(CHECKER_CLANGXX)
-    add_test(NAME one_header_clang_${example}
-      COMMAND ${CHECKER_CLANGXX} -Wall -Wextra -Werror -O2 -std=gnu++20 -I${packages}/${example}-cms
-              -fsyntax-only ${packages}/${example}-cms/checker.cpp)
-    set_tests_properties(one_header_clang_${example} PROPERTIES FIXTURES_REQUIRED one_header_packages)
-  endif()
-endforeach()
-
+# Every set's programs against the same checkers linked with the library,
+# and the native ones through the examples' own tables.
 add_executable(one_header_test one_header_test.cpp support/program_run_posix.cpp)
 target_link_libraries(one_header_test PRIVATE test_support gtest_main)
-add_test(NAME one_header_test COMMAND one_header_test)
-set_tests_properties(one_header_test PROPERTIES
-  FIXTURES_REQUIRED one_header_packages
-  ENVIRONMENT "CHECKER_PACKAGE_PROGRAMS=${package_programs};CHECKER_LIBRARY_PROGRAMS=$<TARGET_FILE_DIR:ten-lines>;CHECKER_EXAMPLE_SOURCES=${example_sources}")
-add_test(NAME example_checkers_one_header_test COMMAND example_checkers_test)
-set_tests_properties(example_checkers_one_header_test PROPERTIES
-  FIXTURES_REQUIRED one_header_packages ENVIRONMENT "CHECKER_EXAMPLES=${package_programs}")
+foreach(set IN LISTS CHECKER_PACKAGE_SETS)
+  checker_package_set_suffix(${set} suffix)
+  checker_package_set_protocols(${set} protocols)
+  add_test(NAME one_header_test${suffix} COMMAND one_header_test)
+  set_tests_properties(one_header_test${suffix} PROPERTIES
+    FIXTURES_REQUIRED one_header_packages${suffix}
+    ENVIRONMENT "CHECKER_PACKAGE_PROGRAMS=${package_programs}${suffix};CHECKER_LIBRARY_PROGRAMS=$<TARGET_FILE_DIR:ten-lines>;CHECKER_EXAMPLE_SOURCES=${example_sources};${protocols}")
+  if(DEFINED CHECKER_PACKAGE_SET_${set}_native)
+    add_test(NAME example_checkers_one_header_test${suffix} COMMAND example_checkers_test)
+    set_tests_properties(example_checkers_one_header_test${suffix} PROPERTIES
+      FIXTURES_REQUIRED one_header_packages${suffix} ENVIRONMENT "CHECKER_EXAMPLES=${package_programs}${suffix}")
+  endif()
+endforeach()
 
 # Two units of one program: the definitions in one, declarations only in
 # the other; it links and checks.
@@ -112,3 +97,41 @@ add_test(NAME one_header_two_protocols_refused
           -I${packages}/ten-lines ${packages}/ten-lines/checker.cpp)
 set_tests_properties(one_header_two_protocols_refused PROPERTIES
   FIXTURES_REQUIRED one_header_packages PASS_REGULAR_EXPRESSION "a program speaks to one judge")
+
+# Compile lines the header cannot take: one error that names the cause and
+# the fix, nothing from inside the header or the system's (the one header
+# and the library's own header alike, with g++ and with clang); and two
+# units that both hold the definitions fail to link first on a name that
+# says so.
+set(header_one_header ${CMAKE_BINARY_DIR}/single)
+set(header_library_header ${PROJECT_SOURCE_DIR}/checklib)
+set(compile_cases
+  "defines_int|-std=gnu++20|defines_int.cpp|int is a macro here"
+  "defines_bool|-std=gnu++20,-Dbool=int|includes_only.cpp|a keyword .* is a macro here"
+  "cxx17|-std=c++17|includes_only.cpp|needs C\\+\\+20 or later: compile with -std=c\\+\\+20"
+  "gnu14|-std=gnu++14|includes_only.cpp|needs C\\+\\+20 or later: compile with -std=c\\+\\+20")
+set(compilers gxx ${CMAKE_CXX_COMPILER})
+if(CHECKER_CLANGXX)
+  list(APPEND compilers clang ${CHECKER_CLANGXX})
+endif()
+while(compilers)
+  list(POP_FRONT compilers id compiler)
+  foreach(case IN LISTS compile_cases)
+    string(REPLACE "|" ";" fields "${case}")
+    list(GET fields 0 name)
+    list(GET fields 1 standard)
+    string(REPLACE "," ";" standard "${standard}")
+    list(GET fields 2 source)
+    list(GET fields 3 expect)
+    foreach(header one_header library_header)
+      add_test(NAME compile_message_${header}_${name}_${id}
+        COMMAND ${CMAKE_COMMAND} "-DEXPECT=${expect}" -DONE_ERROR=ON -P ${CMAKE_CURRENT_SOURCE_DIR}/compile_message.cmake
+                -- ${compiler} ${standard} -fsyntax-only -I${header_${header}} ${units}/${source})
+    endforeach()
+  endforeach()
+endwhile()
+add_test(NAME compile_message_two_definitions
+  COMMAND ${CMAKE_COMMAND} "-DEXPECT=multiple definition of .checklib_definitions_in_two_units_define_CHECKLIB_DECLARATIONS_ONLY_in_all_but_one"
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/compile_message.cmake
+          -- ${CMAKE_CXX_COMPILER} -std=gnu++20 -O2 -I${header_one_header} ${units}/checker.cpp ${units}/second_definitions.cpp
+             -o ${package_programs}/two-definitions)

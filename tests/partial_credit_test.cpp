@@ -10,6 +10,8 @@
 #include "checklib/cp866_text.h"
 #include "support/child.h"
 
+using checklib::internal::cp866;
+
 namespace {
 
 // Runs finishPartialCredit in a child whose output stream holds rest, with a

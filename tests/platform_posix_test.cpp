@@ -28,6 +28,9 @@
 #include "platform/platform.h"
 #include "support/child.h"
 
+// The library's internal layers, by their short names.
+namespace platform = checklib::internal::platform;
+
 namespace {
 
 // Every write but one to standard output takes no byte and reports none.

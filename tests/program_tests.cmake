@@ -9,35 +9,18 @@ if(NOT CMAKE_CROSSCOMPILING AND NOT WIN32)
   set_tests_properties(standard_output_test PROPERTIES
     ENVIRONMENT "CHECKER_STANDARD_OUTPUT_PROGRAM=$<TARGET_FILE:writes_standard_output>")
 
-  # The same program with the library in its one translation unit, as the
-  # one-file sources are built: standard output is flushed there too,
-  # however the C++ streams are linked.
-  if(CHECKER_ONE_FILE_SOURCES AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
-    set(sources)
-    set(definitions)
-    foreach(part checklib_platform checklib_arithmetic checklib_core)
-      checker_sources_of(${part} sources definitions)
-    endforeach()
-    get_target_property(protocol_sources checklib CHECKLIB_PROTOCOL_SOURCES)
-    list(APPEND sources ${protocol_sources} ${CMAKE_CURRENT_SOURCE_DIR}/programs/writes_standard_output.cpp)
-    list(REMOVE_DUPLICATES definitions)
-    list(TRANSFORM definitions PREPEND --define=)
-    set(one_file ${CMAKE_CURRENT_BINARY_DIR}/single/writes_standard_output.cpp)
-    add_custom_command(OUTPUT ${one_file}
-      COMMAND ${CHECKER_PYTHON} ${PROJECT_SOURCE_DIR}/tools/one_file_source.py
-        --root=${PROJECT_SOURCE_DIR} --output=${one_file} --program=writes_standard_output ${definitions} ${sources}
-      DEPENDS ${PROJECT_SOURCE_DIR}/tools/one_file_source.py ${sources}
-      COMMENT "One-file source writes_standard_output.cpp"
-      VERBATIM)
-    add_custom_target(writes_standard_output-one-file ALL DEPENDS ${one_file})
-    set(static_flag)
-    if(CHECKER_LINKS_STATIC)
-      set(static_flag -static)
-    endif()
+  # The same program with the library in its one translation unit, its
+  # one-file source (checklib_add_checker writes it) built by the native
+  # judges' line: standard output is flushed there too, however the C++
+  # streams are linked.
+  if(CHECKLIB_ONE_FILES AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    include(problem_packages.cmake)
+  endif()
+  if(judges IN_LIST CHECKER_PACKAGE_SETS)
     file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/one-file-programs)
     set(one_file_program ${CMAKE_CURRENT_BINARY_DIR}/one-file-programs/writes_standard_output)
     add_test(NAME one_file_build_writes_standard_output
-      COMMAND ${CMAKE_CXX_COMPILER} -std=gnu++20 -O2 ${static_flag} -Wall -Wextra -Werror ${one_file}
+      COMMAND ${CHECKER_JUDGE_LINE_native} ${CHECKER_PACKAGE_WARNINGS} ${CMAKE_BINARY_DIR}/single/writes_standard_output.cpp
               -o ${one_file_program})
     set_tests_properties(one_file_build_writes_standard_output PROPERTIES FIXTURES_SETUP one_file_standard_output)
     add_test(NAME standard_output_one_file_test COMMAND standard_output_test)

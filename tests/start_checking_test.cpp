@@ -11,6 +11,9 @@
 #include "platform/platform.h"
 #include "support/child.h"
 
+// The library's internal layers, by their short names.
+namespace platform = checklib::internal::platform;
+
 namespace {
 
 const std::string Usage = "Тестирующая программа должна вызываться со следующими параметрами:\r\n";

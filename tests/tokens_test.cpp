@@ -12,6 +12,10 @@
 #include "support/child.h"
 #include "support/real_bytes.h"
 
+// The library's internal layers, by their short names.
+namespace platform = checklib::internal::platform;
+using checklib::internal::cp866;
+
 namespace {
 
 std::string x(std::size_t n) { return std::string(n, 'x'); }

@@ -21,34 +21,30 @@ add_test(NAME example_validators_test COMMAND example_validators_test)
 set_tests_properties(example_validators_test PROPERTIES
   ENVIRONMENT "CHECKER_VALIDATORS=$<TARGET_FILE_DIR:checker>;CHECKER_VALIDATOR_INPUTS=${validator_sources}")
 
-if(NOT CHECKLIB_ONE_FILES OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+if(NOT CHECKLIB_ONE_FILES)
   return()
 endif()
 include(problem_packages.cmake)
 set(packages ${CMAKE_CURRENT_BINARY_DIR}/validator-packages)
 set(package_programs ${CMAKE_CURRENT_BINARY_DIR}/validator-package-programs)
-foreach(example IN LISTS CHECKER_EXAMPLE_VALIDATORS)
-  # CMS runs no input validators.
-  foreach(protocol native icpc ejudge)
-    set(program validator-${example}-${protocol})
-    if(protocol STREQUAL "native")
-      set(program validator-${example})
-    endif()
-    # The package: input_validators/<name>/validator.cpp and checklib.h.
-    checker_package_program(one_header_validator_${program} SOURCE ${validator_sources}/${example}/main.cpp
-      FILE validator.cpp PROTOCOL ${protocol} FOLDER ${packages}/${program} OUTPUT ${package_programs}/${program}
-      FIXTURE validator_packages)
-  endforeach()
-  # DOMjudge's line, every warning an error.
-  add_test(NAME one_header_validator_domjudge_${example}
-    COMMAND ${CMAKE_CXX_COMPILER} -Wall -Wextra -Werror -O2 -std=gnu++20 -I${packages}/validator-${example}-icpc
-            -fsyntax-only ${packages}/validator-${example}-icpc/validator.cpp)
-  set_tests_properties(one_header_validator_domjudge_${example} PROPERTIES FIXTURES_REQUIRED validator_packages)
+# The package: input_validators/<name>/validator.cpp and checklib.h. CMS
+# runs no input validators.
+checker_package_programs(one_header_validator SOURCES ${validator_sources} EXAMPLES ${CHECKER_EXAMPLE_VALIDATORS}
+  FILE validator.cpp PROTOCOLS native icpc ejudge PREFIX validator- FOLDER ${packages} OUTPUT ${package_programs}
+  FIXTURE validator_packages)
+# Each set's programs through the tables of the protocols it builds: all
+# of them, or ICPC's alone for DOMjudge's.
+foreach(set IN LISTS CHECKER_PACKAGE_SETS)
+  checker_package_set_suffix(${set} suffix)
+  set(tables)
+  if(NOT DEFINED CHECKER_PACKAGE_SET_${set}_native)
+    set(tables --gtest_filter=ExampleValidators.Icpc*)
+  endif()
+  add_test(NAME example_validators_one_header_test${suffix} COMMAND example_validators_test ${tables})
+  set_tests_properties(example_validators_one_header_test${suffix} PROPERTIES
+    FIXTURES_REQUIRED validator_packages${suffix}
+    ENVIRONMENT "CHECKER_VALIDATORS=${package_programs}${suffix};CHECKER_VALIDATOR_INPUTS=${validator_sources}")
 endforeach()
-add_test(NAME example_validators_one_header_test COMMAND example_validators_test)
-set_tests_properties(example_validators_one_header_test PROPERTIES
-  FIXTURES_REQUIRED validator_packages
-  ENVIRONMENT "CHECKER_VALIDATORS=${package_programs};CHECKER_VALIDATOR_INPUTS=${validator_sources}")
 
 # CMS runs no input validators: with its macro a validator does not compile.
 list(GET CHECKER_EXAMPLE_VALIDATORS 0 first_validator)

@@ -9,6 +9,9 @@
 
 #include "arithmetic/wide_arithmetic.h"
 
+// The library's internal layers, by their short names.
+namespace arithmetic = checklib::internal::arithmetic;
+
 namespace {
 
 using namespace arithmetic::wide;
@@ -87,7 +90,7 @@ TEST(WideArithmetic, ShiftRightJamKeepsLostBitsInTheLowestBit) {
     }
 }
 
-#if defined(CHECKER_HAVE_NATIVE_128)
+#if defined(CHECKLIB_INTERNAL_NATIVE_128)
 TEST(WideArithmetic, PortableMatchesNative) {
     std::mt19937_64 random(20240607);
     auto operand = [&] {

@@ -13,6 +13,9 @@
 
 #include "platform/platform.h"
 
+// The library's internal layers, by their short names.
+namespace platform = checklib::internal::platform;
+
 namespace {
 
 class WindowsConsoleScreen : public ::testing::Test {

@@ -16,6 +16,9 @@
 #include "support/child.h"
 #include "support/windows_files.h"
 
+// The library's internal layers, by their short names.
+namespace platform = checklib::internal::platform;
+
 namespace {
 
 // Every byte of an open file, read block by block.

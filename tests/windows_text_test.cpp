@@ -8,6 +8,9 @@
 #include "platform/platform.h"
 #include "platform/windows_text.h"
 
+// The library's internal layers, by their short names.
+namespace platform = checklib::internal::platform;
+
 namespace {
 
 TEST(WindowsText, ConsoleCharactersOfCodePage866) {

@@ -190,6 +190,16 @@ def write_depfile(arguments, one):
         arguments.depfile.write_text(f"{arguments.output}: {depends}\n", encoding="utf-8")
 
 
+# The definitions' first symbol: where two units of a program both hold the
+# definitions, the linker's first "multiple definition" names this one,
+# which says the fix.
+TWO_UNITS_MARK = (
+    "// Defined twice where two units of a program hold the definitions.\n"
+    'extern "C" void checklib_definitions_in_two_units_define_CHECKLIB_DECLARATIONS_ONLY_in_all_but_one();\n'
+    'extern "C" void checklib_definitions_in_two_units_define_CHECKLIB_DECLARATIONS_ONLY_in_all_but_one() {}\n'
+)
+
+
 def make_library(arguments, roots):
     one = OneFile(roots)
     public = arguments.declarations.resolve()
@@ -202,8 +212,10 @@ def make_library(arguments, roots):
     one.lines.append("#endif  // CHECKLIB_ONE_HEADER_DECLARATIONS\n\n")
     one.lines.append("// The library's definitions, in the one unit of a program that does not\n")
     one.lines.append("// define CHECKLIB_DECLARATIONS_ONLY, once.\n")
-    one.lines.append("#if !defined(CHECKLIB_DECLARATIONS_ONLY) && !defined(CHECKLIB_ONE_HEADER_DEFINITIONS)\n")
+    one.lines.append("#if !defined(CHECKLIB_DECLARATIONS_ONLY) && !defined(CHECKLIB_ONE_HEADER_DEFINITIONS) && \\\n")
+    one.lines.append("    !defined(CHECKLIB_INTERNAL_REFUSED)\n")
     one.lines.append("#define CHECKLIB_ONE_HEADER_DEFINITIONS\n")
+    one.lines.append(TWO_UNITS_MARK)
     one.open_branch()
     for condition, files in arguments.section:
         paths = [pathlib.Path(name).resolve() for name in files.split("|") if name]

@@ -15,6 +15,9 @@
 #include "checklib/checklib.h"
 #include "tests/support/x87_state.h"
 
+// The library's internal layers, by their short names.
+namespace arithmetic = checklib::internal::arithmetic;
+
 static_assert(std::numeric_limits<long double>::digits == 64, "long double must be the x87 format");
 
 namespace {

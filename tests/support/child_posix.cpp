@@ -15,6 +15,9 @@
 
 #include "platform/platform.h"
 
+// The library's internal layers, by their short names.
+namespace platform = checklib::internal::platform;
+
 namespace {
 
 void drain(int readEnd[2], std::string* into[2]) {

@@ -22,6 +22,9 @@
 #include "support/child.h"
 #include "support/windows_files.h"
 
+// The library's internal layers, by their short names.
+namespace platform = checklib::internal::platform;
+
 namespace {
 
 constexpr const wchar_t* ChildVariable = L"CHECKER_TEST_CHILD";

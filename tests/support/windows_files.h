@@ -9,6 +9,9 @@
 #include "platform/windows_text.h"
 #include "support/child.h"
 
+// The library's internal layers, by their short names.
+namespace platform = checklib::internal::platform;
+
 // The UTF-16 form of a code page 866 name.
 inline std::wstring wideOf866(const std::string& bytes) {
     std::wstring w;
