@@ -28,9 +28,10 @@
 // protocol's (code page 866), the other judges' are English. The guides:
 // docs/README.md; building (C++20 or later): docs/building.md.
 //
-// Contents: start-up by kind (checkers, validators, interactors); the
-// verdict; comments and context; reals; files, character sets and streams.
-// The private parts come last.
+// Contents: what every kind shares (the verdict; comments and context;
+// reals; files, character sets and streams), then each kind with its
+// start-up (checkers, validators, interactors). The private parts come
+// last.
 #pragma once
 
 // What keeps the header from compiling is said once, and then the whole
@@ -73,110 +74,6 @@
 // headers that the one header brings in with its definitions, whose names
 // a checker cannot take, are listed in docs/library.md, "Names".
 namespace checklib {
-
-// ---------------------------------------------------------------------------
-// Start-up, by kind
-//
-// Each start is the first call of main: the platform's initialisation
-// (break handling, the console, the real arithmetic), then the judge's
-// start-up for the kind, which takes the command line (each argument one
-// name as the system hands it over) and opens the streams. A command line
-// the judge does not give is a Fail with the usage text.
-
-// A program's own options (a tolerance, a validator's flags): given the
-// arguments left, from the first on (count of them), it returns how many of
-// them form one option, or 0 when the first is none, which ends the
-// options. It is asked again after each option while arguments that may be
-// options are left: in a native checker while more than three are (count
-// at least 4), so that the file names are never taken for one; in a
-// validator while any are (count at least 1). It may end the run with Fail
-// for a malformed option. Where each judge puts the options:
-// docs/judges.md.
-using OptionReader = std::size_t (*)(std::size_t count, const std::string_view* arguments);
-
-// --- Checkers
-
-// A checker's start: opens inputStream (the test's input), outputStream
-// (the contestant's output) and answerStream (the jury's answer). A checker
-// without options passes none.
-void startChecking(int argc, char** argv, OptionReader options = nullptr);
-
-// Whether the judge wants the jury's answer read before the contestant's
-// output, so that a broken answer file is a Fail whatever the output holds
-// (judges take that for a broken problem, never a contestant's verdict):
-// true on ICPC, CMS and ejudge; false on the native protocol, whose checkers
-// read in the order they always have. A check that reads one value of each,
-// like the project's checker, reads the answer's first when this is true.
-bool juryAnswerFirst();
-
-// There is no start without the command line: the native start-up alone
-// of earlier versions (startChecking()) needed the platform's
-// initialisation that only the start above does, and so always failed with
-// the usage text. A call of it stops the compilation here: call
-// startChecking(argc, argv) from main.
-void startChecking() = delete;
-
-// --- Validators
-
-// An input validator's start: opens inputStream on the input to validate
-// and reads it strictly (InStream::setStrict); outputStream and answerStream
-// stay closed. From then on, finishCheck(Ok, ...) means valid once the
-// input has been read to its physical end (else it is invalid, "expected
-// the end of the file, found ..." where the reading stopped); WrongAnswer
-// and PresentationError mean invalid, as does every failure of a reader on
-// inputStream but a read error; Fail, the invalid codes and partial credit
-// are a failure of the validator. An argument that the options do not take
-// is handled as the judge does (docs/judges.md). CMS runs no input
-// validators: the CMS library lacks this, and with CHECKLIB_PROTOCOL_CMS a
-// call of it does not compile.
-#if defined(CHECKLIB_PROTOCOL_CMS) && (defined(__GNUC__) || defined(__clang__))
-__attribute__((error("CMS runs no input validators: build the validator with CHECKLIB_PROTOCOL_ICPC, "
-                     "CHECKLIB_PROTOCOL_EJUDGE or the native protocol")))
-#endif
-void startValidating(int argc, char** argv, OptionReader options = nullptr);
-
-// --- Interactors
-
-// An interactor's start. An interactor talks with the contestant's program
-// while it runs: inputStream is the test's input, answerStream the jury's
-// answer where the judge gives one (else a stream at its end), and
-// outputStream the contestant's output, read as it arrives with every
-// reader and the output role's verdicts; it writes with toContestant and
-// ends with finishCheck or finishPartialCredit as a checker does. A reader
-// never waits for more than the reply it reads: one that has passed a line
-// end (readLine, a number at the end of its line) takes the next byte only
-// when the interactor reads on, so before that cur may be a blank that
-// stands for what is still to come (no byte of the output; the readers pass
-// over it, a character-level reader sees one blank). Options are read on
-// ICPC alone. How each judge connects the two programs: docs/judges.md.
-void startInteracting(int argc, char** argv, OptionReader options = nullptr);
-
-// The bytes to the contestant's program. They are kept in a buffer of the
-// library and written before every read that waits for the contestant's
-// output and at every way out, so that no dialogue can stall on a missing
-// flush. Where standard output is the contestant's input (every judge but
-// CMS) they share the C stream's buffer with what the interactor prints
-// there itself (printf, std::cout), so the contestant reads all of it in
-// the order it was written; only std::cout after
-// std::ios::sync_with_stdio(false) keeps a buffer of its own, to be flushed
-// (std::flush) before the next toContestant or printf. A write that fails (the
-// contestant has closed its input or ended) is no failure and ends nothing:
-// it is remembered, nothing more is sent, and the dialogue goes on to the
-// verdict; the next read meets the end of the contestant's output. Outside
-// an interactor the text is dropped.
-void toContestant(std::string_view text);
-
-// True once a write to the contestant's program has failed: it has closed
-// its input.
-bool contestantInputClosed();
-
-// The verdict of an interactor: finishCheck and finishPartialCredit as in a
-// checker. What the interactor wrote goes out first and the contestant's
-// input is closed. "Extra output" (an Ok become a PresentationError) means
-// bytes other than blanks that the contestant sent after the last reply the
-// interactor read: its output is read on only while it comes, at most
-// 100 ms of silence and 1 s in all, so a contestant that stays silent or
-// sleeps is not waited for.
 
 // ---------------------------------------------------------------------------
 // The verdict
@@ -892,6 +789,110 @@ constexpr bool equalIgnoringCase(std::string_view a, std::string_view b) {
 // Opens the named file for reading and writing and returns its length; ends
 // the run with Fail and "Ошибка открытия файла " and the name when it cannot.
 std::int64_t fileSizeOf(const FileName& fileName);
+
+// ---------------------------------------------------------------------------
+// The kinds of program, each with its start-up
+//
+// Each start is the first call of main: the platform's initialisation
+// (break handling, the console, the real arithmetic), then the judge's
+// start-up for the kind, which takes the command line (each argument one
+// name as the system hands it over) and opens the streams. A command line
+// the judge does not give is a Fail with the usage text.
+
+// A program's own options (a tolerance, a validator's flags): given the
+// arguments left, from the first on (count of them), it returns how many of
+// them form one option, or 0 when the first is none, which ends the
+// options. It is asked again after each option while arguments that may be
+// options are left: in a native checker while more than three are (count
+// at least 4), so that the file names are never taken for one; in a
+// validator while any are (count at least 1). It may end the run with Fail
+// for a malformed option. Where each judge puts the options:
+// docs/judges.md.
+using OptionReader = std::size_t (*)(std::size_t count, const std::string_view* arguments);
+
+// --- Checkers
+
+// A checker's start: opens inputStream (the test's input), outputStream
+// (the contestant's output) and answerStream (the jury's answer). A checker
+// without options passes none.
+void startChecking(int argc, char** argv, OptionReader options = nullptr);
+
+// Whether the judge wants the jury's answer read before the contestant's
+// output, so that a broken answer file is a Fail whatever the output holds
+// (judges take that for a broken problem, never a contestant's verdict):
+// true on ICPC, CMS and ejudge; false on the native protocol, whose checkers
+// read in the order they always have. A check that reads one value of each,
+// like the project's checker, reads the answer's first when this is true.
+bool juryAnswerFirst();
+
+// There is no start without the command line: the native start-up alone
+// of earlier versions (startChecking()) needed the platform's
+// initialisation that only the start above does, and so always failed with
+// the usage text. A call of it stops the compilation here: call
+// startChecking(argc, argv) from main.
+void startChecking() = delete;
+
+// --- Validators
+
+// An input validator's start: opens inputStream on the input to validate
+// and reads it strictly (InStream::setStrict); outputStream and answerStream
+// stay closed. From then on, finishCheck(Ok, ...) means valid once the
+// input has been read to its physical end (else it is invalid, "expected
+// the end of the file, found ..." where the reading stopped); WrongAnswer
+// and PresentationError mean invalid, as does every failure of a reader on
+// inputStream but a read error; Fail, the invalid codes and partial credit
+// are a failure of the validator. An argument that the options do not take
+// is handled as the judge does (docs/judges.md). CMS runs no input
+// validators: the CMS library lacks this, and with CHECKLIB_PROTOCOL_CMS a
+// call of it does not compile.
+#if defined(CHECKLIB_PROTOCOL_CMS) && (defined(__GNUC__) || defined(__clang__))
+__attribute__((error("CMS runs no input validators: build the validator with CHECKLIB_PROTOCOL_ICPC, "
+                     "CHECKLIB_PROTOCOL_EJUDGE or the native protocol")))
+#endif
+void startValidating(int argc, char** argv, OptionReader options = nullptr);
+
+// --- Interactors
+
+// An interactor's start. An interactor talks with the contestant's program
+// while it runs: inputStream is the test's input, answerStream the jury's
+// answer where the judge gives one (else a stream at its end), and
+// outputStream the contestant's output, read as it arrives with every
+// reader and the output role's verdicts; it writes with toContestant and
+// ends with finishCheck or finishPartialCredit as a checker does. A reader
+// never waits for more than the reply it reads: one that has passed a line
+// end (readLine, a number at the end of its line) takes the next byte only
+// when the interactor reads on, so before that cur may be a blank that
+// stands for what is still to come (no byte of the output; the readers pass
+// over it, a character-level reader sees one blank). Options are read on
+// ICPC alone. How each judge connects the two programs: docs/judges.md.
+void startInteracting(int argc, char** argv, OptionReader options = nullptr);
+
+// The bytes to the contestant's program. They are kept in a buffer of the
+// library and written before every read that waits for the contestant's
+// output and at every way out, so that no dialogue can stall on a missing
+// flush. Where standard output is the contestant's input (every judge but
+// CMS) they share the C stream's buffer with what the interactor prints
+// there itself (printf, std::cout), so the contestant reads all of it in
+// the order it was written; only std::cout after
+// std::ios::sync_with_stdio(false) keeps a buffer of its own, to be flushed
+// (std::flush) before the next toContestant or printf. A write that fails (the
+// contestant has closed its input or ended) is no failure and ends nothing:
+// it is remembered, nothing more is sent, and the dialogue goes on to the
+// verdict; the next read meets the end of the contestant's output. Outside
+// an interactor the text is dropped.
+void toContestant(std::string_view text);
+
+// True once a write to the contestant's program has failed: it has closed
+// its input.
+bool contestantInputClosed();
+
+// The verdict of an interactor: finishCheck and finishPartialCredit as in a
+// checker. What the interactor wrote goes out first and the contestant's
+// input is closed. "Extra output" (an Ok become a PresentationError) means
+// bytes other than blanks that the contestant sent after the last reply the
+// interactor read: its output is read on only while it comes, at most
+// 100 ms of silence and 1 s in all, so a contestant that stays silent or
+// sleeps is not waited for.
 
 // ---------------------------------------------------------------------------
 // The private part: commentOf's parts, inline
