@@ -5,11 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-#include <immintrin.h>
-#endif
-
-#include "checklib/avx2_available.h"
+#include "checklib/byte_vectors.h"
 #include "checklib/library_texts.h"
 #include "checklib/platform_name.h"
 #include "checklib/run_state.h"
@@ -239,7 +235,7 @@ const unsigned char* skipByTable(const CharSet& set, const unsigned char* p, con
 // Runs shorter than this, as between two tokens, are left to the table.
 constexpr std::ptrdiff_t ShortRun = 16;
 
-#if defined(__GNUC__)
+#if defined(CHECKLIB_INTERNAL_BYTE_VECTORS)
 
 using Members = unsigned char[CharSet::ListCapacity];
 
@@ -262,34 +258,16 @@ bool blockMembers(const CharSet& set, Members& members) {
 template <typename Bytes>
 [[gnu::always_inline]] inline const unsigned char* skipBlocksOf(const Members& members, const unsigned char* p,
                                                                  const unsigned char* limit) {
-    constexpr std::ptrdiff_t Width = sizeof(Bytes);
-    constexpr std::ptrdiff_t BlockSize = 4 * Width;
     static_assert(CharSet::ListCapacity == 4);
-
     Bytes member[4];
-    for (int i = 0; i < 4; ++i) std::memset(&member[i], members[i], sizeof member[i]);
-    while (limit - p >= BlockSize) {
-        Bytes all = ~Bytes{};
-        for (std::ptrdiff_t offset = 0; offset < BlockSize; offset += Width) {
-            Bytes bytes;
-            std::memcpy(&bytes, p + offset, sizeof bytes);
-            all &= reinterpret_cast<Bytes>((bytes == member[0]) | (bytes == member[1]) | (bytes == member[2]) |
-                                           (bytes == member[3]));
-        }
-        std::uint64_t words[Width / 8];
-        std::memcpy(words, &all, sizeof words);
-        std::uint64_t every = ~std::uint64_t{0};
-        for (std::uint64_t word : words) every &= word;
-        if (every != ~std::uint64_t{0}) break;
-        p += BlockSize;
-    }
-    return p;
+    for (int i = 0; i < 4; ++i) fill(member[i], members[i]);
+    return passBlocks<Bytes>(p, limit, [&](const Bytes& bytes, Bytes& lanes) __attribute__((always_inline)) {
+        lanes &= reinterpret_cast<Bytes>((bytes == member[0]) | (bytes == member[1]) | (bytes == member[2]) |
+                                         (bytes == member[3]));
+    });
 }
 
-typedef unsigned char Bytes16 __attribute__((vector_size(16)));
-
-#if defined(__x86_64__) || defined(__i386__)
-typedef unsigned char Bytes32 __attribute__((vector_size(32)));
+#if defined(CHECKLIB_INTERNAL_AVX2)
 
 // Members below 128 whose low four bits all differ, as the blanks' do
 // (9, 10, 13 and 32), are each the one byte with its low four bits in a
@@ -324,12 +302,13 @@ bool nibbleTable(const Members& members, unsigned char (&table)[16]) {
     }
     return p;
 }
+
 #endif
 
 const unsigned char* skipBlocks(const CharSet& set, const unsigned char* p, const unsigned char* limit) {
     Members members;
     if (!blockMembers(set, members)) return p;
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(CHECKLIB_INTERNAL_AVX2)
     if (avx2Available()) return skipBlocksAvx2(members, p, limit);
 #endif
     return skipBlocksOf<Bytes16>(members, p, limit);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "checklib/byte_vectors.h"
 #include "checklib/checklib.h"
 #include "checklib/run_state.h"
 #include "checklib/library_texts.h"
@@ -36,9 +37,7 @@ const unsigned char* stopByTable(const CharSet& stop, const unsigned char* p, co
 // Tokens shorter than this, the most, are left to the table.
 constexpr std::ptrdiff_t ShortTokenRun = 16;
 
-#if defined(__GNUC__)
-
-typedef unsigned char StopVector __attribute__((vector_size(16)));
+#if defined(CHECKLIB_INTERNAL_BYTE_VECTORS)
 
 // The bytes that stop a token: the listed members of the set and, with
 // at26, 26, five at most, the first repeated where there are fewer. False
@@ -59,39 +58,27 @@ bool stopValues(const CharSet& stop, bool at26, unsigned char (&values)[5]) {
 }
 
 // Passes over the whole blocks from p on that hold no stop.
-const unsigned char* passBlocks(const CharSet& stop, const unsigned char* p, const unsigned char* limit, bool at26) {
-    constexpr std::ptrdiff_t Width = sizeof(StopVector);
-    constexpr std::ptrdiff_t BlockSize = 4 * Width;
+const unsigned char* stopBlocks(const CharSet& stop, const unsigned char* p, const unsigned char* limit, bool at26) {
     unsigned char values[5];
     if (!stopValues(stop, at26, values)) return p;
-    StopVector value[5];
-    for (int i = 0; i < 5; ++i) std::memset(&value[i], values[i], sizeof value[i]);
-    while (limit - p >= BlockSize) {
-        StopVector any = StopVector{};
-        for (std::ptrdiff_t offset = 0; offset < BlockSize; offset += Width) {
-            StopVector bytes;
-            std::memcpy(&bytes, p + offset, sizeof bytes);
-            any |= reinterpret_cast<StopVector>((bytes == value[0]) | (bytes == value[1]) | (bytes == value[2]) |
-                                             (bytes == value[3]) | (bytes == value[4]));
-        }
-        std::uint64_t words[2];
-        std::memcpy(words, &any, sizeof words);
-        if ((words[0] | words[1]) != 0) break;
-        p += BlockSize;
-    }
-    return p;
+    Bytes16 value[5];
+    for (int i = 0; i < 5; ++i) fill(value[i], values[i]);
+    return passBlocks<Bytes16>(p, limit, [&](const Bytes16& bytes, Bytes16& lanes) __attribute__((always_inline)) {
+        lanes &= ~reinterpret_cast<Bytes16>((bytes == value[0]) | (bytes == value[1]) | (bytes == value[2]) |
+                                            (bytes == value[3]) | (bytes == value[4]));
+    });
 }
 
 #else
 
-const unsigned char* passBlocks(const CharSet&, const unsigned char* p, const unsigned char*, bool) { return p; }
+const unsigned char* stopBlocks(const CharSet&, const unsigned char* p, const unsigned char*, bool) { return p; }
 
 #endif
 
 const unsigned char* findStop(const CharSet& stop, const unsigned char* p, const unsigned char* limit, bool at26) {
     const unsigned char* start = stopByTable(stop, p, limit - p > ShortTokenRun ? p + ShortTokenRun : limit, at26);
     if (start - p < ShortTokenRun) return start;
-    return stopByTable(stop, passBlocks(stop, start, limit, at26), limit, at26);
+    return stopByTable(stop, stopBlocks(stop, start, limit, at26), limit, at26);
 }
 
 // The text for a token or line beyond memory, naming the stream's file.

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "checklib/avx2_available.h"
+#include "checklib/byte_vectors.h"
 #include "checklib/checklib.h"
 #include "checklib/run_state.h"
 
@@ -125,7 +125,7 @@ const unsigned char* membersByTable(const CharSet& set, const unsigned char* p, 
 // Runs shorter than this, the most, are left to the table.
 constexpr std::ptrdiff_t ShortMemberRun = 16;
 
-#if defined(__GNUC__)
+#if defined(CHECKLIB_INTERNAL_BYTE_VECTORS)
 
 // A word of 10^8 letters should cost little more than reading it. Past its
 // first bytes a run is passed over in blocks of four vectors, each byte
@@ -133,7 +133,6 @@ constexpr std::ptrdiff_t ShortMemberRun = 16;
 // unsigned); a set of more ranges is left to the table. Where the compiler
 // targets x86 and the processor has AVX2 (asked only once a run is this
 // long), vectors of 32 bytes halve the cost.
-typedef unsigned char RunVector __attribute__((vector_size(16)));
 constexpr int MaxRanges = 4;
 
 struct Ranges {
@@ -172,30 +171,16 @@ bool rangesOf(const CharSet& set, bool at26, Ranges& ranges) {
 template <int Count, typename Bytes>
 [[gnu::always_inline]] inline const unsigned char* rangeBlocks(const Ranges& ranges, const unsigned char* p,
                                                                 const unsigned char* limit) {
-    constexpr std::ptrdiff_t Width = sizeof(Bytes);
-    constexpr std::ptrdiff_t BlockSize = 4 * Width;
     Bytes low[Count], span[Count];
     for (int i = 0; i < Count; ++i) {
-        std::memset(&low[i], ranges.low[i], sizeof low[i]);
-        std::memset(&span[i], ranges.span[i], sizeof span[i]);
+        fill(low[i], ranges.low[i]);
+        fill(span[i], ranges.span[i]);
     }
-    while (limit - p >= BlockSize) {
-        Bytes all = ~Bytes{};
-        for (std::ptrdiff_t offset = 0; offset < BlockSize; offset += Width) {
-            Bytes bytes;
-            std::memcpy(&bytes, p + offset, sizeof bytes);
-            Bytes in = reinterpret_cast<Bytes>((Bytes)(bytes - low[0]) <= span[0]);
-            for (int i = 1; i < Count; ++i) in |= reinterpret_cast<Bytes>((Bytes)(bytes - low[i]) <= span[i]);
-            all &= in;
-        }
-        std::uint64_t words[Width / 8];
-        std::memcpy(words, &all, sizeof words);
-        std::uint64_t every = ~std::uint64_t{0};
-        for (std::uint64_t word : words) every &= word;
-        if (every != ~std::uint64_t{0}) break;
-        p += BlockSize;
-    }
-    return p;
+    return passBlocks<Bytes>(p, limit, [&](const Bytes& bytes, Bytes& lanes) __attribute__((always_inline)) {
+        Bytes in = reinterpret_cast<Bytes>((Bytes)(bytes - low[0]) <= span[0]);
+        for (int i = 1; i < Count; ++i) in |= reinterpret_cast<Bytes>((Bytes)(bytes - low[i]) <= span[i]);
+        lanes &= in;
+    });
 }
 
 template <typename Bytes>
@@ -213,39 +198,37 @@ template <typename Bytes>
     }
 }
 
-#if defined(__x86_64__) || defined(__i386__)
-typedef unsigned char RunVector32 __attribute__((vector_size(32)));
-
+#if defined(CHECKLIB_INTERNAL_AVX2)
 [[gnu::target("avx2")]] const unsigned char* rangeBlocksAvx2(const Ranges& ranges, const unsigned char* p,
                                                              const unsigned char* limit) {
-    return rangeBlocksOf<RunVector32>(ranges, p, limit);
+    return rangeBlocksOf<Bytes32>(ranges, p, limit);
 }
 #endif
 
 const unsigned char* memberBlocks(const CharSet& set, const unsigned char* p, const unsigned char* limit, bool at26) {
     Ranges ranges;
-    if (limit - p < static_cast<std::ptrdiff_t>(4 * sizeof(RunVector)) || !rangesOf(set, at26, ranges)) return p;
-#if defined(__x86_64__) || defined(__i386__)
+    if (limit - p < static_cast<std::ptrdiff_t>(4 * sizeof(Bytes16)) || !rangesOf(set, at26, ranges)) return p;
+#if defined(CHECKLIB_INTERNAL_AVX2)
     if (avx2Available()) return rangeBlocksAvx2(ranges, p, limit);
 #endif
-    return rangeBlocksOf<RunVector>(ranges, p, limit);
+    return rangeBlocksOf<Bytes16>(ranges, p, limit);
 }
 
 // The line feeds in [p, end).
 std::int64_t lineFeeds(const unsigned char* p, const unsigned char* end) {
     std::int64_t count = 0;
-    RunVector feed;
-    std::memset(&feed, '\n', sizeof feed);
-    while (end - p >= static_cast<std::ptrdiff_t>(sizeof(RunVector))) {
+    Bytes16 feed;
+    fill(feed, '\n');
+    while (end - p >= static_cast<std::ptrdiff_t>(sizeof(Bytes16))) {
         // Up to 255 vectors add into bytes that cannot overflow.
-        RunVector sum = RunVector{};
-        for (int i = 0; i < 255 && end - p >= static_cast<std::ptrdiff_t>(sizeof(RunVector)); ++i) {
-            RunVector bytes;
-            std::memcpy(&bytes, p, sizeof bytes);
-            sum -= reinterpret_cast<RunVector>(bytes == feed);
-            p += sizeof(RunVector);
+        Bytes16 sum = Bytes16{};
+        for (int i = 0; i < 255 && end - p >= static_cast<std::ptrdiff_t>(sizeof(Bytes16)); ++i) {
+            Bytes16 bytes;
+            load(bytes, p);
+            sum -= reinterpret_cast<Bytes16>(bytes == feed);
+            p += sizeof(Bytes16);
         }
-        for (unsigned char lane : reinterpret_cast<unsigned char(&)[sizeof(RunVector)]>(sum)) count += lane;
+        count += static_cast<std::int64_t>(laneSum(sum));
     }
     for (; p != end; ++p) count += *p == '\n';
     return count;

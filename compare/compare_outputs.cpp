@@ -4,7 +4,6 @@
 // streams are read to their physical ends: a byte 26 is a token byte.
 #include "compare/compare_outputs.h"
 
-#include <bit>
 #include <cstring>
 
 #include "compare/decimal_scanner.h"
@@ -40,25 +39,13 @@ constexpr struct TokenEnds {
     }
 } TokenEnd;
 
-#if defined(__GNUC__)
-typedef unsigned char Bytes16 __attribute__((vector_size(16)));
-
+#if defined(CHECKLIB_INTERNAL_BYTE_VECTORS)
 // The first of 16 bytes at p that ends a token, or 16.
 [[gnu::always_inline]] inline int firstTokenEnd(const unsigned char* p) {
-    Bytes16 bytes;
-    std::memcpy(&bytes, p, sizeof bytes);
-    // Whitespace is the blank and 9 to 13.
-    Bytes16 ends = reinterpret_cast<Bytes16>((bytes == ' ') | ((bytes - '\t') < 5));
-    std::uint64_t words[2];
-    std::memcpy(words, &ends, sizeof words);
-    if constexpr (std::endian::native == std::endian::little) {
-        if (words[0] != 0) return std::countr_zero(words[0]) / 8;
-        if (words[1] != 0) return 8 + std::countr_zero(words[1]) / 8;
-    } else {
-        if (words[0] != 0) return std::countl_zero(words[0]) / 8;
-        if (words[1] != 0) return 8 + std::countl_zero(words[1]) / 8;
-    }
-    return 16;
+    checklib::internal::Bytes16 bytes, ends;
+    checklib::internal::load(bytes, p);
+    whitespaceLanes(bytes, ends);
+    return checklib::internal::firstSet(ends);
 }
 #endif
 
@@ -66,7 +53,7 @@ Piece pieceOf(const InStream& stream) {
     const unsigned char* start = stream.buffered() - 1;  // cur
     const unsigned char* end = stream.bufferedEnd();
     const unsigned char* p = start + 1;
-#if defined(__GNUC__)
+#if defined(CHECKLIB_INTERNAL_BYTE_VECTORS)
     // Tokens are mostly short: 16 bytes at a time while the buffer has them.
     while (end - p >= 16) {
         int stop = firstTokenEnd(p);
@@ -220,7 +207,7 @@ constexpr int ShortToken = 32;
 // The length of the token at p, or ShortToken when it is longer; the 32
 // bytes from p must be readable.
 int shortTokenLength(const unsigned char* p) {
-#if defined(__GNUC__)
+#if defined(CHECKLIB_INTERNAL_BYTE_VECTORS)
     int length = firstTokenEnd(p);
     return length < 16 ? length : 16 + firstTokenEnd(p + 16);
 #else

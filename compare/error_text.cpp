@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "compare/digit_sum.h"
-#include "compare/wide_integer.h"
+#include "compare/decision_arithmetic.h"
 
 namespace compare {
 

@@ -14,7 +14,7 @@
 
 #include "compare/digit_sum.h"
 #include "compare/powers_of_ten.h"
-#include "compare/wide_integer.h"
+#include "compare/decision_arithmetic.h"
 
 namespace compare {
 

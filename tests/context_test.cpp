@@ -9,35 +9,15 @@
 
 #include "checklib/checklib.h"
 #include "checklib/cp866_text.h"
-#include "platform/platform.h"
 #include "support/child.h"
+#include "support/console_text.h"
 
 // The library's internal layers, by their short names.
-namespace platform = checklib::internal::platform;
 using checklib::internal::cp866;
 
 namespace {
 
 std::string str(std::string_view text) { return std::string(text); }
-
-// What the console shows for code page 866 text.
-std::string utf8Of866(std::string_view text) {
-    std::string out;
-    for (unsigned char byte : text) {
-        char32_t c = platform::unicodeOf866(byte);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
 
 // The streams over bytes in memory, each with its own name.
 std::string outputBytes, answerBytes;
@@ -192,7 +172,7 @@ TEST(Context, CutWithTheCommentAt255Bytes) {
         std::string comment = (context.substr(0, 255) + ": " + message + " (ans.txt)").substr(0, 255);
         std::string line = (" " + comment + " \r\n").substr(0, 255);
         EXPECT_EQ(result.exitCode, 5);
-        EXPECT_EQ(result.console, utf8Of866(str(cp866("ОШИБКА")) + line));
+        EXPECT_EQ(result.console, shownOnConsole(str(cp866("ОШИБКА")) + line));
     }
 }
 

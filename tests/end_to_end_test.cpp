@@ -21,71 +21,31 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "checklib/cp866_text.h"
-#include "platform/platform.h"
 #include "support/child.h"
+#include "support/console_text.h"
+#include "support/program_run.h"
 
 // The library's internal layers, by their short names.
-namespace platform = checklib::internal::platform;
 using checklib::internal::cp866;
 
 namespace {
 
-struct CheckerRun {
-    int exitCode = -1;
-    std::string console;
-    std::string output;
-};
+using CheckerRun = ProgramRun;
 
-std::vector<std::string> words(const char* text) {
-    std::vector<std::string> result;
-    std::istringstream in(text == nullptr ? "" : text);
-    for (std::string w; in >> w;) result.push_back(w);
-    return result;
-}
-
-// The command that starts the checker with the arguments.
-std::vector<std::string> checkerCommand(const std::vector<std::string>& arguments) {
+// The checker's file.
+std::string checkerFile() {
     const char* checker = std::getenv("CHECKER");
-    std::vector<std::string> command = words(std::getenv("CHECKER_RUNNER"));
-    command.push_back(checker == nullptr ? "checker" : checker);
-    command.insert(command.end(), arguments.begin(), arguments.end());
-    return command;
+    return checker == nullptr ? "checker" : checker;
 }
 
 // Runs the checker in directory with the arguments.
 CheckerRun runChecker(const std::string& directory, const std::vector<std::string>& arguments) {
-    std::vector<std::string> command = checkerCommand(arguments);
-
-    TempDir capture;
-    std::string errPath = capture.file("stderr"), outPath = capture.file("stdout");
-    pid_t pid = fork();
-    if (pid == 0) {
-        int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        int in = open("/dev/null", O_RDONLY);
-        if (err < 0 || out < 0 || in < 0 || chdir(directory.c_str()) != 0) _exit(120);
-        dup2(in, 0);
-        dup2(out, 1);
-        dup2(err, 2);
-        std::vector<char*> argv;
-        for (std::string& c : command) argv.push_back(c.data());
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(121);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    CheckerRun run;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
-    run.console = readFileBytes(errPath);
-    run.output = readFileBytes(outPath);
-    return run;
+    return runProgram(checkerFile(), arguments, directory);
 }
 
 constexpr const char* Missing = nullptr;
@@ -135,15 +95,6 @@ const Case Cases[] = {
     {"malformed answer", "5\n", "five\n", 5, Fail, instead("five") + " (ans.txt)"},
 };
 
-// What the console shows of a code page 866 text (its table has tests of
-// its own).
-std::string shown(const std::string& cp866Text) {
-    std::string utf8;
-    char cell[3];
-    for (unsigned char c : cp866Text) utf8.append(cell, platform::utf8Of866(c, cell));
-    return utf8;
-}
-
 void prepare(const TempDir& dir, const Case& c, bool withInput) {
     if (withInput) writeFileBytes(dir.file("in.txt"), "1 2\n");
     if (c.output != Missing) writeFileBytes(dir.file("out.txt"), c.output);
@@ -158,7 +109,7 @@ TEST(EndToEnd, VerdictsOnTheConsole) {
             prepare(dir, c, withInput);
             CheckerRun r = runChecker(dir.path(), {"in.txt", "out.txt", "ans.txt"});
             EXPECT_EQ(r.exitCode, c.number);
-            EXPECT_EQ(r.console, shown(c.description) + " " + shown(c.comment) + " \r\n");
+            EXPECT_EQ(r.console, shownOnConsole(c.description) + " " + shownOnConsole(c.comment) + " \r\n");
             EXPECT_EQ(r.output, "");
         }
     }
@@ -175,7 +126,7 @@ TEST(EndToEnd, VerdictsInTheResultFile) {
         if (c.number == 5) {
             // A failure never writes the result file and always shows on the console.
             EXPECT_EQ(r.exitCode, 5);
-            EXPECT_EQ(r.console, shown(c.description) + " " + shown(c.comment) + " \r\n");
+            EXPECT_EQ(r.console, shownOnConsole(c.description) + " " + shownOnConsole(c.comment) + " \r\n");
             EXPECT_EQ(readFileBytes(dir.file("res.txt")), "old content that must go\r\n");
         } else {
             EXPECT_EQ(r.exitCode, 0);
@@ -359,7 +310,7 @@ void collect(pid_t pid, int err, int out, CheckerRun& run) {
 // own handling of them shows.
 CheckerRun runCheckerWith(const std::string& directory, const std::vector<std::string>& arguments,
                           const RunSetup& setup) {
-    std::vector<std::string> command = checkerCommand(arguments);
+    std::vector<std::string> command = programCommand(checkerFile(), arguments);
     int err[2], out[2];
     if (pipe2(err, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) std::abort();
     if (setup.consoleWithoutReader) close(err[0]);
@@ -502,7 +453,7 @@ TEST(EndToEnd, FilesOf2GiBAndMore) {
             CheckerRun r = runChecker(dir.path(), {"in.txt", "out.txt", "ans.txt"});
             if (largeOutput) {
                 EXPECT_EQ(r.exitCode, 2);
-                EXPECT_EQ(r.console, shown(Pe) + " " + shown(Extra) + " \r\n");
+                EXPECT_EQ(r.console, shownOnConsole(Pe) + " " + shownOnConsole(Extra) + " \r\n");
             } else {
                 EXPECT_EQ(r.exitCode, 0);
                 EXPECT_EQ(r.console, "ok  \r\n");

@@ -13,23 +13,22 @@
 // standard output and standard error.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <map>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "support/child.h"
+#include "support/pipe_feeder.h"
+#include "support/program_run.h"
 
 namespace {
 
@@ -39,13 +38,6 @@ namespace {
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
     return value == nullptr ? "" : value;
-}
-
-std::vector<std::string> words(const std::string& text) {
-    std::vector<std::string> result;
-    std::istringstream in(text);
-    for (std::string w; in >> w;) result.push_back(w);
-    return result;
 }
 
 // The program's file, CHECKER_PROGRAMS/<name><CHECKER_PROGRAM_SUFFIX>, as a full path (the
@@ -95,12 +87,6 @@ struct Call {
     std::vector<int> closed;               // standard descriptors closed, as by <&- >&- 2>&-
 };
 
-struct ProgramRun {
-    int exitCode = -1;
-    std::string output;  // standard output
-    std::string error;   // standard error
-};
-
 ProgramRun run(const Call& call) {
     TempDir capture;
     std::string program = programFile(call.program);
@@ -108,6 +94,7 @@ ProgramRun run(const Call& call) {
         ADD_FAILURE() << "no program " << program;
         return {};
     }
+    RunSetting setting;
     if (call.unprivileged) {
         // A copy that nobody may run, wherever the build lies.
         chmod(capture.path().c_str(), 0755);
@@ -115,74 +102,26 @@ ProgramRun run(const Call& call) {
         std::filesystem::copy_file(program, copy);
         chmod(copy.c_str(), 0755);
         program = copy;
+        if (isRoot()) {
+            setting.prefix = {"setpriv", "--reuid=" + std::to_string(Nobody), "--regid=" + std::to_string(Nobody),
+                              "--clear-groups"};
+        }
     }
-    std::vector<std::string> command;
-    if (call.unprivileged && isRoot()) {
-        command = {"setpriv", "--reuid=" + std::to_string(Nobody), "--regid=" + std::to_string(Nobody),
-                   "--clear-groups"};
-    }
-    for (const std::string& w : words(environment("CHECKER_RUNNER"))) command.push_back(w);
-    command.push_back(program);
-    command.insert(command.end(), call.arguments.begin(), call.arguments.end());
-
-    std::string errPath = capture.file("stderr"), outPath = capture.file("stdout"), inPath = capture.file("stdin");
+    // A pipe is filled by a process of its own, so that a large input never
+    // waits on a reader that has stopped.
+    std::optional<PipeFeeder> feeder;
     if (call.input == Input::File) {
-        writeFileBytes(inPath, call.inputBytes);
-        chmod(inPath.c_str(), 0444);
+        setting.standardInput = capture.file("stdin");
+        writeFileBytes(setting.standardInput, call.inputBytes);
+        chmod(setting.standardInput.c_str(), 0444);
+    } else if (call.input == Input::Pipe) {
+        feeder.emplace(call.inputBytes, PipeFeeder::Whole{});
+        setting.standardInput = feeder->path();
     }
-    int pipeEnds[2] = {-1, -1};
-    if (call.input == Input::Pipe && pipe(pipeEnds) != 0) std::abort();
-
-    pid_t pid = fork();
-    if (pid == 0) {
-        int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        int in = call.input == Input::Pipe ? pipeEnds[0]
-                                           : open(call.input == Input::File ? inPath.c_str() : "/dev/null", O_RDONLY);
-        if (!call.outputFile.empty()) out = open(call.outputFile.c_str(), O_WRONLY);
-        if (err < 0 || out < 0 || in < 0 || chdir(call.directory.c_str()) != 0) _exit(120);
-        if (call.input == Input::Pipe) close(pipeEnds[1]);
-        dup2(in, 0);
-        dup2(out, 1);
-        dup2(err, 2);
-        for (int fd : {in, out, err}) {
-            if (fd > 2) close(fd);
-        }
-        for (int fd : call.closed) close(fd);
-        for (const std::string& setting : call.environment) putenv(const_cast<char*>(setting.c_str()));
-        std::vector<char*> argv;
-        for (std::string& c : command) argv.push_back(c.data());
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(121);
-    }
-    if (call.input == Input::Pipe) {
-        // The writer is a process of its own, so that a large input never
-        // waits on a reader that has stopped.
-        close(pipeEnds[0]);
-        pid_t writer = fork();
-        if (writer == 0) {
-            signal(SIGPIPE, SIG_IGN);
-            const char* p = call.inputBytes.data();
-            std::size_t left = call.inputBytes.size();
-            while (left > 0) {
-                ssize_t n = write(pipeEnds[1], p, left);
-                if (n <= 0) break;
-                p += n;
-                left -= static_cast<std::size_t>(n);
-            }
-            _exit(0);
-        }
-        close(pipeEnds[1]);
-        waitpid(writer, nullptr, 0);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ProgramRun result;
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
-    result.output = readFileBytes(outPath);
-    result.error = readFileBytes(errPath);
-    return result;
+    setting.outputFile = call.outputFile;
+    setting.environment = call.environment;
+    setting.closed = call.closed;
+    return runProgram(program, call.arguments, call.directory, setting);
 }
 
 // The names in a folder, sorted.
@@ -327,7 +266,7 @@ TEST(Icpc, Verdicts) {
             EXPECT_EQ(r.run.exitCode, c.exitCode);
             EXPECT_EQ(r.feedback, withAnswer(c.feedback, dir.file("data/secret/1.ans")));  // never a score.txt
             EXPECT_EQ(r.run.output, "");
-            EXPECT_EQ(r.run.error, "");
+            EXPECT_EQ(r.run.console, "");
         }
     }
 }
@@ -340,7 +279,7 @@ TEST(Icpc, FailuresWithoutAFeedbackDir) {
     // standard error.
     ProgramRun usage = run({"checker-icpc", {dir.file("1.in"), dir.file("1.ans")}, dir.path(), Input::File, "5\n"});
     EXPECT_EQ(usage.exitCode, 1);
-    EXPECT_EQ(usage.error, "checker failure: usage: " + shownName("checker-icpc") +
+    EXPECT_EQ(usage.console, "checker failure: usage: " + shownName("checker-icpc") +
                                " <input> <answer> <feedback dir> [arguments] < team output\n");
     EXPECT_EQ(usage.output, "");
 }
@@ -375,7 +314,7 @@ TEST(Icpc, FeedbackDirThatCannotServe) {
             call.unprivileged = c.unprivileged;
             ProgramRun r = run(call);
             EXPECT_EQ(r.exitCode, 1);
-            EXPECT_EQ(r.error,
+            EXPECT_EQ(r.console,
                       "checker failure: cannot write in the feedback dir " + dir.file(c.name) + ": " + c.reason + "\n");
             EXPECT_EQ(r.output, "");
             EXPECT_EQ(filesIn(dir.file("locked")), std::vector<std::string>{});
@@ -407,7 +346,7 @@ TEST(Icpc, ReadOnlyFilesAsAnUnprivilegedUser) {
     call.unprivileged = true;
     ProgramRun r = run(call);
     EXPECT_EQ(r.exitCode, 43);
-    EXPECT_EQ(r.error, "");
+    EXPECT_EQ(r.console, "");
     EXPECT_EQ(readFileBytes(dir.file("feedback/judgemessage.txt")), "wrong answer\n");
 }
 
@@ -461,7 +400,7 @@ TEST(Icpc, VerdictProbe) {
         IcpcRun r = runIcpc("verdict-probe-icpc", dir, c.teamOutput, "", c.flags, Input::Pipe);
         EXPECT_EQ(r.run.exitCode, c.exitCode);
         EXPECT_EQ(r.feedback, c.feedback);
-        EXPECT_EQ(r.run.error, "");
+        EXPECT_EQ(r.run.console, "");
     }
 }
 
@@ -494,7 +433,7 @@ TEST(Icpc, FeedbackThatCannotBeWritten) {
         }
         IcpcRun r = runIcpc("verdict-probe-icpc", dir, c.command, "", {}, Input::File);
         EXPECT_EQ(r.run.exitCode, 1);
-        EXPECT_EQ(r.run.error, c.error + "checker failure: cannot write " + path + "\n");
+        EXPECT_EQ(r.run.console, c.error + "checker failure: cannot write " + path + "\n");
     }
 }
 
@@ -596,7 +535,7 @@ TEST(Cms, Verdicts) {
             ProgramRun r = runCms("checker-cms", dir, c.userOutput, c.answer, more);
             EXPECT_EQ(r.exitCode, c.exitCode);
             EXPECT_EQ(r.output, lines(c.score));
-            EXPECT_EQ(r.error, lines(c.message));
+            EXPECT_EQ(r.console, lines(c.message));
         }
     }
 }
@@ -606,7 +545,7 @@ TEST(Cms, TooFewArguments) {
     ProgramRun r = run({"checker-cms", {"input.txt", "correct_output.txt"}, dir.path()});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.output, "");
-    EXPECT_EQ(r.error, lines("checker failure: usage: " + shownName("checker-cms") +
+    EXPECT_EQ(r.console, lines("checker failure: usage: " + shownName("checker-cms") +
                              " <input> <jury answer> <contestant output> [anything]\n"));
 }
 
@@ -622,7 +561,7 @@ TEST(Cms, ReadOnlyFilesAsAnUnprivilegedUser) {
     ProgramRun r = run(call);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.output, lines("1.0\n"));
-    EXPECT_EQ(r.error, lines("translate:success\n"));
+    EXPECT_EQ(r.console, lines("translate:success\n"));
 }
 
 struct CmsProbe {
@@ -673,7 +612,7 @@ TEST(Cms, VerdictProbe) {
         ProgramRun r = runCms("verdict-probe-cms", dir, c.userOutput, "", {"loud"});
         EXPECT_EQ(r.exitCode, c.exitCode);
         EXPECT_EQ(r.output, lines(c.score));
-        EXPECT_EQ(r.error, lines(c.message));
+        EXPECT_EQ(r.console, lines(c.message));
     }
 }
 
@@ -699,7 +638,7 @@ TEST(Cms, LostScoreAndClosedDescriptors) {
         TempDir dir;
         ProgramRun r = runCms("checker-cms", dir, "5\n", "5\n", {}, c.closed, c.outputFile);
         EXPECT_EQ(r.exitCode, c.exitCode);
-        EXPECT_EQ(r.error, lines(c.error));
+        EXPECT_EQ(r.console, lines(c.error));
         if (c.exitCode == 0) {
             EXPECT_EQ(r.output, lines("1.0\n"));
         }
@@ -760,7 +699,7 @@ TEST(Ejudge, Verdicts) {
             TempDir dir;
             ProgramRun r = runEjudge("checker-ejudge", dir, c.output, c.answer, more);
             EXPECT_EQ(r.exitCode, c.exitCode);
-            EXPECT_EQ(r.error, lines(c.text));
+            EXPECT_EQ(r.console, lines(c.text));
             EXPECT_EQ(r.output, "");
         }
     }
@@ -774,7 +713,7 @@ TEST(Ejudge, VerdictsOfAScoringChecker) {
         TempDir dir;
         ProgramRun r = runEjudge("checker-ejudge", dir, c.output, c.answer, {}, Scoring);
         EXPECT_EQ(r.exitCode, c.exitCode == 4 ? 5 : c.exitCode);
-        EXPECT_EQ(r.error, lines(c.text));
+        EXPECT_EQ(r.console, lines(c.text));
         EXPECT_EQ(r.output, lines(c.score));
     }
 }
@@ -786,7 +725,7 @@ TEST(Ejudge, MissingAnswerArgumentIsAFailure) {
         SCOPED_TRACE(arguments.size());
         ProgramRun r = run({"checker-ejudge", arguments, dir.path()});
         EXPECT_EQ(r.exitCode, 6);
-        EXPECT_EQ(r.error,
+        EXPECT_EQ(r.console,
                   lines("checker failure: usage: " + shownName("checker-ejudge") + " <input> <output> <answer> [more]\n"));
         EXPECT_EQ(r.output, "");
     }
@@ -803,7 +742,7 @@ TEST(Ejudge, ReadOnlyFilesAsAnUnprivilegedUser) {
     call.unprivileged = true;
     ProgramRun r = run(call);
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(r.error, lines("accepted\n"));
+    EXPECT_EQ(r.console, lines("accepted\n"));
 }
 
 struct EjudgeProbe {
@@ -865,7 +804,7 @@ TEST(Ejudge, VerdictProbe) {
         // ejudge hands over no options: what follows the names is not one.
         ProgramRun r = runEjudge("verdict-probe-ejudge", dir, c.output, "", {"loud"}, c.settings);
         EXPECT_EQ(r.exitCode, c.exitCode);
-        EXPECT_EQ(r.error, lines(c.text));
+        EXPECT_EQ(r.console, lines(c.text));
         EXPECT_EQ(r.output, lines(c.score));
     }
 }
@@ -893,7 +832,7 @@ TEST(Ejudge, BrokenScoringSettings) {
         TempDir dir;
         ProgramRun r = runEjudge("checker-ejudge", dir, "5\n", "5\n", {}, c.settings, c.outputFile);
         EXPECT_EQ(r.exitCode, 6);
-        EXPECT_EQ(r.error, lines("accepted\n" + c.error));
+        EXPECT_EQ(r.console, lines("accepted\n" + c.error));
         EXPECT_EQ(r.output, "");
     }
 }
@@ -936,7 +875,7 @@ TEST(Arguments, NamesWithBlanksOnEveryJudge) {
         ProgramRun r = run(call);
         EXPECT_EQ(r.exitCode, c.exitCode);
         EXPECT_EQ(r.output, c.output);
-        EXPECT_EQ(r.error, c.error);
+        EXPECT_EQ(r.console, c.error);
         if (!c.feedback.empty()) {
             EXPECT_EQ(feedbackIn(problem + "/fb dir"), message(c.feedback));
         }
@@ -1000,7 +939,7 @@ TEST(JuryFiles, ThatDoNotOpenSayWhy) {
         call.unprivileged = true;
         ProgramRun r = run(call);
         EXPECT_EQ(r.exitCode, c.exitCode);
-        EXPECT_EQ(r.error, withAnswer(c.error, dir.file("answer")));
+        EXPECT_EQ(r.console, withAnswer(c.error, dir.file("answer")));
         EXPECT_EQ(r.output, "");
         if (!c.feedback.empty()) {
             EXPECT_EQ(feedbackIn(dir.file("feedback")), failure(withAnswer(c.feedback, dir.file("answer"))));
@@ -1016,7 +955,7 @@ TEST(Native, OptionsComeBeforeTheFiles) {
     writeFileBytes(dir.file("out.txt"), "ok\n");
     ProgramRun r = run({"verdict-probe", {"loud", "echo", "hi", "in.txt", "out.txt", "ans.txt"}, dir.path()});
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(r.error, "ok loud echo=hi \r\n");
+    EXPECT_EQ(r.console, "ok loud echo=hi \r\n");
 }
 
 // More options than any fixed table would hold: the file names after them
@@ -1029,7 +968,7 @@ TEST(Native, ManyArguments) {
     arguments.insert(arguments.end(), {"echo", "hi", "in.txt", "out.txt", "ans.txt"});
     ProgramRun r = run({"verdict-probe", arguments, dir.path()});
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(r.error.rfind("ok loud loud ", 0), 0u) << r.error;
+    EXPECT_EQ(r.console.rfind("ok loud loud ", 0), 0u) << r.console;
 
     arguments.assign(3000, "in.txt");
     ProgramRun refused = run({"checker", arguments, dir.path()});
@@ -1140,8 +1079,8 @@ TEST(Compare, Native) {
         if (c.tolerance) call.arguments = {"float_tolerance", "1e-6"};
         for (const char* name : {"in.txt", "out.txt", "ans.txt"}) call.arguments.push_back(name);
         ProgramRun r = run(call);
-        EXPECT_EQ(r.exitCode, compareExitCode("native", c.outcome)) << r.error;
-        expectShown(c, r.error, true);
+        EXPECT_EQ(r.exitCode, compareExitCode("native", c.outcome)) << r.console;
+        expectShown(c, r.console, true);
     }
 }
 
@@ -1184,7 +1123,7 @@ TEST(Compare, Cms) {
         if (c.outcome != Outcome::Failure) {
             EXPECT_EQ(r.output, lines(c.outcome == Outcome::Accepted ? "1.0\n" : "0.0\n"));
         }
-        expectShown(c, r.error);
+        expectShown(c, r.console);
     }
 }
 
@@ -1194,8 +1133,8 @@ TEST(Compare, Ejudge) {
         SCOPED_TRACE(c.edge);
         TempDir dir;
         ProgramRun r = runEjudge("compare-ejudge", dir, c.team.c_str(), answerOf(c, dir.file("001.ans")));
-        EXPECT_EQ(r.exitCode, compareExitCode("ejudge", c.outcome)) << r.error;
-        expectShown(c, r.error);
+        EXPECT_EQ(r.exitCode, compareExitCode("ejudge", c.outcome)) << r.console;
+        expectShown(c, r.console);
     }
 }
 
@@ -1210,11 +1149,11 @@ TEST(Compare, MissingAnswerOnTheJudges) {
     ProgramRun cms = runCms("compare-cms", cmsDir, "", Missing);
     EXPECT_EQ(cms.exitCode, 1);
     EXPECT_EQ(cms.output, "");
-    EXPECT_EQ(cms.error, lines("checker failure: missing file correct_output.txt\n"));
+    EXPECT_EQ(cms.console, lines("checker failure: missing file correct_output.txt\n"));
     TempDir ejudgeDir;
     ProgramRun ejudge = runEjudge("compare-ejudge", ejudgeDir, "", Missing);
     EXPECT_EQ(ejudge.exitCode, 6);
-    EXPECT_EQ(ejudge.error, lines("checker failure: missing file 001.ans\n"));
+    EXPECT_EQ(ejudge.console, lines("checker failure: missing file 001.ans\n"));
 }
 
 TEST(Compare, WrongOptionsAreFailures) {
@@ -1252,11 +1191,11 @@ TEST(Compare, BuiltInOptions) {
         ProgramRun cms = runCms("compare-cms-tolerant", dir, c.team.c_str(), answerOf(c, dir.file("correct_output.txt")));
         EXPECT_EQ(cms.exitCode, compareExitCode("cms", c.outcome));
         EXPECT_EQ(cms.output, lines(c.outcome == Outcome::Accepted ? "1.0\n" : "0.0\n"));
-        expectShown(c, cms.error);
+        expectShown(c, cms.console);
         TempDir ejudgeDir;
         ProgramRun ejudge = runEjudge("compare-ejudge-tolerant", ejudgeDir, c.team.c_str(), answerOf(c, ejudgeDir.file("001.ans")));
-        EXPECT_EQ(ejudge.exitCode, compareExitCode("ejudge", c.outcome)) << ejudge.error;
-        expectShown(c, ejudge.error);
+        EXPECT_EQ(ejudge.exitCode, compareExitCode("ejudge", c.outcome)) << ejudge.console;
+        expectShown(c, ejudge.console);
     }
 }
 

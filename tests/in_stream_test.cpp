@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "checklib/avx2_available.h"
+#include "checklib/byte_vectors.h"
 #include "checklib/checklib.h"
 #include "support/child.h"
 
@@ -243,7 +243,7 @@ TEST(InStream, LongRunsStopAtEveryPosition) {
     }
 }
 
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#if defined(CHECKLIB_INTERNAL_AVX2)
 // The sweeps ask for AVX2 themselves, on their first long run, instead of
 // through the compiler's start-up; the answer is the compiler's.
 TEST(InStream, Avx2IsAskedForWithTheCompilersAnswer) {

@@ -8,7 +8,7 @@ if(CMAKE_CROSSCOMPILING OR WIN32 OR NOT CHECKER_EXAMPLES OR NOT TARGET run-inter
 endif()
 add_executable(reverse-lines-icpc programs/reverse_lines_interactor.cpp)
 target_link_libraries(reverse-lines-icpc PRIVATE checklib::icpc)
-add_executable(interactor_test interactor_test.cpp support/program_run_posix.cpp)
+add_executable(interactor_test interactor_test.cpp)
 target_link_libraries(interactor_test PRIVATE test_support gtest_main)
 set(interactor_environment
   "CONTESTANT_PROGRAMS=$<TARGET_FILE_DIR:run-interactive>"

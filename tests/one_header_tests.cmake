@@ -34,7 +34,7 @@ checker_package_programs(one_header_package SOURCES ${example_sources} EXAMPLES 
 
 # Every set's programs against the same checkers linked with the library,
 # and the native ones through the examples' own tables.
-add_executable(one_header_test one_header_test.cpp support/program_run_posix.cpp)
+add_executable(one_header_test one_header_test.cpp)
 target_link_libraries(one_header_test PRIVATE test_support gtest_main)
 foreach(set IN LISTS CHECKER_PACKAGE_SETS)
   checker_package_set_suffix(${set} suffix)

@@ -15,29 +15,11 @@
 
 #include "checklib/checklib.h"
 #include "support/real_bytes.h"
-#include "support/x87_state.h"
+#include "support/x87_caller_state.h"
 
 static_assert(std::numeric_limits<long double>::digits == 64, "long double must be the x87 format");
 
 namespace {
-
-// Restores the start-up settings whatever a test left behind.
-class CallerState : public ::testing::Test {
-protected:
-    void SetUp() override {
-        control_ = controlWord();
-        mxcsr_ = mxcsr();
-    }
-    void TearDown() override {
-        asm volatile("fnclex");
-        setControlWord(control_);
-        setMxcsr(mxcsr_);
-    }
-
-private:
-    std::uint16_t control_ = 0;
-    unsigned mxcsr_ = 0;
-};
 
 constexpr Real Largest{0xFFFFFFFFFFFFFFFF, 0x7FFE};
 constexpr Real SmallestNormal{0x8000000000000000, 1};

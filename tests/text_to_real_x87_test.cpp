@@ -13,7 +13,7 @@
 
 #include "checklib/checklib.h"
 #include "support/real_bytes.h"
-#include "support/x87_state.h"
+#include "support/x87_caller_state.h"
 
 static_assert(std::numeric_limits<long double>::digits == 64, "long double must be the x87 format");
 
@@ -28,24 +28,6 @@ std::string strtoldBytes(const std::string& text) {
     std::memcpy(bytes, &value, 10);
     return hexBytes(realFromBytes(bytes));
 }
-
-// Restores the start-up settings whatever a test left behind.
-class CallerState : public ::testing::Test {
-protected:
-    void SetUp() override {
-        control_ = controlWord();
-        mxcsr_ = mxcsr();
-    }
-    void TearDown() override {
-        asm volatile("fnclex");
-        setControlWord(control_);
-        setMxcsr(mxcsr_);
-    }
-
-private:
-    std::uint16_t control_ = 0;
-    unsigned mxcsr_ = 0;
-};
 
 // Under a caller's 53-bit precision, rounding up and an unmasked overflow,
 // with a flag already raised, every kind of outcome gives the same bytes as

@@ -7,13 +7,12 @@
 #include <string>
 
 #include "checklib/checklib.h"
-#include "platform/platform.h"
 #include "checklib/cp866_text.h"
 #include "support/child.h"
+#include "support/console_text.h"
 #include "support/real_bytes.h"
 
 // The library's internal layers, by their short names.
-namespace platform = checklib::internal::platform;
 using checklib::internal::cp866;
 
 namespace {
@@ -100,25 +99,6 @@ TEST(ReadReal, BlanksAfterTheNumberAreNotConsumed) {
     EXPECT_EQ(hexBytes(two.stream.readReal()), "00 00 00 00 00 00 00 80 00 40");
 }
 
-// What the console shows for code page 866 text.
-std::string utf8Of866(std::string_view text) {
-    std::string out;
-    for (unsigned char byte : text) {
-        char32_t c = platform::unicodeOf866(byte);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
 enum class Call { ReadReal, ReadToken };
 
 TEST(TokenFailures, VerdictAndCommentByRole) {
@@ -176,7 +156,7 @@ TEST(TokenFailures, VerdictAndCommentByRole) {
         // The console's second piece, blank + comment + blank + line end, is
         // itself one short string, cut at 255.
         std::string line = (" " + c.comment + " \r\n").substr(0, 255);
-        EXPECT_EQ(result.console, utf8Of866((output ? presentationError : fail) + line)) << c.edge;
+        EXPECT_EQ(result.console, shownOnConsole((output ? presentationError : fail) + line)) << c.edge;
     }
 }
 

@@ -15,7 +15,7 @@ foreach(example IN LISTS CHECKER_EXAMPLE_VALIDATORS)
     target_link_libraries(validator-${example}-${protocol} PRIVATE checklib_${protocol})
   endforeach()
 endforeach()
-add_executable(example_validators_test example_validators_test.cpp support/program_run_posix.cpp)
+add_executable(example_validators_test example_validators_test.cpp)
 target_link_libraries(example_validators_test PRIVATE test_support gtest_main)
 add_test(NAME example_validators_test COMMAND example_validators_test)
 set_tests_properties(example_validators_test PROPERTIES

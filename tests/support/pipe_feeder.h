@@ -3,7 +3,8 @@
 // of them, so that a reader meets a short read at every kind of place. The
 // seed is printed and may be set with CHECKER_FEED_SEED, so that a failure
 // can be repeated. Given the cuts, it writes exactly those pieces instead,
-// pausing after each. POSIX only.
+// pausing after each; given Whole, the bytes in one write, as a judge that
+// pipes a file does. POSIX only.
 #pragma once
 
 #include <sys/types.h>
@@ -14,8 +15,10 @@
 
 class PipeFeeder {
 public:
+    struct Whole {};
     explicit PipeFeeder(const std::string& bytes);
     PipeFeeder(const std::string& bytes, const std::vector<std::size_t>& cuts);
+    PipeFeeder(const std::string& bytes, Whole);
     ~PipeFeeder();
     PipeFeeder(const PipeFeeder&) = delete;
     PipeFeeder& operator=(const PipeFeeder&) = delete;
@@ -29,7 +32,7 @@ public:
     unsigned seed() const { return seed_; }
 
 private:
-    void start(const std::string& bytes, const std::vector<std::size_t>& cuts);
+    void start(const std::string& bytes, const std::vector<std::size_t>& cuts, bool whole = false);
     int readEnd_ = -1;
     pid_t writer_ = -1;
     unsigned seed_ = 0;

@@ -44,7 +44,9 @@ PipeFeeder::PipeFeeder(const std::string& bytes) {
 
 PipeFeeder::PipeFeeder(const std::string& bytes, const std::vector<std::size_t>& cuts) { start(bytes, cuts); }
 
-void PipeFeeder::start(const std::string& bytes, const std::vector<std::size_t>& cuts) {
+PipeFeeder::PipeFeeder(const std::string& bytes, Whole) { start(bytes, {}, true); }
+
+void PipeFeeder::start(const std::string& bytes, const std::vector<std::size_t>& cuts, bool whole) {
     int ends[2];
     if (pipe(ends) != 0) std::abort();
     std::fflush(nullptr);
@@ -54,6 +56,10 @@ void PipeFeeder::start(const std::string& bytes, const std::vector<std::size_t>&
         close(ends[0]);
         signal(SIGPIPE, SIG_IGN);  // a reader that stops early ends the writes
         std::size_t at = 0;
+        if (whole) {
+            writeAll(ends[1], bytes.data(), bytes.size());
+            _exit(0);
+        }
         if (!cuts.empty()) {
             for (std::size_t cut : cuts) {
                 if (cut < at || cut > bytes.size() || !writeAll(ends[1], bytes.data() + at, cut - at)) _exit(0);

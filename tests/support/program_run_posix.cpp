@@ -10,30 +10,47 @@
 
 #include "support/child.h"
 
-ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
-                      const std::string& directory, const std::string& standardInput) {
-    std::vector<std::string> command;
+std::vector<std::string> programCommand(const std::string& program, const std::vector<std::string>& arguments,
+                                        const std::vector<std::string>& prefix) {
+    std::vector<std::string> command = prefix;
     if (const char* runner = std::getenv("CHECKER_RUNNER")) {
         std::istringstream words(runner);
         for (std::string word; words >> word;) command.push_back(word);
     }
-    // The program is named from this process's working directory.
+    // The program is named from this process's working directory, the run's
+    // is another.
     command.push_back(std::filesystem::absolute(program).string());
     command.insert(command.end(), arguments.begin(), arguments.end());
+    return command;
+}
+
+ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      const std::string& directory, const RunSetting& setting) {
+    std::vector<std::string> command = programCommand(program, arguments, setting.prefix);
     // Files, not pipes: standard output to a file is fully buffered, so what
     // the program leaves unflushed at its end would be lost.
     TempDir capture;
     std::string errPath = capture.file("stderr"), outPath = capture.file("stdout");
+    const std::string& input = setting.standardInput;
     pid_t pid = fork();
     if (pid == 0) {
         int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (!setting.outputFile.empty()) {
+            close(out);
+            out = open(setting.outputFile.c_str(), O_WRONLY);
+        }
         if (chdir(directory.c_str()) != 0) _exit(120);
-        int in = open(standardInput.empty() ? "/dev/null" : standardInput.c_str(), O_RDONLY);
+        int in = open(input.empty() ? "/dev/null" : input.c_str(), O_RDONLY);
         if (err < 0 || out < 0 || in < 0) _exit(120);
         dup2(in, 0);
         dup2(out, 1);
         dup2(err, 2);
+        for (int fd : {in, out, err}) {
+            if (fd > 2) close(fd);
+        }
+        for (int fd : setting.closed) close(fd);
+        for (const std::string& variable : setting.environment) putenv(const_cast<char*>(variable.c_str()));
         std::vector<char*> argv;
         for (std::string& c : command) argv.push_back(c.data());
         argv.push_back(nullptr);
@@ -47,4 +64,11 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
     run.console = readFileBytes(errPath);
     run.output = readFileBytes(outPath);
     return run;
+}
+
+ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      const std::string& directory, const std::string& standardInput) {
+    RunSetting setting;
+    setting.standardInput = standardInput;
+    return runProgram(program, arguments, directory, setting);
 }
