@@ -1,5 +1,5 @@
 // The checking library: one header for every program of a problem
-// (checkers, input validators, interactors) on every judge.
+// (checkers, input validators, interactors, generators) on every judge.
 //
 //     #include <checklib/checklib.h>
 //
@@ -30,8 +30,8 @@
 //
 // Contents: what every kind shares (the verdict; comments and context;
 // reals; files, character sets and streams), then each kind with its
-// start-up (checkers, validators, interactors). The private parts come
-// last.
+// start-up (checkers, validators, interactors, generators). The private
+// parts come last.
 #pragma once
 
 // What keeps the header from compiling is said once, and then the whole
@@ -62,6 +62,7 @@
 #include <initializer_list>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 // Every name of the library is in namespace checklib. Unless the program
 // defines CHECKLIB_NO_GLOBAL_NAMES before the include, the end of this
@@ -433,7 +434,8 @@ public:
     // PresentationError, "Неожиданный конец файла, ожидалось вещественное
     // число"; a malformed number: PresentationError, "Вместо "<token>"
     // ожидалось вещественное число"; a token longer than MaxTokenLength:
-    // PresentationError, "Слишком длинная строка во входном файле".
+    // PresentationError, "Слишком длинная строка во входном файле" (on the
+    // other judges a number may be of any length: docs/judges.md).
     Real readReal();
 
     // Skips blanks and reads one integer exactly (64-bit): the token up to
@@ -443,7 +445,10 @@ public:
     // not an integer or beyond 64 bits: "Вместо "<token>" ожидалось целое
     // число"; outside minimum..maximum: "Число <token> вне промежутка от
     // <minimum> до <maximum>", the token as written; a token longer than
-    // MaxTokenLength: "Слишком длинная строка во входном файле".
+    // MaxTokenLength: "Слишком длинная строка во входном файле". On the
+    // other judges an integer may be of any length and is judged by its
+    // value (docs/judges.md): one beyond 64 bits is outside the range
+    // ("number <token> is outside the range from <minimum> to <maximum>").
     //
     // On a stream read strictly (setStrict) it skips nothing and takes only
     // the canonical form: an optional - and decimal digits without a
@@ -893,6 +898,243 @@ bool contestantInputClosed();
 // interactor read: its output is read on only while it comes, at most
 // 100 ms of silence and 1 s in all, so a contestant that stays silent or
 // sleeps is not waited for.
+
+// --- Generators
+
+// A generator writes one test to standard output, made from its arguments
+// alone, so that the same arguments give the same bytes on every machine,
+// compiler and standard library, today and in years (docs/generators.md
+// defines every draw exactly):
+//
+//     int main(int argc, char** argv) {
+//         startGenerating(argc, argv);                  // gen <seed> n=<n>
+//         std::int64_t n = integerArgument("n", 10, 1, 100000);
+//         testOutput.writeLine(n);
+//         for (std::int64_t i = 0; i < n; ++i) testOutput.writeLine(randomInteger(1, 1000000000));
+//     }
+//
+// The start-up of a generator, the same with every protocol's library or
+// macro: the platform's initialisation, then the random stream seeded from
+// argv[1] .. argv[argc - 1]; the options, when a reader is given, are asked
+// for from the first argument while arguments are left (a 0 ends them).
+// The test goes to standard output only, through testOutput (redirect it:
+// `gen 1 n=10 > 01.in`); nothing else of the library writes there. Ways
+// out: a return from main, exit() and finishCheck(Ok, ...) flush testOutput
+// and exit 0; every other verdict of finishCheck or finishPartialCredit, a
+// failure of the library (a bad argument, a range with lo > hi) and a write
+// that fails (a full disk, a closed pipe) exit 1 with one line on standard
+// error, "generator failed: " and the reason (the comment with its context).
+void startGenerating(int argc, char** argv, OptionReader options = nullptr);
+
+// --- The random stream: part of the interface, never to change.
+//
+// The seed is the 64-bit FNV-1a hash (offset basis 0xcbf29ce484222325,
+// prime 0x100000001b3) of the bytes of argv[1] .. argv[argc - 1], each
+// followed by one zero byte. The state is the four words s0..s3 of
+// xoshiro256**, set by four successive outputs of splitmix64 started at the
+// seed. Each draw is one xoshiro256** output. Every function below is
+// defined by its draws, in order; none uses floating point but randomDouble.
+
+// Seeds the stream as startGenerating does (argv[0] is not hashed), or from
+// the 64-bit seed itself (splitmix64 started there).
+void seedRandom(int argc, const char* const* argv);
+void seedRandom(std::uint64_t seed);
+
+// One draw: the next xoshiro256** output.
+std::uint64_t randomDraw();
+
+// An integer in [lo, hi], lo <= hi (else a failure): with r = hi - lo as an
+// unsigned 64-bit value, no draw when r = 0; otherwise k = the bit width of
+// r, and draws of randomDraw() >> (64 - k) until one is at most r: lo + it.
+std::int64_t randomInteger(std::int64_t lo, std::int64_t hi);
+
+// randomInteger(0, count - 1), for count >= 1: an index into count values.
+std::size_t randomIndex(std::size_t count);
+
+// A double in [0, 1): (randomDraw() >> 11) * 2^-53, exact on every machine.
+double randomDouble();
+
+// For i from n - 1 down to 1: element i swapped with element
+// randomInteger(0, i) (the Fisher-Yates shuffle).
+template <typename RandomIt>
+void randomShuffle(RandomIt first, RandomIt last) {
+    auto n = last - first;
+    for (decltype(n) i = n - 1; i >= 1; --i) {
+        auto j = static_cast<decltype(n)>(randomInteger(0, static_cast<std::int64_t>(i)));
+        using std::swap;
+        if (j != i) swap(first[i], first[j]);
+    }
+}
+
+// One of the values: values[randomIndex(count)].
+template <typename T>
+T randomChoice(std::initializer_list<T> values) {
+    return values.begin()[randomIndex(values.size())];
+}
+
+// An index i with probability weights[i] / total: t = randomInteger(0,
+// total - 1), and the first i whose running sum of weights exceeds t.
+// Weights >= 0 with a total from 1 to 2^63 - 1, else a failure.
+std::size_t randomWeightedIndex(const std::int64_t* weights, std::size_t count);
+std::size_t randomWeightedIndex(std::initializer_list<std::int64_t> weights);
+
+// A real on a decimal grid: units * 10^-digits. testOutput writes it with
+// exactly digits digits after the point ("-0.250", "3" for 0 digits).
+struct DecimalReal {
+    std::int64_t units = 0;
+    int digits = 0;
+
+    // units / 10^digits rounded once to a Real.
+    Real value() const;
+};
+
+// A multiple of 10^-digits in [minimum, maximum], uniformly: the bounds are
+// plain decimals ("-1000", "0.5") rounded inwards to the grid, L and H in
+// units, and randomInteger(L, H) is the value. digits 0 to 18; the bounds
+// times 10^digits within 64 bits and L <= H, else a failure.
+DecimalReal randomReal(std::string_view minimum, std::string_view maximum, int digits);
+
+// k distinct integers of [lo, hi] (k <= hi - lo + 1, else a failure), in
+// increasing order, in out: Floyd's sample over the offsets, for j from R -
+// k to R - 1 (R = hi - lo + 1 as unsigned) the offset t drawn in [0, j] as
+// randomInteger draws it, j taken instead when t is taken already; O(k)
+// draws and memory however large the range.
+void randomDistinct(std::int64_t lo, std::int64_t hi, std::size_t k, std::int64_t* out);
+
+// A permutation of first .. first + n - 1: values[i] = first + i, then
+// randomShuffle.
+template <typename T>
+void randomPermutation(T* values, std::size_t n, std::type_identity_t<T> first = 1) {
+    for (std::size_t i = 0; i < n; ++i) values[i] = static_cast<T>(first + static_cast<T>(i));
+    randomShuffle(values, values + n);
+}
+
+// A word over the members of letters (at least one) in out, which has room
+// for maxLength bytes; returns its length, randomInteger(minLength,
+// maxLength), each byte then the member randomIndex(member count) in
+// increasing byte order.
+std::size_t randomWord(char* out, const CharSet& letters, std::size_t minLength, std::size_t maxLength);
+
+// An edge between vertices u and v, numbered from 1.
+struct VertexPair {
+    std::int64_t u = 0;
+    std::int64_t v = 0;
+};
+
+// A labelled tree on vertices 1..n (n >= 1), uniform over all n^(n-2)
+// trees, as n - 1 edges: a Prufer sequence of n - 2 draws randomInteger(1,
+// n), decoded in linear time, then the edges shuffled (randomShuffle) and
+// the ends of edge i swapped when bit i % 64 of the pass's draw i / 64 is 1.
+void randomTree(std::int64_t n, VertexPair* edges);
+
+// A simple graph on vertices 1..n with m edges (no loop, no edge twice),
+// uniform over all such graphs: randomDistinct over the n(n-1)/2 pairs in
+// lexicographic order, then shuffled and turned as in randomTree.
+// randomConnectedGraph: n - 1 <= m, a randomTree first, then m - n + 1 of
+// the other pairs by randomDistinct, the whole shuffled and turned (not
+// uniform over connected graphs). m beyond the pairs, a failure.
+void randomGraph(std::int64_t n, std::int64_t m, VertexPair* edges);
+void randomConnectedGraph(std::int64_t n, std::int64_t m, VertexPair* edges);
+
+// --- The test's bytes
+
+// The writer of a generator's test: a 64 KiB buffer of the library's own,
+// written to standard output when full and at every way out. Parts:
+// integers of any type in decimal, a char as one byte, texts, a Real as
+// realToText writes it (17 significant digits), a DecimalReal with its
+// digits after the point, a VertexPair as "u v". bool and floating-point
+// values do not compile (their text would differ between machines). Do not
+// mix it with printf or std::cout, whose bytes would land out of order.
+class TestWriter {
+public:
+    // The parts one after another.
+    template <typename... Parts>
+    TestWriter& write(const Parts&... parts) {
+        (put(parts), ...);
+        return *this;
+    }
+    // The parts with one blank between each two, then a line end.
+    template <typename... Parts>
+    TestWriter& writeLine(const Parts&... parts) {
+        bool first = true;
+        ((first ? void(first = false) : put(' '), put(parts)), ...);
+        put('\n');
+        return *this;
+    }
+    // The values with one blank between each two, then a line end.
+    template <typename T>
+    TestWriter& writeList(const T* values, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i != 0) put(' ');
+            put(values[i]);
+        }
+        put('\n');
+        return *this;
+    }
+    // count lines, one value (an edge, say) on each.
+    template <typename T>
+    TestWriter& writeLines(const T* values, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            put(values[i]);
+            put('\n');
+        }
+        return *this;
+    }
+
+    void put(char c) {
+        if (next_ == end_) makeRoom();
+        *next_++ = c;
+    }
+    void put(std::string_view text);
+    void put(const char* text) { put(std::string_view(text)); }
+    void put(const ShortString& text) { put(text.view()); }
+    void put(Real value);
+    void put(DecimalReal value);
+    void put(VertexPair edge);
+    void put(bool) = delete;
+    template <typename Integer>
+        requires(std::is_integral_v<Integer> && !std::is_same_v<Integer, char> && !std::is_same_v<Integer, bool>)
+    void put(Integer value) {
+        if constexpr (std::is_signed_v<Integer>) {
+            std::int64_t wide = value;
+            putInteger(wide < 0 ? 0 - static_cast<std::uint64_t>(wide) : static_cast<std::uint64_t>(wide), wide < 0);
+        } else {
+            putInteger(value, false);
+        }
+    }
+    template <typename Refused>
+        requires(std::is_floating_point_v<Refused>)
+    void put(Refused) = delete;
+
+    // Writes what the buffer holds; false when the write failed (the way
+    // out reports it).
+    bool flush();
+
+private:
+    void makeRoom();
+    void putInteger(std::uint64_t magnitude, bool negative);
+    char* next_ = nullptr;
+    char* end_ = nullptr;
+};
+
+extern TestWriter testOutput;
+
+// --- The generator's arguments: argv[1] .. argv[argc - 1] as start-up got
+// them, each either a value (a positional argument) or name=value.
+
+// argv[position], position from 1; a failure, "missing argument <position>",
+// past the end.
+std::string_view positionalArgument(std::size_t position);
+
+// The value of the last argument name=value, or fallback when none is.
+std::string_view namedArgument(std::string_view name, std::string_view fallback);
+
+// The same as an integer (an optional - and decimal digits, within 64
+// bits) in minimum..maximum, else a failure, "argument <name or position>:
+// expected an integer in <minimum>..<maximum>, found "<text>""; the
+// fallback is returned as it is.
+std::int64_t integerArgument(std::size_t position, std::int64_t minimum, std::int64_t maximum);
+std::int64_t integerArgument(std::string_view name, std::int64_t fallback, std::int64_t minimum, std::int64_t maximum);
 
 // ---------------------------------------------------------------------------
 // The private part: commentOf's parts, inline

@@ -1,7 +1,9 @@
 // The _real literal's arithmetic, done by the compiler: the literal's exact
 // decimal value rounded once to an extended real (checklib.h states the
-// contract of operator""_real). The end of checklib.h includes it, after
-// the declarations it builds on; a program includes checklib.h, never this.
+// contract of operator""_real); the library's reader of numbers of any
+// length rounds with the same arithmetic. The end of checklib.h includes
+// it, after the declarations it builds on; a program includes checklib.h,
+// never this.
 #pragma once
 
 #include <bit>
@@ -23,8 +25,11 @@ constexpr int RealLiteralDigitLimit = 800;
 // arithmetic of a literal: room for 10^4933 (the first power of ten past
 // the largest real) and for 5^5752 * 2^74 (the largest divisor of a
 // quotient, at 800 digits down to 10^-4952).
-struct LiteralNumber {
-    static constexpr int Capacity = 540;
+// The library's reader of numbers of any length (on the judges' protocols)
+// holds up to 11,701 significant digits in a larger one.
+template <int LimbCapacity = 540>
+struct LiteralNumberOf {
+    static constexpr int Capacity = LimbCapacity;
     // Left uninitialised, which halves the cost of a literal: no limb at or
     // above size is read before it is written.
     std::uint32_t limbs[Capacity];
@@ -63,7 +68,7 @@ struct LiteralNumber {
         for (int i = 0; i < size; ++i) limbs[i] = limbs[i] >> 1 | (i + 1 < size ? limbs[i + 1] << 31 : 0);
         trim();
     }
-    constexpr bool lessThan(const LiteralNumber& other) const {
+    constexpr bool lessThan(const LiteralNumberOf& other) const {
         if (size != other.size) return size < other.size;
         for (int i = size - 1; i >= 0; --i) {
             if (limbs[i] != other.limbs[i]) return limbs[i] < other.limbs[i];
@@ -71,7 +76,7 @@ struct LiteralNumber {
         return false;
     }
     // *this - other, for other <= *this.
-    constexpr void subtract(const LiteralNumber& other) {
+    constexpr void subtract(const LiteralNumberOf& other) {
         std::uint32_t borrow = 0;
         for (int i = 0; i < size; ++i) {
             std::uint64_t take = std::uint64_t{i < other.size ? other.limbs[i] : 0u} + borrow;
@@ -93,6 +98,7 @@ struct LiteralNumber {
         for (; n > 0; --n) multiplyAdd(base, 0);
     }
 };
+using LiteralNumber = LiteralNumberOf<>;
 
 // m * 2^(exponent - 16383 - 127) rounded to a real, where m = high * 2^64 +
 // low has its top bit set and its lowest bit jammed (set when anything
@@ -124,14 +130,79 @@ constexpr Real roundedLiteral(int exponent, std::uint64_t high, std::uint64_t lo
         }
     }
     if ((high & Half) == 0) exponent = 0;  // a denormal, or zero
-    if (exponent >= 0x7FFF) realLiteralOverflows();
+    if (exponent >= 0x7FFF) {
+        realLiteralOverflows();
+        return Real{Half, 0x7FFF};  // an infinity, where it runs outside a constant expression
+    }
     return Real{high, static_cast<std::uint16_t>(exponent)};
 }
 
-// The literal's digits D and power k, its value D * 10^k, rounded exactly:
-// for k >= 0 from the integer D * 10^k; for k < 0 from the quotient of
-// D * 2^s by 5^-k, with s chosen so that it has 73 or 74 bits, and whether
-// a remainder is left. constexpr rather than consteval so that a test can
+// The value D * 10^k rounded exactly, D the integer in digits, of
+// significant decimal digits (0 for zero): for k >= 0 from the integer
+// D * 10^k; for k < 0 from the quotient of D * 2^s by 5^-k, with s chosen so
+// that it has 73 or 74 bits, and whether a remainder is left. Beyond the
+// largest real, an infinity (and a literal that does not compile). digits
+// is used up.
+template <int Capacity>
+constexpr Real roundedDecimal(LiteralNumberOf<Capacity>& digits, std::int64_t significant, std::int64_t k) {
+    // The value lies in [10^(significant - 1 + k), 10^(significant + k)).
+    if (significant == 0 || significant + k <= -4952) return Real{};  // below half the smallest denormal
+    if (significant - 1 + k >= 4933) {
+        realLiteralOverflows();
+        return Real{0x8000000000000000, 0x7FFF};
+    }
+
+    constexpr int Bias = 16383;
+    if (k >= 0) {
+        digits.multiplyByPower(10, static_cast<int>(k));
+        int length = digits.bitLength();
+        std::uint64_t high = 0, low = 0;
+        for (int i = 0; i < 64; ++i) high = high << 1 | (digits.bit(length - 1 - i) ? 1 : 0);
+        for (int i = 64; i < 128; ++i) low = low << 1 | (digits.bit(length - 1 - i) ? 1 : 0);
+        for (int i = 0; i < length - 128; ++i) {
+            if (digits.bit(i)) {
+                low |= 1;
+                break;
+            }
+        }
+        return roundedLiteral(length - 1 + Bias, high, low);
+    }
+    int n = static_cast<int>(-k);
+    LiteralNumberOf<Capacity> divisor;
+    divisor.limbs[0] = 1;
+    divisor.size = 1;
+    divisor.multiplyByPower(5, n);
+    int s = 73 - digits.bitLength() + divisor.bitLength();
+    if (s >= 0) {
+        digits.shiftLeft(s);
+    } else {
+        divisor.shiftLeft(-s);
+    }
+    // The quotient lies in [2^72, 2^74): bit j of it, from 73 down, is
+    // whether the divisor times 2^j still fits in what is left.
+    divisor.shiftLeft(73);
+    std::uint64_t quotientHigh = 0, quotientLow = 0;  // bits 64 to 73, 0 to 63
+    for (int j = 73; j >= 0; --j) {
+        if (!digits.lessThan(divisor)) {
+            digits.subtract(divisor);
+            if (j >= 64) {
+                quotientHigh |= std::uint64_t{1} << (j - 64);
+            } else {
+                quotientLow |= std::uint64_t{1} << j;
+            }
+        }
+        divisor.shiftRightOne();
+    }
+    int top = quotientHigh >> 9 != 0 ? 73 : 72;
+    int shift = 127 - top;  // 54 or 55: the top bit to bit 127
+    std::uint64_t high = quotientHigh << shift | quotientLow >> (64 - shift);
+    std::uint64_t low = quotientLow << shift | (digits.size != 0 ? 1 : 0);
+    // value = quotient * 2^(-s - n), quotient = m * 2^(top - 127).
+    return roundedLiteral(-s - n + Bias + top, high, low);
+}
+
+// The literal's digits D and power k, its value D * 10^k, rounded exactly
+// (roundedDecimal). constexpr rather than consteval so that a test can
 // hold it against another conversion on many texts; run outside a constant
 // expression, the faults above go unnoticed.
 constexpr Real realFromLiteral(const char* text) {
@@ -175,57 +246,7 @@ constexpr Real realFromLiteral(const char* text) {
     if (text[0] == '0' && text[1] != '\0' && !point && !exponentPart) realLiteralIsNotDecimal();  // octal
     k += pendingZeros;
 
-    // The value lies in [10^(significant - 1 + k), 10^(significant + k)).
-    if (significant == 0 || significant + k <= -4952) return Real{};  // below half the smallest denormal
-    if (significant - 1 + k >= 4933) realLiteralOverflows();
-
-    constexpr int Bias = 16383;
-    if (k >= 0) {
-        digits.multiplyByPower(10, static_cast<int>(k));
-        int length = digits.bitLength();
-        std::uint64_t high = 0, low = 0;
-        for (int i = 0; i < 64; ++i) high = high << 1 | (digits.bit(length - 1 - i) ? 1 : 0);
-        for (int i = 64; i < 128; ++i) low = low << 1 | (digits.bit(length - 1 - i) ? 1 : 0);
-        for (int i = 0; i < length - 128; ++i) {
-            if (digits.bit(i)) {
-                low |= 1;
-                break;
-            }
-        }
-        return roundedLiteral(length - 1 + Bias, high, low);
-    }
-    int n = static_cast<int>(-k);
-    LiteralNumber divisor;
-    divisor.limbs[0] = 1;
-    divisor.size = 1;
-    divisor.multiplyByPower(5, n);
-    int s = 73 - digits.bitLength() + divisor.bitLength();
-    if (s >= 0) {
-        digits.shiftLeft(s);
-    } else {
-        divisor.shiftLeft(-s);
-    }
-    // The quotient lies in [2^72, 2^74): bit j of it, from 73 down, is
-    // whether the divisor times 2^j still fits in what is left.
-    divisor.shiftLeft(73);
-    std::uint64_t quotientHigh = 0, quotientLow = 0;  // bits 64 to 73, 0 to 63
-    for (int j = 73; j >= 0; --j) {
-        if (!digits.lessThan(divisor)) {
-            digits.subtract(divisor);
-            if (j >= 64) {
-                quotientHigh |= std::uint64_t{1} << (j - 64);
-            } else {
-                quotientLow |= std::uint64_t{1} << j;
-            }
-        }
-        divisor.shiftRightOne();
-    }
-    int top = quotientHigh >> 9 != 0 ? 73 : 72;
-    int shift = 127 - top;  // 54 or 55: the top bit to bit 127
-    std::uint64_t high = quotientHigh << shift | quotientLow >> (64 - shift);
-    std::uint64_t low = quotientLow << shift | (digits.size != 0 ? 1 : 0);
-    // value = quotient * 2^(-s - n), quotient = m * 2^(top - 127).
-    return roundedLiteral(-s - n + Bias + top, high, low);
+    return roundedDecimal(digits, significant, k);
 }
 
 }  // namespace checklib_detail

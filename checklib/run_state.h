@@ -44,9 +44,11 @@ const Arguments& commandArguments();
 
 // The kind of program of this run, set by its start-up: startChecking makes
 // a checker (the default), startValidating a validator, startInteracting an
-// interactor. Each protocol's way out reads it for the exit codes and the
-// texts that its judge expects of that kind.
-enum class ProgramKind : std::uint8_t { Checker, Validator, Interactor };
+// interactor, startGenerating a generator. Each protocol's way out reads it
+// for the exit codes and the texts that its judge expects of that kind; a
+// generator's way out is the core's own (beforeVerdict), the same on every
+// protocol, and never returns to the protocol's.
+enum class ProgramKind : std::uint8_t { Checker, Validator, Interactor, Generator };
 extern ProgramKind programKind;
 
 // What an interactor adds to every reading of the contestant's output and
@@ -57,14 +59,16 @@ extern ProgramKind programKind;
 // or, when the contestant may be waiting for a reply before it sends more,
 // stand still on a blank that is not read from the file (Pause): the next
 // block is asked for only when the checker reads on. beforeVerdict is
-// called first by every protocol's way out, before the verdict is settled.
+// called first by every protocol's way out, before the verdict is settled,
+// with the code and comment given (PartialCredit for partial credit by
+// points); it may end the process itself.
 enum class ReadStep : std::uint8_t { ReadOn, EndHere, Pause };
 extern ReadStep (*beforeOutputRead)(std::intptr_t handle, unsigned char passed);
-extern void (*beforeVerdict)();
+extern void (*beforeVerdict)(Verdict code, std::string_view comment);
 
 // The first step of every way out: beforeVerdict, when one is set.
-inline void startWayOut() {
-    if (beforeVerdict != nullptr) beforeVerdict();
+inline void startWayOut(Verdict code, std::string_view comment) {
+    if (beforeVerdict != nullptr) beforeVerdict(code, comment);
 }
 
 // The interactor's start-up, before its protocol opens outputStream (whose

@@ -8,6 +8,7 @@
 
 #include "checklib/checklib.h"
 #include "checklib/extended_real.h"
+#include "checklib/long_numbers.h"
 
 namespace checklib {
 
@@ -75,7 +76,7 @@ public:
     // The characters taken since mark (at most taken).
     std::string_view since(std::size_t mark) const { return {text_.data() + mark, taken_ - mark}; }
     // The error position: 1 plus the characters taken.
-    std::uint16_t failure() const { return static_cast<std::uint16_t>(taken_ + 1); }
+    std::size_t failure() const { return taken_ + 1; }
 
 private:
     std::string_view text_;
@@ -87,10 +88,10 @@ private:
 // taken: at the first character that does not fit (or one past the end when
 // the text stops too early), and, for an exponent whose value is out of
 // range or whose hexadecimal pattern has more than 32 significant bits, just
-// past its last digit. Only the first MaxTokenLength characters are looked
-// at: a longer text fails at the next one at the latest.
-std::uint16_t scan(std::string_view text, Number& number) {
-    Scanner scanner({text.data(), text.size() < MaxTokenLength ? text.size() : MaxTokenLength});
+// past its last digit. Only the first lookedAt characters are looked at: a
+// longer text fails at the next one at the latest.
+std::size_t scan(std::string_view text, std::size_t lookedAt, Number& number) {
+    Scanner scanner({text.data(), text.size() < lookedAt ? text.size() : lookedAt});
     while (scanner.take(' ')) {
     }
     number.negative = scanner.take('-');
@@ -154,9 +155,9 @@ Conversion textToReal(std::string_view text) {
     // a failed one included, and the caller's settings come back.
     arithmetic::extendedBegin();
     Number number;
-    if (std::uint16_t position = scan(text, number); position != 0) {
+    if (std::size_t position = scan(text, MaxTokenLength, number); position != 0) {
         arithmetic::extendedEnd();
-        return Conversion{Real{}, position};
+        return Conversion{Real{}, static_cast<std::uint16_t>(position)};
     }
 
     // The digits of the integer part and then of the fraction. Exact while
@@ -190,6 +191,69 @@ Conversion textToReal(std::string_view text) {
     // to zero does not. All characters were taken.
     if (arithmetic::extendedEnd()) return Conversion{Real{}, static_cast<std::uint16_t>(text.size() + 1)};
     return Conversion{realOf(acc), 0};
+}
+
+namespace {
+
+// Significant digits that decide any rounding: a point halfway between two
+// reals, as a decimal, ends within about 11,520 digits of its first one, so
+// digits past these only tell whether the value lies above what they leave.
+constexpr std::int64_t DecidingDigits = 11700;
+
+// Limbs of 32 bits for those digits and one more (38,870 bits), and for the
+// divisor 5^n that scales them down to the smallest denormal, with room to
+// shift either by 74 bits.
+constexpr int WideLimbs = 1300;
+
+// Static, as everything of the library is: 5 KB, of which a conversion
+// writes only what it uses.
+checklib_detail::LiteralNumberOf<WideLimbs> wideDigits;
+
+}  // namespace
+
+bool checklib::internal::textToRealAnyLength(std::string_view text, Real& value) {
+    Number number;
+    if (scan(text, text.size(), number) != 0) return false;
+    // value = (the digits as one integer) * 10^k. The first DecidingDigits
+    // significant ones are kept, in steps of nine; of the rest only the
+    // places count, and whether any is not zero, which adds a 1 after the
+    // kept ones: enough to round as the whole does.
+    checklib_detail::LiteralNumberOf<WideLimbs>& digits = wideDigits;
+    digits.size = 0;
+    std::int64_t significant = 0;
+    std::int64_t k = number.exponent - static_cast<std::int64_t>(number.fractionDigits.size());
+    bool droppedNonZero = false;
+    std::uint32_t step = 0, stepScale = 1;
+    for (std::string_view run : {number.integerDigits, number.fractionDigits}) {
+        for (char c : run) {
+            std::uint32_t digit = static_cast<std::uint32_t>(c - '0');
+            if (significant == 0 && digit == 0) continue;  // a leading zero
+            if (significant == DecidingDigits) {
+                ++k;
+                droppedNonZero = droppedNonZero || digit != 0;
+                continue;
+            }
+            ++significant;
+            step = step * 10 + digit;
+            stepScale *= 10;
+            if (stepScale == 1000000000) {
+                digits.multiplyAdd(stepScale, step);
+                step = 0;
+                stepScale = 1;
+            }
+        }
+    }
+    if (stepScale != 1) digits.multiplyAdd(stepScale, step);
+    if (droppedNonZero) {
+        digits.multiplyAdd(10, 1);
+        ++significant;
+        --k;
+    }
+    Real rounded = checklib_detail::roundedDecimal(digits, significant, k);
+    if ((rounded.signExponent & 0x7FFF) == 0x7FFF) return false;  // beyond the largest real
+    if (number.negative) rounded.signExponent = static_cast<std::uint16_t>(rounded.signExponent | 0x8000);
+    value = rounded;
+    return true;
 }
 
 }  // namespace checklib

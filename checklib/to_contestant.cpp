@@ -68,7 +68,7 @@ ReadStep beforeRead(std::intptr_t handle, unsigned char passed) {
     return ReadStep::ReadOn;
 }
 
-void atVerdict() {
+void atVerdict(Verdict, std::string_view) {
     flushContestant();
     // The contestant's input ends here, so that one that reads on to its end
     // finishes, and its output is looked at only for what it sends now.

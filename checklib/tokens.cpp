@@ -1,6 +1,7 @@
 // Tokens, lines, integers and real numbers read from a stream.
 #include "checklib/checklib.h"
 #include "checklib/library_texts.h"
+#include "checklib/long_numbers.h"
 
 namespace checklib {
 
@@ -14,6 +15,14 @@ ShortString insteadOf(const ShortString& token, std::string_view expected) {
     ShortString comment(libraryTexts().insteadOf);
     comment.append(token.view()).append(expected);
     return comment;
+}
+
+// A token as a message shows it: whole up to MaxTokenLength bytes (cut with
+// the message, as ever), else its first LongTokenShown bytes and "...".
+constexpr std::size_t LongTokenShown = 24;
+ShortString shownToken(std::string_view token) {
+    if (token.size() <= MaxTokenLength) return ShortString(token);
+    return ShortString({token.data(), LongTokenShown}).append("...");
 }
 
 }  // namespace
@@ -53,42 +62,74 @@ ShortString InStream::readLine() {
 Real InStream::readReal() {
     skipChars(Blanks);
     if (atEnd()) streamFail(PresentationError, libraryTexts().realAtEnd);
-    ShortString token = readToken(CharSet{}, Blanks);
-    Conversion conversion = textToReal(token.view());
-    if (conversion.errorPosition != 0) streamFail(PresentationError, insteadOf(token, libraryTexts().realExpected).view());
-    return conversion.value;
+    if (!numbersOfAnyLength()) {
+        ShortString token = readToken(CharSet{}, Blanks);
+        Conversion conversion = textToReal(token.view());
+        if (conversion.errorPosition != 0) {
+            streamFail(PresentationError, insteadOf(token, libraryTexts().realExpected).view());
+        }
+        return conversion.value;
+    }
+    // Any length: up to MaxTokenLength bytes converted as ever, a longer
+    // token to the real nearest to its exact value.
+    std::string_view token = readLongToken(CharSet{}, Blanks);
+    Real value;
+    bool converted;
+    if (token.size() <= MaxTokenLength) {
+        Conversion conversion = textToReal(token);
+        converted = conversion.errorPosition == 0;
+        value = conversion.value;
+    } else {
+        converted = textToRealAnyLength(token, value);
+    }
+    if (!converted) streamFail(PresentationError, insteadOf(shownToken(token), libraryTexts().realExpected).view());
+    return value;
 }
 
 std::int64_t InStream::readInteger(std::int64_t minimum, std::int64_t maximum) {
     if (strict_) return readCanonicalInteger(minimum, maximum);  // strict_reading.cpp
     skipChars(Blanks);
     if (atEnd()) streamFail(PresentationError, libraryTexts().integerAtEnd);
-    ShortString token = readToken(CharSet{}, Blanks);
+    bool anyLength = numbersOfAnyLength();
+    ShortString shortToken;
+    std::string_view token;
+    if (anyLength) {
+        token = readLongToken(CharSet{}, Blanks);
+    } else {
+        shortToken = readToken(CharSet{}, Blanks);
+        token = shortToken.view();
+    }
 
     // An optional sign, then at least one digit; the magnitude is gathered
-    // as unsigned so that the most negative 64-bit integer fits.
-    std::string_view text = token.view();
+    // as unsigned so that the most negative 64-bit integer fits. Leading
+    // zeros are no digits of it, however many.
+    std::string_view text = token;
     bool negative = !text.empty() && text[0] == '-';
     if (!text.empty() && (text[0] == '-' || text[0] == '+')) text.remove_prefix(1);
     constexpr std::uint64_t Limit = ~std::uint64_t{0};
     std::uint64_t magnitude = 0;
-    bool valid = !text.empty();
+    bool digits = !text.empty(), beyond64Bits = false;
     for (char c : text) {
-        if (c < '0' || c > '9' || magnitude > (Limit - static_cast<unsigned>(c - '0')) / 10) {
-            valid = false;
+        if (c < '0' || c > '9') {
+            digits = false;
             break;
         }
-        magnitude = magnitude * 10 + static_cast<unsigned>(c - '0');
+        if (magnitude > (Limit - static_cast<unsigned>(c - '0')) / 10) beyond64Bits = true;
+        if (!beyond64Bits) magnitude = magnitude * 10 + static_cast<unsigned>(c - '0');
     }
     constexpr std::uint64_t LargestNegative = std::uint64_t{1} << 63;
-    if (valid && (negative ? magnitude > LargestNegative : magnitude >= LargestNegative)) valid = false;
-    if (!valid) streamFail(PresentationError, insteadOf(token, libraryTexts().integerExpected).view());
+    if (!beyond64Bits && (negative ? magnitude > LargestNegative : magnitude >= LargestNegative)) beyond64Bits = true;
+    // Natively a value beyond 64 bits is no integer; on the judges, an
+    // integer outside the range like any other.
+    if (!digits || (beyond64Bits && !anyLength)) {
+        streamFail(PresentationError, insteadOf(shownToken(token), libraryTexts().integerExpected).view());
+    }
 
     std::int64_t value = negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
-    if (value < minimum || value > maximum) {
+    if (beyond64Bits || value < minimum || value > maximum) {
         const LibraryTexts& texts = libraryTexts();
-        streamFail(PresentationError, commentOf(texts.numberOutOfRange[0], token, texts.numberOutOfRange[1], minimum,
-                                                texts.numberOutOfRange[2], maximum)
+        streamFail(PresentationError, commentOf(texts.numberOutOfRange[0], shownToken(token), texts.numberOutOfRange[1],
+                                                minimum, texts.numberOutOfRange[2], maximum)
                                           .view());
     }
     return value;

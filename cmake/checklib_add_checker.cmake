@@ -23,6 +23,12 @@
 # executable, static on Linux, and its one-file sources <name>.cpp,
 # <name>-icpc.cpp and <name>-ejudge.cpp. CMS runs no input validators, so
 # there is none for it, and PROTOCOL cms is an error.
+#
+# checklib_add_generator(<name> <source>...)
+#
+# The same for a test generator (its main calls startGenerating), which
+# behaves alike with every protocol: the executable, static on Linux, linked
+# with checklib::checklib, and one one-file source, <name>.cpp.
 include_guard(GLOBAL)
 include(${CMAKE_CURRENT_LIST_DIR}/checklib_one_file.cmake)
 include(CheckLinkerFlag)
@@ -77,5 +83,10 @@ function(checklib_add_validator name)
     message(FATAL_ERROR "checklib_add_validator(${name}): CMS runs no input validators")
   endif()
   set(checklib_program_protocols native icpc ejudge)
+  checklib_add_checker(${name} ${ARGN})
+endfunction()
+
+function(checklib_add_generator name)
+  set(checklib_program_protocols native)
   checklib_add_checker(${name} ${ARGN})
 endfunction()

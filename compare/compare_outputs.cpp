@@ -304,6 +304,7 @@ void readShownToken(Side& side) {
 
 void compareOutputs() {
     readBuiltInOptions();
+    readEnvironmentOptions();
     // A missing answer file (or one that no open takes: a directory, a name
     // too long) would read as an empty answer, which an empty output matches.
     if (!answerStream.opened) {

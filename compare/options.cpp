@@ -1,5 +1,8 @@
-// compare's options from the command line and from the build.
+// compare's options from the command line, from the build and from ejudge's
+// environment.
 #include "compare/options.h"
+
+#include <cstdlib>
 
 // one-file setting: the options built into compare, for judges that pass no
 // arguments (CMS, ejudge), such as "float_tolerance 1e-6 case_sensitive";
@@ -89,4 +92,23 @@ void readBuiltInOptions() {
         if (taken == 0) optionFails("unknown built-in option", words[first]);
         first += taken;
     }
+}
+
+void readEnvironmentOptions() {
+    // ejudge sets EJUDGE=1 for every checker it runs; elsewhere (a shell,
+    // another judge) a stray EPS is not taken.
+    const char* ejudge = std::getenv("EJUDGE");
+    if (ejudge == nullptr || std::string_view(ejudge) != "1") return;
+    const char* eps = std::getenv("EPS");
+    bool absolute = std::getenv("ABSOLUTE") != nullptr;
+    if (eps == nullptr) {
+        if (absolute) optionFails("ABSOLUTE is set without", "EPS");
+        return;
+    }
+    // EPS alone: within EPS absolutely or relatively, whichever holds; with
+    // ABSOLUTE: absolutely only.
+    if (compareOptions.hasTolerance()) optionFails("a tolerance is given twice by", "EPS");
+    const std::string_view words[2] = {"EPS", eps};
+    takeTolerance("EPS", words, 2, true, !absolute);
+    compareOptions.floatTolerance = !absolute;
 }

@@ -32,3 +32,12 @@ std::size_t readCompareOption(std::size_t count, const std::string_view* argumen
 // text of options separated by blanks), for judges that pass none; an
 // unknown one ends the run with Fail.
 void readBuiltInOptions();
+
+// Reads the options that ejudge's own checkers take from their environment
+// (the problem's checker_env), when EJUDGE=1 says that ejudge runs this
+// program: EPS, a non-negative float, is the tolerance, absolute or
+// relative (float_tolerance EPS); with ABSOLUTE set as well, absolute only
+// (float_absolute_tolerance EPS). EPS with a tolerance built in or given
+// otherwise, ABSOLUTE without EPS, or an EPS that is not such a float ends
+// the run with Fail.
+void readEnvironmentOptions();

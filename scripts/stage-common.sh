@@ -28,7 +28,7 @@ run_limited() {
 # builds; built when they are missing.
 native_tables() {
     local native=${CHECKER_NATIVE_BUILD:-build/test-release} table
-    for table in end_to_end_test front_end_test example_checkers_test one_header_test; do
+    for table in end_to_end_test front_end_test example_checkers_test one_header_test generator_examples_test; do
         if [ ! -x "$native/bin/$table" ] || [ ! -f "$native/single/checklib.h" ] ||
             [ ! -f "$native/tests/judge-lines.txt" ]; then
             echo "== native build of the tables and the one-file sources" >&2
@@ -56,6 +56,22 @@ run_tables() {
     echo "== front-end tables against the $name programs"
     CHECKER_PROGRAMS="$programs" CHECKER_RUNNER="$runner" CHECKER_COMPARE_BUILT_IN=${built_in:+1} \
         run_limited 600 "front-end tables against the $name programs" "$native/bin/front_end_test" --gtest_brief=1
+}
+
+# run_generator_goldens NAME PROGRAMS RUNNER [SUFFIX [FILTER]]: the example
+# generators in the folder PROGRAMS (generator-<name>SUFFIX), started
+# through RUNNER, against the golden outputs of tests/generator_golden/: the
+# same bytes on every machine. FILTER picks the table's tests (the golden
+# bytes and the failures for bad arguments by default).
+run_generator_goldens() {
+    local name=$1 programs=$2 runner=$3 suffix=${4:-}
+    local filter=${5:-ExampleGenerators.GoldenBytes*:ExampleGenerators.BadArguments*} native
+    native=$(native_tables)
+    echo "== golden tests of the $name generators"
+    CHECKER_GENERATORS="$programs" CHECKER_PROGRAM_SUFFIX="$suffix" CHECKER_RUNNER="$runner" \
+        CHECKER_GENERATOR_GOLDEN="$PWD/tests/generator_golden" \
+        run_limited 600 "the $name generators' golden tests" "$native/bin/generator_examples_test" \
+        --gtest_filter="$filter" --gtest_brief=1
 }
 
 # protocol_of PROGRAM: the protocol that a program's name ends with.
@@ -177,6 +193,8 @@ run_cross_stage() {
     done
     for pid in "${pids[@]}"; do wait "$pid"; done
     run_tables "$name one-file" "$PWD/$programs/checker" "$PWD/$programs" "$runner" built-in
+    run_generator_goldens "$name" "$PWD/$dir/bin" "$runner"
+    run_generator_goldens "$name one-file" "$PWD/$programs" "$runner"
 
     echo "== $name example checkers built from this machine's one header"
     CHECKER_EXAMPLES="$PWD/$dir/package-programs" CHECKER_RUNNER="$runner" \

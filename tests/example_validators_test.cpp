@@ -124,6 +124,11 @@ const std::vector<Case>& cases() {
         {"reals", "invalid/point-alone.txt",
          "line 2, column 1: expected a real number with 0 to 6 digits after the point, found \"5.\""},
         {"reals", "invalid/one-too-many.txt", "line 3, column 1: expected the end of the file, found \"2\""},
+        {"permutation", "valid/five.txt", ""},
+        {"permutation", "valid/one.txt", ""},
+        {"permutation", "invalid/repeated.txt", "line 2, column 5: 3 again"},
+        {"permutation", "invalid/out-of-range.txt", "line 2, column 5: 4 is not in 1..3"},
+        {"permutation", "invalid/too-few.txt", "line 2, column 4: expected a blank, found \"\\n\""},
     };
     return table;
 }

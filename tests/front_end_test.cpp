@@ -1138,6 +1138,49 @@ TEST(Compare, Ejudge) {
     }
 }
 
+// The tolerance from ejudge's environment, as ejudge's own checkers take it
+// (the problem's checker_env): EPS, and ABSOLUTE for an absolute one only.
+TEST(Compare, EjudgeEnvironment) {
+    for (const CompareCase& c : CompareCases) {
+        if (!c.tolerance) continue;  // float_tolerance 1e-6
+        SCOPED_TRACE(c.edge);
+        TempDir dir;
+        ProgramRun r =
+            runEjudge("compare-ejudge", dir, c.team.c_str(), answerOf(c, dir.file("001.ans")), {}, {"EPS=1e-6"});
+        EXPECT_EQ(r.exitCode, compareExitCode("ejudge", c.outcome)) << r.error;
+        expectShown(c, r.error);
+    }
+    struct Case {
+        const char* edge;
+        std::vector<std::string> settings;
+        int exitCode;
+        const char* named;  // a part of the text on standard error
+    } cases[] = {
+        {"EPS alone: relatively within", {"EPS=1e-6"}, 0, "accepted"},
+        {"EPS and ABSOLUTE: absolutely too far", {"EPS=1e-6", "ABSOLUTE=1"}, 5, "absolute tolerance 1e-6"},
+        {"an EPS as large as the difference", {"EPS=5e-4", "ABSOLUTE=1"}, 0, "accepted"},
+        {"no EPS: the tokens must match", {}, 5, "expected \"1000\""},
+        {"an EPS that is no float", {"EPS=1e-6x"}, 6, "EPS"},
+        {"a negative EPS", {"EPS=-1"}, 6, "EPS"},
+        {"ABSOLUTE without EPS", {"ABSOLUTE=1"}, 6, "EPS"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edge);
+        TempDir dir;
+        ProgramRun r = runEjudge("compare-ejudge", dir, "1000.0005\n", "1000\n", {}, c.settings);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.error;
+        EXPECT_NE(r.error.find(c.named), std::string::npos) << r.error;
+    }
+    // Not run by ejudge (no EJUDGE=1): EPS is no option of the program.
+    TempDir dir;
+    writeFileBytes(dir.file("001.dat"), "");
+    writeFileBytes(dir.file("output"), "1000.0005\n");
+    writeFileBytes(dir.file("001.ans"), "1000\n");
+    Call call{"compare-ejudge", {"001.dat", "output", "001.ans"}, dir.path()};
+    call.environment = {"EPS=1e-6"};
+    EXPECT_EQ(run(call).exitCode, 5);
+}
+
 // A jury answer that is not there is a failure on every judge, even
 // against an empty team output that would match an empty answer.
 TEST(Compare, MissingAnswerOnTheJudges) {
@@ -1197,6 +1240,124 @@ TEST(Compare, BuiltInOptions) {
         EXPECT_EQ(ejudge.exitCode, compareExitCode("ejudge", c.outcome)) << ejudge.console;
         expectShown(c, ejudge.console);
     }
+    // A tolerance built in and another from the environment: which one the
+    // setter meant is not known.
+    TempDir dir;
+    ProgramRun twice = runEjudge("compare-ejudge-tolerant", dir, "1\n", "1\n", {}, {"EPS=1e-6"});
+    EXPECT_EQ(twice.exitCode, 6);
+    EXPECT_NE(twice.error.find("a tolerance is given twice by \"EPS\""), std::string::npos) << twice.error;
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// Numbers of any length: on the judges readReal and readInteger take a token
+// of any length and decide it by its exact value; the native programs keep
+// tokens of at most 255 bytes.
+
+namespace {
+
+std::string repeated(char c, std::size_t count) { return std::string(count, c); }
+
+// 1 + (2m + 1) * 2^-64 with m = 9223372036854, exactly: halfway between
+// the last real that lies within the checker's tolerance of 1 (m * 2^-63
+// above it) and the first beyond; m is even, so the point itself rounds
+// down to the one within.
+const std::string ToleranceHalfway = "1.0000009999999999999700968367211117993065272457897663116455078125";
+
+struct LongNumberCase {
+    const char* edge;
+    const char* program;  // "verdict-probe" or "checker"; the judge's suffix is added
+    std::string output;
+    std::string answer;
+    Outcome judges;
+    std::string judgesText;  // a part of the judge's text; "" for none
+    Outcome native;
+    std::string nativeText;
+};
+
+const std::string NativeTooLong = "Слишком длинная строка во входном файле";
+
+const LongNumberCase LongNumberCases[] = {
+    {"a real of 300 digits", "verdict-probe", "real 1." + repeated('0', 300) + "1\n", "", Outcome::Accepted,
+     "accepted: 1\n", Outcome::Format, NativeTooLong},
+    {"a real of 300 digits past the read buffer", "verdict-probe",
+     "real" + LongBlanks + "0." + repeated('1', 300) + "\n", "", Outcome::Accepted,
+     "accepted: 0.11111111111111111111\n", Outcome::Format, NativeTooLong},
+    {"a malformed real of 300 digits", "verdict-probe", "real 1." + repeated('0', 300) + "x\n", "", Outcome::Format,
+     "found \"1.0000000000000000000000...\" instead of a real number", Outcome::Format, NativeTooLong},
+    {"10^5 leading zeros", "verdict-probe", "integer 1 10 " + repeated('0', 100000) + "7\n", "", Outcome::Accepted,
+     "accepted: 7\n", Outcome::Format, NativeTooLong},
+    {"a negative integer with 300 leading zeros", "verdict-probe", "integer -5 5 -" + repeated('0', 300) + "5\n", "",
+     Outcome::Accepted, "accepted: -5\n", Outcome::Format, NativeTooLong},
+    {"an integer of 10^5 digits", "verdict-probe", "integer 1 10 " + repeated('9', 100000) + "\n", "",
+     Outcome::Format, "number 999999999999999999999999... is outside the range from 1 to 10", Outcome::Format,
+     NativeTooLong},
+    {"an integer beyond 64 bits in 30 digits", "verdict-probe", "integer 1 10 " + repeated('9', 30) + "\n", "",
+     Outcome::Format, "number " + repeated('9', 30) + " is outside the range from 1 to 10", Outcome::Format,
+     "Вместо \"" + repeated('9', 30) + "\" ожидалось целое число"},
+    {"an integer of 10^5 digits with a letter", "verdict-probe", "integer 1 10 " + repeated('1', 100000) + "x\n", "",
+     Outcome::Format, "found \"111111111111111111111111...\" instead of an integer", Outcome::Format,
+     NativeTooLong},
+    {"300 digits at the tolerance's halfway point: within", "checker",
+     ToleranceHalfway + repeated('0', 240) + "\n", "1\n", Outcome::Accepted, "", Outcome::Format, NativeTooLong},
+    {"300 digits just above the halfway point: too far", "checker",
+     ToleranceHalfway + repeated('0', 239) + "1\n", "1\n", Outcome::Wrong, "wrong", Outcome::Format,
+     NativeTooLong},
+    {"300 digits just below the halfway point: within", "checker",
+     ToleranceHalfway.substr(0, ToleranceHalfway.size() - 1) + "4" + repeated('9', 240) + "\n", "1\n",
+     Outcome::Accepted, "", Outcome::Format, NativeTooLong},
+    {"a jury answer of 300 digits", "checker", "1\n", "1." + repeated('0', 300) + "\n", Outcome::Accepted, "",
+     Outcome::Failure, NativeTooLong},
+};
+
+// The verdict's texts where the judge reads them: the ICPC judge message
+// (the team's output from a file, or through a pipe, which is never mapped),
+// CMS's standard output and error, ejudge's standard error, the native
+// console (standard error).
+ProgramRun runLongNumberCase(const std::string& protocol, const LongNumberCase& c, const TempDir& dir) {
+    std::string program = std::string(c.program) + (protocol == "native" ? "" : "-" + protocol);
+    if (protocol == "icpc" || protocol == "icpc-pipe") {
+        program = std::string(c.program) + "-icpc";
+        Input input = protocol == "icpc" ? Input::File : Input::Pipe;
+        IcpcRun r = runIcpc(program, dir, c.output, c.answer.c_str(), {}, input);
+        r.run.error += r.feedback["judgemessage.txt"];
+        return r.run;
+    }
+    if (protocol == "cms") {
+        ProgramRun r = runCms(program, dir, c.output.c_str(), c.answer.c_str());
+        r.error = r.output + r.error;
+        return r;
+    }
+    if (protocol == "ejudge") return runEjudge(program, dir, c.output.c_str(), c.answer.c_str());
+    writeFileBytes(dir.file("in.txt"), "1 2\n");
+    writeFileBytes(dir.file("out.txt"), c.output);
+    writeFileBytes(dir.file("ans.txt"), c.answer);
+    return run({program, {"in.txt", "out.txt", "ans.txt"}, dir.path()});
+}
+
+void expectLongNumbers(const std::string& protocol) {
+    bool native = protocol == "native";
+    for (const LongNumberCase& c : LongNumberCases) {
+        SCOPED_TRACE(c.edge);
+        TempDir dir;
+        ProgramRun r = runLongNumberCase(protocol, c, dir);
+        Outcome outcome = native ? c.native : c.judges;
+        EXPECT_EQ(r.exitCode, compareExitCode(protocol == "icpc-pipe" ? "icpc" : protocol, outcome)) << r.error;
+        if (protocol == "cms" && outcome != Outcome::Failure) {
+            EXPECT_EQ(r.error.substr(0, 4), outcome == Outcome::Accepted ? "1.0\n" : "0.0\n") << r.error;
+        }
+        const std::string& text = native ? c.nativeText : c.judgesText;
+        EXPECT_NE(r.error.find(text), std::string::npos) << r.error;
+    }
+}
+
+}  // namespace
+
+TEST(LongNumbers, Native) { expectLongNumbers("native"); }
+TEST(LongNumbers, Icpc) {
+    expectLongNumbers("icpc");
+    expectLongNumbers("icpc-pipe");
+}
+TEST(LongNumbers, Cms) { expectLongNumbers("cms"); }
+TEST(LongNumbers, Ejudge) { expectLongNumbers("ejudge"); }

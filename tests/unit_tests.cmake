@@ -28,6 +28,7 @@ if(CHECKER_ARITHMETIC STREQUAL "x87")
 endif()
 checker_unit_test(integers_and_lines_test integers_and_lines_test.cpp)
 checker_unit_test(long_readers_test long_readers_test.cpp)
+checker_unit_test(long_numbers_test long_numbers_test.cpp)
 # Under an emulator a limit of the address space does not reach the
 # program's own allocations: its test of memory running out is skipped.
 if(CMAKE_CROSSCOMPILING_EMULATOR MATCHES "qemu" AND TARGET long_readers_test)

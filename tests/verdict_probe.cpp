@@ -6,6 +6,8 @@
 //     code N                             finishCheck(N), N in -128..127
 //     partial P Q                        finishPartialCredit(P, Q), P and Q ints
 //     context W <command>                the command with the context W
+//     real X                             readReal: Ok, X's value in 21 digits
+//     integer MIN MAX X                  readInteger(MIN, MAX): Ok, X's value
 //
 // Options: `loud` (one argument) and `echo <word>` (two). The comment lists
 // those read in order, as "loud echo=word", or is "no options".
@@ -50,6 +52,12 @@ void runBody() {
     if (name == "presentation") finishCheck(PresentationError, comment);
     if (name == "fail") finishCheck(Fail, comment);
     if (name == "code") finishCheck(static_cast<Verdict>(outputStream.readInteger(-128, 127)), comment);
+    if (name == "real") finishCheck(Ok, realToText(outputStream.readReal(), 21));
+    if (name == "integer") {
+        std::int64_t minimum = outputStream.readInteger();
+        std::int64_t maximum = outputStream.readInteger();
+        finishCheck(Ok, integerToText(outputStream.readInteger(minimum, maximum)));
+    }
     if (name == "partial") {
         int points = static_cast<int>(outputStream.readInteger(INT32_MIN, INT32_MAX));
         int outOf = static_cast<int>(outputStream.readInteger(INT32_MIN, INT32_MAX));

@@ -149,7 +149,7 @@ void appendShownBytes(ShortString& text, std::string_view bytes) {
 }
 
 void finishCheck(Verdict code, std::string_view comment) {
-    startWayOut();
+    startWayOut(code, comment);
     if (programKind == ProgramKind::Validator) finishValidation(code, comment);
     Finish run{code, withContext(comment), ShortString()};
 

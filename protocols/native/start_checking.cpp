@@ -2,6 +2,7 @@
 // streams, each opened for reading and, to ask its size, for writing.
 #include "checklib/checklib.h"
 #include "checklib/cp866_text.h"
+#include "checklib/long_numbers.h"
 #include "checklib/platform_name.h"
 #include "checklib/run_state.h"
 #include "protocols/native/named_files.h"
@@ -59,6 +60,8 @@ void refuseOtherCounts() {
 
 // The native checker reads in the order it always has.
 bool juryAnswerFirst() { return false; }
+
+bool checklib::internal::numbersOfAnyLength() { return false; }  // tokens of up to 255 bytes, as ever
 
 void startChecking(int argc, char** argv, OptionReader options) {
     startPlatform(argc, argv);

@@ -3,6 +3,7 @@
 #include "protocols/utf8_judge/jury_files.h"
 
 #include "checklib/library_texts.h"
+#include "checklib/long_numbers.h"
 #include "platform/platform.h"
 
 namespace checklib {
@@ -21,5 +22,7 @@ void checklib::internal::openJuryFile(InStream& stream, const FileName& name, St
 }
 
 bool juryAnswerFirst() { return true; }
+
+bool checklib::internal::numbersOfAnyLength() { return true; }
 
 }  // namespace checklib

@@ -40,7 +40,7 @@ std::string_view nameOf(Outcome outcome) {
 }  // namespace
 
 Settlement checklib::internal::settleVerdict(Verdict code, std::string_view comment) {
-    startWayOut();
+    startWayOut(code, comment);
     Settlement settlement;
     if (programKind == ProgramKind::Validator) {
         ValidationSettlement validation = settleValidation(code, comment);
@@ -102,7 +102,7 @@ void finishPartialCredit(int points, int outOf, std::string_view comment) {
     if (outOf < 1 || points < 0 || points > outOf) {
         finishCheck(Fail, commentOf(libraryTexts().invalidPoints, points, " / ", outOf).view());
     }
-    startWayOut();
+    startWayOut(PartialCredit, comment);
     Settlement settlement;
     settlement.outcome = Outcome::PartialCredit;
     settlement.points = points;

@@ -1,0 +1,52 @@
+// The random stream's state and its one step, for the library's own draws
+// that want them inline (randomDraw is the same step).
+//
+// Internal to the library: not part of checklib.h.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+
+// The library's own, not for checkers: kept out of the names a checker may use.
+namespace checklib::internal {
+
+struct Xoshiro {
+    std::uint64_t s[4];
+};
+
+// Zero until the stream is seeded (zero-initialised storage, which the
+// library's one header may hold in every unit of a program).
+extern Xoshiro randomState;
+extern bool randomSeeded;
+
+// Seeds the stream as no arguments at all seed it: its state before any
+// seedRandom.
+void seedWithoutArguments();
+
+// One xoshiro256** output.
+inline std::uint64_t nextDraw() {
+    if (!randomSeeded) seedWithoutArguments();
+    std::uint64_t* s = randomState.s;
+    std::uint64_t result = std::rotl(s[1] * 5, 7) * 9;
+    std::uint64_t t = s[1] << 17;
+    s[2] ^= s[0];
+    s[3] ^= s[1];
+    s[1] ^= s[2];
+    s[0] ^= s[3];
+    s[2] ^= t;
+    s[3] = std::rotl(s[3], 45);
+    return result;
+}
+
+// An offset of [0, r] drawn as randomInteger(lo, lo + r) draws it.
+inline std::uint64_t drawAtMost(std::uint64_t r) {
+    if (r == 0) return 0;
+    int shift = 64 - std::bit_width(r);
+    std::uint64_t x;
+    do {
+        x = nextDraw() >> shift;
+    } while (x > r);
+    return x;
+}
+
+}  // namespace checklib::internal

@@ -1,0 +1,266 @@
+// Random structures of generators, each defined by its draws from the
+// random stream: k distinct values of a range (Floyd's sample), labelled
+// trees (a Prufer sequence decoded in linear time) and simple graphs. The
+// order of what they give is fixed by the definitions alone: the only sorts
+// are of distinct integers, the one set a table of the library's own.
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <cstdlib>
+
+#include "checklib/checklib.h"
+#include "checklib/random_stream.h"
+
+namespace checklib {
+
+using namespace checklib::internal;
+
+namespace {
+
+[[noreturn]] void outOfMemory(std::string_view what) { finishCheck(Fail, commentOf(what, ": out of memory")); }
+
+// The offsets taken so far, in taken[0..count), and a table over them for
+// membership: open addressing, each slot 0 or the index + 1 of an offset.
+class OffsetSet {
+public:
+    OffsetSet(std::uint64_t* taken, std::size_t capacity) : taken_(taken) {
+        bits_ = 4;
+        while ((std::size_t{1} << bits_) < 2 * capacity) ++bits_;
+        slots_ = static_cast<std::size_t*>(std::calloc(std::size_t{1} << bits_, sizeof(std::size_t)));
+        if (slots_ == nullptr) outOfMemory("randomDistinct");
+    }
+    ~OffsetSet() { std::free(slots_); }
+    OffsetSet(const OffsetSet&) = delete;
+    OffsetSet& operator=(const OffsetSet&) = delete;
+
+    // Adds offset when it is not in the set; false when it was.
+    bool add(std::uint64_t offset) {
+        std::size_t mask = (std::size_t{1} << bits_) - 1;
+        for (std::size_t slot = static_cast<std::size_t>((offset * 0x9e3779b97f4a7c15) >> (64 - bits_));;
+             slot = (slot + 1) & mask) {
+            if (slots_[slot] == 0) {
+                taken_[count_++] = offset;
+                slots_[slot] = count_;
+                return true;
+            }
+            if (taken_[slots_[slot] - 1] == offset) return false;
+        }
+    }
+
+private:
+    std::uint64_t* taken_;
+    std::size_t* slots_ = nullptr;
+    std::size_t count_ = 0;
+    int bits_;
+};
+
+// Floyd's sample of k offsets of [0, range) (range 0 standing for 2^64),
+// increasing, in out.
+void distinctOffsets(std::uint64_t range, std::size_t k, std::uint64_t* out) {
+    if (k == 0) return;
+    OffsetSet set(out, k);
+    for (std::uint64_t j = range - k;; ++j) {
+        std::uint64_t t = drawAtMost(j);
+        if (!set.add(t)) set.add(j);
+        if (j == range - 1) break;
+    }
+    std::sort(out, out + k);  // distinct values: one order whatever the sort
+}
+
+// The bytes of an array of edges as 32-bit words, for work done in its
+// memory before the edges are written there.
+class PackedWords {
+public:
+    explicit PackedWords(VertexPair* edges) : bytes_(reinterpret_cast<unsigned char*>(edges)) {}
+    std::uint32_t at(std::size_t i) const {
+        std::uint32_t word;
+        std::memcpy(&word, bytes_ + 4 * i, 4);
+        return word;
+    }
+    void set(std::size_t i, std::uint32_t word) { std::memcpy(bytes_ + 4 * i, &word, 4); }
+
+private:
+    unsigned char* bytes_;
+};
+
+// randomShuffle over the edges, then the ends of edge i swapped when bit
+// i % 64 (from the lowest) of draw i / 64 is set. The same draws as those
+// calls make; the swaps' partners are drawn a few steps ahead (the draws do not depend on the
+// edges), so that a large array's edge is fetched before it is swapped.
+void shuffleAndTurn(VertexPair* edges, std::size_t count) {
+    constexpr std::size_t Ahead = 16;
+    std::size_t partner[Ahead];
+    std::size_t drawn = 0;  // partners drawn for i = count - 1 down to count - drawn
+    auto drawNext = [&] {
+        std::size_t i = count - 1 - drawn;
+        std::size_t j = static_cast<std::size_t>(drawAtMost(i));
+        partner[drawn % Ahead] = j;
+#if defined(__GNUC__)
+        __builtin_prefetch(edges + j, 1);
+#endif
+        ++drawn;
+    };
+    std::size_t swaps = count > 1 ? count - 1 : 0;
+    while (drawn < swaps && drawn < Ahead) drawNext();
+    for (std::size_t done = 0; done < swaps; ++done) {
+        std::size_t i = count - 1 - done;
+        std::size_t j = partner[done % Ahead];
+        if (drawn < swaps) drawNext();
+        std::swap(edges[i], edges[j]);
+    }
+    std::uint64_t bits = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i % 64 == 0) bits = nextDraw();
+        if ((bits >> (i % 64) & 1) != 0) std::swap(edges[i].u, edges[i].v);
+    }
+}
+
+// The number of pairs u < v of 1..n.
+std::uint64_t pairCount(std::int64_t n) {
+    std::uint64_t un = static_cast<std::uint64_t>(n);
+    return un % 2 == 0 ? un / 2 * (un - 1) : (un - 1) / 2 * un;
+}
+
+// The largest n whose pairs fit 63 bits, and whose vertices' degrees fit
+// 32 bits.
+constexpr std::int64_t MaxVertices = 0xFFFFFFFF;
+
+// The pairs of the increasing indices in lexicographic order ((1, 2), (1,
+// 3), .., (1, n), (2, 3), ..), in edges.
+void pairsOf(std::int64_t n, const std::uint64_t* indices, std::size_t count, VertexPair* edges) {
+    std::int64_t u = 1;
+    std::uint64_t rowStart = 0;  // the index of (u, u + 1)
+    for (std::size_t i = 0; i < count; ++i) {
+        while (indices[i] >= rowStart + static_cast<std::uint64_t>(n - u)) {
+            rowStart += static_cast<std::uint64_t>(n - u);
+            ++u;
+        }
+        edges[i] = VertexPair{u, u + 1 + static_cast<std::int64_t>(indices[i] - rowStart)};
+    }
+}
+
+// The index of the pair (u, v), u < v, in that order.
+std::uint64_t indexOfPair(std::int64_t n, std::int64_t u, std::int64_t v) {
+    std::uint64_t before = static_cast<std::uint64_t>(u - 1);
+    std::uint64_t rowStart = before * static_cast<std::uint64_t>(n) - pairCount(u);  // (u-1)n - u(u-1)/2
+    return rowStart + static_cast<std::uint64_t>(v - u - 1);
+}
+
+void checkGraph(const char* what, std::int64_t n, std::int64_t m, std::int64_t fewest) {
+    if (n < 1 || n > MaxVertices) finishCheck(Fail, commentOf(what, ": ", n, " vertices, not 1 to 2^32 - 1"));
+    if (m < fewest || static_cast<std::uint64_t>(m) > pairCount(n)) {
+        finishCheck(Fail, commentOf(what, ": ", m, " edges on ", n, " vertices, not ", fewest, " to ", pairCount(n)));
+    }
+}
+
+}  // namespace
+
+void randomDistinct(std::int64_t lo, std::int64_t hi, std::size_t k, std::int64_t* out) {
+    if (lo > hi) finishCheck(Fail, commentOf("randomDistinct(", lo, ", ", hi, ", ", k, "): an empty range"));
+    std::uint64_t range = static_cast<std::uint64_t>(hi) - static_cast<std::uint64_t>(lo) + 1;
+    if (range != 0 && k > range) {
+        finishCheck(Fail, commentOf("randomDistinct(", lo, ", ", hi, ", ", k, "): more values than the range holds"));
+    }
+    static_assert(sizeof(std::uint64_t) == sizeof(std::int64_t));
+    auto* offsets = static_cast<std::uint64_t*>(std::malloc((k > 0 ? k : 1) * sizeof(std::uint64_t)));
+    if (offsets == nullptr) outOfMemory("randomDistinct");
+    distinctOffsets(range, k, offsets);
+    for (std::size_t i = 0; i < k; ++i) {
+        out[i] = static_cast<std::int64_t>(static_cast<std::uint64_t>(lo) + offsets[i]);
+    }
+    std::free(offsets);
+}
+
+void randomTree(std::int64_t n, VertexPair* edges) {
+    if (n < 1 || n > MaxVertices) finishCheck(Fail, commentOf("randomTree: ", n, " vertices, not 1 to 2^32 - 1"));
+    if (n == 1) return;
+    std::size_t count = static_cast<std::size_t>(n - 1);
+    if (n == 2) {
+        edges[0] = VertexPair{1, 2};
+        shuffleAndTurn(edges, count);
+        return;
+    }
+    // The decoding works in the edges' own memory, as 32-bit words: edge i's
+    // 16 bytes hold the sequence's entry i, then the leaf it is joined to,
+    // then the degrees of vertices 2i and 2i + 1; the edges are unpacked
+    // once all is decoded.
+    static_assert(sizeof(VertexPair) == 16);
+    PackedWords words(edges);
+    auto degreeWord = [](std::int64_t x) {
+        return 4 * static_cast<std::size_t>(x / 2) + 2 + static_cast<std::size_t>(x % 2);
+    };
+    for (std::int64_t x = 0; x <= n; ++x) words.set(degreeWord(x), 1);
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+        std::uint32_t a = static_cast<std::uint32_t>(1 + drawAtMost(static_cast<std::uint64_t>(n - 1)));
+        words.set(4 * i, a);
+        words.set(degreeWord(a), words.at(degreeWord(a)) + 1);
+    }
+    // Each step joins the smallest leaf to the sequence's next vertex; the
+    // smallest leaf is either that vertex, become a leaf below the scan, or
+    // the next leaf the scan finds.
+    std::int64_t scan = 1;
+    while (words.at(degreeWord(scan)) != 1) ++scan;
+    std::int64_t leaf = scan;
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+        std::int64_t next = words.at(4 * i);
+        words.set(4 * i + 1, static_cast<std::uint32_t>(leaf));
+        std::uint32_t degree = words.at(degreeWord(next)) - 1;
+        words.set(degreeWord(next), degree);
+        if (degree == 1 && next < scan) {
+            leaf = next;
+        } else {
+            do {
+                ++scan;
+            } while (words.at(degreeWord(scan)) != 1);
+            leaf = scan;
+        }
+    }
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+        std::int64_t next = words.at(4 * i), joined = words.at(4 * i + 1);
+        edges[i] = VertexPair{joined, next};
+    }
+    edges[count - 1] = VertexPair{leaf, n};
+    shuffleAndTurn(edges, count);
+}
+
+void randomGraph(std::int64_t n, std::int64_t m, VertexPair* edges) {
+    checkGraph("randomGraph", n, m, 0);
+    std::size_t count = static_cast<std::size_t>(m);
+    auto* indices = static_cast<std::uint64_t*>(std::malloc((count > 0 ? count : 1) * sizeof(std::uint64_t)));
+    if (indices == nullptr) outOfMemory("randomGraph");
+    distinctOffsets(pairCount(n), count, indices);
+    pairsOf(n, indices, count, edges);
+    std::free(indices);
+    shuffleAndTurn(edges, count);
+}
+
+void randomConnectedGraph(std::int64_t n, std::int64_t m, VertexPair* edges) {
+    checkGraph("randomConnectedGraph", n, m, n - 1);
+    std::size_t treeEdges = static_cast<std::size_t>(n - 1), count = static_cast<std::size_t>(m);
+    randomTree(n, edges);
+    auto* tree = static_cast<std::uint64_t*>(std::malloc((count + 1) * sizeof(std::uint64_t)));
+    if (tree == nullptr) outOfMemory("randomConnectedGraph");
+    std::uint64_t* extra = tree + treeEdges;
+    for (std::size_t i = 0; i < treeEdges; ++i) {
+        std::int64_t a = std::min(edges[i].u, edges[i].v), b = std::max(edges[i].u, edges[i].v);
+        tree[i] = indexOfPair(n, a, b);
+    }
+    std::sort(tree, tree + treeEdges);  // distinct values
+    // The extra edges: distinct indices among the pairs that are no tree
+    // edge, each then moved past the tree's indices at or below it.
+    distinctOffsets(pairCount(n) - treeEdges, count - treeEdges, extra);
+    std::size_t passed = 0;
+    for (std::size_t i = 0; i < count - treeEdges; ++i) {
+        std::uint64_t index = extra[i] + passed;
+        while (passed < treeEdges && tree[passed] <= index) {
+            ++passed;
+            ++index;
+        }
+        extra[i] = index;
+    }
+    pairsOf(n, extra, count - treeEdges, edges + treeEdges);
+    std::free(tree);
+    shuffleAndTurn(edges, count);
+}
+
+}  // namespace checklib

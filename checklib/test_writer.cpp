@@ -1,0 +1,140 @@
+// testOutput, a generator's writer: the test's bytes in one buffer of the
+// library's own, written to standard output when it is full and at every
+// way out; integers in decimal two digits at a time.
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+#include "checklib/checklib.h"
+#include "checklib/generation.h"
+#include "platform/platform.h"
+
+namespace checklib {
+
+using namespace checklib::internal;
+
+TestWriter testOutput;
+
+namespace {
+
+constexpr std::size_t WriterBufferSize = 64 * 1024;
+char writerBuffer[WriterBufferSize];
+bool writerOn = false;  // a generator's: the bytes go to standard output
+bool writerFailed = false;   // a write failed: nothing more is written
+
+// "00" to "99".
+constexpr char DigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// 10^0 to 10^19.
+constexpr std::uint64_t IntegerPowersOfTen[] = {1,
+                                         10,
+                                         100,
+                                         1000,
+                                         10000,
+                                         100000,
+                                         1000000,
+                                         10000000,
+                                         100000000,
+                                         1000000000,
+                                         10000000000,
+                                         100000000000,
+                                         1000000000000,
+                                         10000000000000,
+                                         100000000000000,
+                                         1000000000000000,
+                                         10000000000000000,
+                                         100000000000000000,
+                                         1000000000000000000,
+                                         10000000000000000000u};
+
+// The longest integer's text: a sign and 20 digits.
+constexpr std::size_t IntegerRoom = 21;
+
+}  // namespace
+
+void checklib::internal::startTestOutput() { writerOn = true; }
+
+bool TestWriter::flush() {
+    if (next_ != nullptr && next_ != writerBuffer) {
+        std::size_t length = static_cast<std::size_t>(next_ - writerBuffer);
+        if (writerOn && !writerFailed && !platform::writeBlock(platform::standardOutput(), writerBuffer, length)) {
+            writerFailed = true;
+        }
+    }
+    next_ = writerBuffer;
+    end_ = writerBuffer + WriterBufferSize;
+    return !writerFailed;
+}
+
+void TestWriter::makeRoom() {
+    if (!flush() && writerOn) {
+        finishCheck(Fail, "cannot write the test to standard output");
+    }
+}
+
+void TestWriter::put(std::string_view text) {
+    while (!text.empty()) {
+        if (next_ == end_) makeRoom();
+        std::size_t room = static_cast<std::size_t>(end_ - next_);
+        std::size_t piece = text.size() < room ? text.size() : room;
+        std::memcpy(next_, text.data(), piece);
+        next_ += piece;
+        text.remove_prefix(piece);
+    }
+}
+
+void TestWriter::putInteger(std::uint64_t magnitude, bool negative) {
+    if (static_cast<std::size_t>(end_ - next_) < IntegerRoom) makeRoom();
+    if (negative) *next_++ = '-';
+    // The digits' count first, so that they are written in place, two at a
+    // time from the last.
+    // The count from the bit width (1233 / 4096 just above log10(2)): that
+    // of 2^(width - 1), one short of the value's own at most. magnitude | 1
+    // has as many digits as magnitude, and at least one.
+    std::uint64_t odd = magnitude | 1;
+    int length = static_cast<int>(std::bit_width(odd) * 1233 >> 12);
+    if (odd >= IntegerPowersOfTen[length]) ++length;
+    char* at = next_ + length;
+    next_ = at;
+    while (magnitude >= 100) {
+        std::size_t pair = static_cast<std::size_t>(magnitude % 100) * 2;
+        magnitude /= 100;
+        at -= 2;
+        at[0] = DigitPairs[pair];
+        at[1] = DigitPairs[pair + 1];
+    }
+    if (magnitude >= 10) {
+        at[-2] = DigitPairs[magnitude * 2];
+        at[-1] = DigitPairs[magnitude * 2 + 1];
+    } else {
+        at[-1] = static_cast<char>('0' + magnitude);
+    }
+}
+
+void TestWriter::put(Real value) { put(realToText(value).view()); }
+
+void TestWriter::put(DecimalReal value) {
+    std::uint64_t magnitude = value.units < 0 ? 0 - static_cast<std::uint64_t>(value.units)
+                                              : static_cast<std::uint64_t>(value.units);
+    char digits[20];
+    int count = 0;
+    for (std::uint64_t rest = magnitude; rest != 0 || count <= value.digits; rest /= 10) {
+        digits[count++] = static_cast<char>('0' + rest % 10);
+    }
+    if (value.units < 0) put('-');
+    for (int i = count - 1; i >= 0; --i) {
+        put(digits[i]);
+        if (i == value.digits && i != 0) put('.');
+    }
+}
+
+void TestWriter::put(VertexPair edge) {
+    put(edge.u);
+    put(' ');
+    put(edge.v);
+}
+
+}  // namespace checklib
