@@ -1147,8 +1147,8 @@ TEST(Compare, EjudgeEnvironment) {
         TempDir dir;
         ProgramRun r =
             runEjudge("compare-ejudge", dir, c.team.c_str(), answerOf(c, dir.file("001.ans")), {}, {"EPS=1e-6"});
-        EXPECT_EQ(r.exitCode, compareExitCode("ejudge", c.outcome)) << r.error;
-        expectShown(c, r.error);
+        EXPECT_EQ(r.exitCode, compareExitCode("ejudge", c.outcome)) << r.console;
+        expectShown(c, r.console);
     }
     struct Case {
         const char* edge;
@@ -1168,8 +1168,8 @@ TEST(Compare, EjudgeEnvironment) {
         SCOPED_TRACE(c.edge);
         TempDir dir;
         ProgramRun r = runEjudge("compare-ejudge", dir, "1000.0005\n", "1000\n", {}, c.settings);
-        EXPECT_EQ(r.exitCode, c.exitCode) << r.error;
-        EXPECT_NE(r.error.find(c.named), std::string::npos) << r.error;
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.console;
+        EXPECT_NE(r.console.find(c.named), std::string::npos) << r.console;
     }
     // Not run by ejudge (no EJUDGE=1): EPS is no option of the program.
     TempDir dir;
@@ -1245,7 +1245,7 @@ TEST(Compare, BuiltInOptions) {
     TempDir dir;
     ProgramRun twice = runEjudge("compare-ejudge-tolerant", dir, "1\n", "1\n", {}, {"EPS=1e-6"});
     EXPECT_EQ(twice.exitCode, 6);
-    EXPECT_NE(twice.error.find("a tolerance is given twice by \"EPS\""), std::string::npos) << twice.error;
+    EXPECT_NE(twice.console.find("a tolerance is given twice by \"EPS\""), std::string::npos) << twice.console;
 }
 
 }  // namespace
@@ -1321,12 +1321,12 @@ ProgramRun runLongNumberCase(const std::string& protocol, const LongNumberCase& 
         program = std::string(c.program) + "-icpc";
         Input input = protocol == "icpc" ? Input::File : Input::Pipe;
         IcpcRun r = runIcpc(program, dir, c.output, c.answer.c_str(), {}, input);
-        r.run.error += r.feedback["judgemessage.txt"];
+        r.run.console += r.feedback["judgemessage.txt"];
         return r.run;
     }
     if (protocol == "cms") {
         ProgramRun r = runCms(program, dir, c.output.c_str(), c.answer.c_str());
-        r.error = r.output + r.error;
+        r.console = r.output + r.console;
         return r;
     }
     if (protocol == "ejudge") return runEjudge(program, dir, c.output.c_str(), c.answer.c_str());
@@ -1343,12 +1343,12 @@ void expectLongNumbers(const std::string& protocol) {
         TempDir dir;
         ProgramRun r = runLongNumberCase(protocol, c, dir);
         Outcome outcome = native ? c.native : c.judges;
-        EXPECT_EQ(r.exitCode, compareExitCode(protocol == "icpc-pipe" ? "icpc" : protocol, outcome)) << r.error;
+        EXPECT_EQ(r.exitCode, compareExitCode(protocol == "icpc-pipe" ? "icpc" : protocol, outcome)) << r.console;
         if (protocol == "cms" && outcome != Outcome::Failure) {
-            EXPECT_EQ(r.error.substr(0, 4), outcome == Outcome::Accepted ? "1.0\n" : "0.0\n") << r.error;
+            EXPECT_EQ(r.console.substr(0, 4), outcome == Outcome::Accepted ? "1.0\n" : "0.0\n") << r.console;
         }
         const std::string& text = native ? c.nativeText : c.judgesText;
-        EXPECT_NE(r.error.find(text), std::string::npos) << r.error;
+        EXPECT_NE(r.console.find(text), std::string::npos) << r.console;
     }
 }
 
