@@ -957,20 +957,11 @@ double randomDouble();
 // For i from n - 1 down to 1: element i swapped with element
 // randomInteger(0, i) (the Fisher-Yates shuffle).
 template <typename RandomIt>
-void randomShuffle(RandomIt first, RandomIt last) {
-    auto n = last - first;
-    for (decltype(n) i = n - 1; i >= 1; --i) {
-        auto j = static_cast<decltype(n)>(randomInteger(0, static_cast<std::int64_t>(i)));
-        using std::swap;
-        if (j != i) swap(first[i], first[j]);
-    }
-}
+void randomShuffle(RandomIt first, RandomIt last);
 
 // One of the values: values[randomIndex(count)].
 template <typename T>
-T randomChoice(std::initializer_list<T> values) {
-    return values.begin()[randomIndex(values.size())];
-}
+T randomChoice(std::initializer_list<T> values);
 
 // An index i with probability weights[i] / total: t = randomInteger(0,
 // total - 1), and the first i whose running sum of weights exceeds t.
@@ -1004,10 +995,7 @@ void randomDistinct(std::int64_t lo, std::int64_t hi, std::size_t k, std::int64_
 // A permutation of first .. first + n - 1: values[i] = first + i, then
 // randomShuffle.
 template <typename T>
-void randomPermutation(T* values, std::size_t n, std::type_identity_t<T> first = 1) {
-    for (std::size_t i = 0; i < n; ++i) values[i] = static_cast<T>(first + static_cast<T>(i));
-    randomShuffle(values, values + n);
-}
+void randomPermutation(T* values, std::size_t n, std::type_identity_t<T> first = 1);
 
 // A word over the members of letters (at least one) in out, which has room
 // for maxLength bytes; returns its length, randomInteger(minLength,
@@ -1049,37 +1037,16 @@ class TestWriter {
 public:
     // The parts one after another.
     template <typename... Parts>
-    TestWriter& write(const Parts&... parts) {
-        (put(parts), ...);
-        return *this;
-    }
+    TestWriter& write(const Parts&... parts);
     // The parts with one blank between each two, then a line end.
     template <typename... Parts>
-    TestWriter& writeLine(const Parts&... parts) {
-        bool first = true;
-        ((first ? void(first = false) : put(' '), put(parts)), ...);
-        put('\n');
-        return *this;
-    }
+    TestWriter& writeLine(const Parts&... parts);
     // The values with one blank between each two, then a line end.
     template <typename T>
-    TestWriter& writeList(const T* values, std::size_t count) {
-        for (std::size_t i = 0; i < count; ++i) {
-            if (i != 0) put(' ');
-            put(values[i]);
-        }
-        put('\n');
-        return *this;
-    }
+    TestWriter& writeList(const T* values, std::size_t count);
     // count lines, one value (an edge, say) on each.
     template <typename T>
-    TestWriter& writeLines(const T* values, std::size_t count) {
-        for (std::size_t i = 0; i < count; ++i) {
-            put(values[i]);
-            put('\n');
-        }
-        return *this;
-    }
+    TestWriter& writeLines(const T* values, std::size_t count);
 
     void put(char c) {
         if (next_ == end_) makeRoom();
@@ -1110,6 +1077,7 @@ public:
     // out reports it).
     bool flush();
 
+    // The private part: the buffer.
 private:
     void makeRoom();
     void putInteger(std::uint64_t magnitude, bool negative);
@@ -1137,7 +1105,7 @@ std::int64_t integerArgument(std::size_t position, std::int64_t minimum, std::in
 std::int64_t integerArgument(std::string_view name, std::int64_t fallback, std::int64_t minimum, std::int64_t maximum);
 
 // ---------------------------------------------------------------------------
-// The private part: commentOf's parts, inline
+// The private part: the templates' bodies, inline
 
 namespace checklib_detail {
 
@@ -1168,6 +1136,62 @@ ShortString commentOf(const Parts&... parts) {
     ShortString text;
     (checklib_detail::appendPart(text, parts), ...);
     return text;
+}
+
+// The generators' templates.
+
+template <typename RandomIt>
+void randomShuffle(RandomIt first, RandomIt last) {
+    auto n = last - first;
+    for (decltype(n) i = n - 1; i >= 1; --i) {
+        auto j = static_cast<decltype(n)>(randomInteger(0, static_cast<std::int64_t>(i)));
+        using std::swap;
+        if (j != i) swap(first[i], first[j]);
+    }
+}
+
+template <typename T>
+T randomChoice(std::initializer_list<T> values) {
+    return values.begin()[randomIndex(values.size())];
+}
+
+template <typename T>
+void randomPermutation(T* values, std::size_t n, std::type_identity_t<T> first) {
+    for (std::size_t i = 0; i < n; ++i) values[i] = static_cast<T>(first + static_cast<T>(i));
+    randomShuffle(values, values + n);
+}
+
+template <typename... Parts>
+TestWriter& TestWriter::write(const Parts&... parts) {
+    (put(parts), ...);
+    return *this;
+}
+
+template <typename... Parts>
+TestWriter& TestWriter::writeLine(const Parts&... parts) {
+    bool first = true;
+    ((first ? void(first = false) : put(' '), put(parts)), ...);
+    put('\n');
+    return *this;
+}
+
+template <typename T>
+TestWriter& TestWriter::writeList(const T* values, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i != 0) put(' ');
+        put(values[i]);
+    }
+    put('\n');
+    return *this;
+}
+
+template <typename T>
+TestWriter& TestWriter::writeLines(const T* values, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        put(values[i]);
+        put('\n');
+    }
+    return *this;
 }
 
 }  // namespace checklib
