@@ -7,17 +7,13 @@
 #include <stdio.h>
 #include <stdlib.h>
 
+#include "whole_file.h"
+
 int main(int argc, char** argv) {
     if (argc != 2) return 5;
-    FILE* file = fopen(argv[1], "rb");
-    if (file == NULL) return 5;
-    fseek(file, 0, SEEK_END);
-    long size = ftell(file);
-    fseek(file, 0, SEEK_SET);
-    char* bytes = malloc((size_t)size + 1);
-    if (bytes == NULL || fread(bytes, 1, (size_t)size, file) != (size_t)size) return 5;
-    bytes[size] = 0;
-    fclose(file);
+    long size = 0;
+    char* bytes = readWholeFile(argv[1], &size);
+    if (bytes == NULL) return 5;
     char* p = bytes;
     char* end = bytes + size;
     while (p != end) {

@@ -60,6 +60,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
+#include <span>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -388,6 +390,65 @@ private:
 // Tab, line feed, carriage return and space; nothing else is a blank.
 constexpr CharSet Blanks{9, 10, 13, 32};
 
+// --- Names of values read, for the readers of validators
+
+// The caller's place in its source, taken where a ValueName is made (a
+// default argument is evaluated at the call).
+#if defined(__GNUC__) || defined(__clang__) || (defined(_MSC_VER) && _MSC_VER >= 1926)
+#define CHECKLIB_CALLER_FILE __builtin_FILE()
+#define CHECKLIB_CALLER_LINE __builtin_LINE()
+#else
+#define CHECKLIB_CALLER_FILE ""
+#define CHECKLIB_CALLER_LINE 0
+#endif
+
+// What a read of a validator is called: in its messages ("n: 0 is not in
+// 1..100000", "element 5 of a: ...") and in the bounds reached that it
+// records (startValidating, --constraints_file). A string converts to one,
+// so a name is passed as it is: readInteger(1, 100000, "n"). Without a
+// name the read is known by its place in the source, "main.cpp:14", and its
+// messages stay as they are. A name holds no blanks (they are written as
+// "_" in the constraints file). While bounds are recorded a name is found
+// again by where its text lies: give a name as a literal, or a text that
+// stays as it is while the program runs (one rewritten in place with other
+// bytes would count as the name it held first).
+struct ValueName {
+    std::string_view text;
+    const char* file = "";
+    int line = 0;
+
+    constexpr ValueName(std::string_view name = {}, const char* callerFile = CHECKLIB_CALLER_FILE,
+                        int callerLine = CHECKLIB_CALLER_LINE)
+        : text(name), file(callerFile), line(callerLine) {}
+    constexpr ValueName(const char* name, const char* callerFile = CHECKLIB_CALLER_FILE,
+                        int callerLine = CHECKLIB_CALLER_LINE)
+        : text(name), file(callerFile), line(callerLine) {}
+};
+
+// What a sequence's elements must also satisfy (readIntegers, readReals).
+enum class Order : std::uint8_t {
+    Any,
+    Distinct,       // no value twice
+    NonDecreasing,  // each at least the one before
+    Increasing,     // each greater than the one before
+};
+
+// What went wrong in a read that does not end the run (tryReadReal and
+// the others): nothing, no token before the end, a token of the wrong form,
+// a value outside the bounds, a token longer than MaxTokenLength.
+enum class ReadFault : std::uint8_t { None, Missing, Malformed, OutOfRange, TooLong };
+
+// The outcome of such a read: the value when fault is None; token is the
+// token as found (its first MaxTokenLength bytes), empty when Missing.
+template <typename Value>
+struct TryRead {
+    Value value{};
+    ReadFault fault = ReadFault::None;
+    ShortString token;
+
+    explicit operator bool() const { return fault == ReadFault::None; }
+};
+
 // The part a file plays in the check. An error found in the contestant's
 // output (OutputRole) keeps the reader's verdict, a PresentationError for a
 // missing or malformed token; in the input and answer files every error is a
@@ -456,8 +517,11 @@ public:
     // there, at the token's first byte: "expected an integer, found
     // <token>"; "expected an integer without leading zeros, found "007"";
     // "<token> is not in <minimum>..<maximum>" (a value beyond 64 bits
-    // too).
-    std::int64_t readInteger(std::int64_t minimum = INT64_MIN, std::int64_t maximum = INT64_MAX);
+    // too). With a name given, the text says which value it is: "n: 0 is
+    // not in 1..100000". A refused token names the reason: ""+1" has a plus
+    // sign", ""-0" is minus zero", ""007" has a leading zero".
+    std::int64_t readInteger(std::int64_t minimum = INT64_MIN, std::int64_t maximum = INT64_MAX,
+                             ValueName name = ValueName());
 
     // Passes over characters of skip, then collects characters up to one of
     // stop or the end, which stays current; at the end it is empty. More
@@ -561,7 +625,8 @@ public:
     // empty run included): "expected a word of <min> to <max> bytes, found
     // <what stands there>"; too long: "word longer than <max> bytes" at its
     // first byte, with no more than maxLength + 1 bytes kept in memory.
-    std::string_view readWord(const CharSet& allowed, std::size_t minLength, std::size_t maxLength);
+    std::string_view readWord(const CharSet& allowed, std::size_t minLength, std::size_t maxLength,
+                              ValueName name = ValueName());
 
     // A real number in plain decimals, strictly: an optional -, the
     // integer part (0 or digits without a leading zero), and, when
@@ -576,8 +641,48 @@ public:
     // to <max> digits after the point, found <token>"; "<token> is not in
     // <minimum>..<maximum>"; a malformed bound is a Fail of the program,
     // "malformed bound <text>".
+    // A refused token names the reason: ""+1" has a plus sign", ""-0.0" is
+    // minus zero", ""01" has a leading zero", "".5" has no digit before the
+    // point", ""5." has no digit after the point", ""1e2" is not a plain
+    // decimal" (an exponent right after the digits), ""1.2345" has 4 digits
+    // after the point, at most 3 allowed".
     Real readReal(std::string_view minimum, std::string_view maximum, std::size_t minDigits,
-                  std::size_t maxDigits);
+                  std::size_t maxDigits, ValueName name = ValueName());
+
+    // --- Sequences
+    //
+    // values.size() numbers in one call, with one separator byte between
+    // them (' ' or '\n', or any other), read strictly as readInteger and
+    // readReal read one, into the caller's values; nothing is read after
+    // the last. The order is checked as they come. A failure names the
+    // element, 1-based: "line 2, column 17: element 5 of a: 0 is not in
+    // 1..100000"; "element 7 of p: 3 already appeared as element 2";
+    // "element 4 of a: 3 is less than element 3, 5"; "element 4 of a: 5 is
+    // not greater than element 3, 5". Beyond values, Distinct keeps a bitmap
+    // of the range when it is at most 64 times the count, else a table of
+    // two values per element; the others keep nothing.
+    void readIntegers(std::span<std::int64_t> values, std::int64_t minimum, std::int64_t maximum, char separator,
+                      Order order = Order::Any, ValueName name = ValueName());
+    void readReals(std::span<Real> values, std::string_view minimum, std::string_view maximum,
+                   std::size_t minDigits, std::size_t maxDigits, char separator, Order order = Order::Any,
+                   ValueName name = ValueName());
+
+    // A permutation of 1..values.size(), each value once, as readIntegers
+    // reads it (a bitmap of one bit per element beside values).
+    void readPermutation(std::span<std::int64_t> values, char separator, ValueName name = ValueName());
+
+    // --- Reading that does not end the run
+    //
+    // For a checker that scores each case on its own: these skip blanks and
+    // take the token up to the next blank or the end (of any length; the
+    // stream is left after it, whatever it held), and tell the caller what
+    // they found instead of ending the run. tryReadReal takes readReal's
+    // syntax (textToReal), tryReadInteger readInteger's (an optional sign,
+    // digits, 64 bits) and its bounds, tryReadToken any token. They read
+    // this way on a stream read strictly too.
+    TryRead<Real> tryReadReal();
+    TryRead<std::int64_t> tryReadInteger(std::int64_t minimum = INT64_MIN, std::int64_t maximum = INT64_MAX);
+    TryRead<ShortString> tryReadToken();
 
     // Skips blanks and tells whether the end is reached.
     bool atEndAfterBlanks() {
@@ -717,7 +822,10 @@ private:
     void openNamed(const FileName& fileName, StreamRole fileRole, bool sizeByReadWriteOpen);
     std::string_view collect(const CharSet& stop, bool passStop, bool& stopped);
     std::string_view collectMembers(const CharSet& allowed, std::size_t cap);
-    std::int64_t readCanonicalInteger(std::int64_t minimum, std::int64_t maximum);
+    std::int64_t readCanonicalInteger(std::int64_t minimum, std::int64_t maximum, const ValueName* name);
+    std::int64_t readIntegerOtherwise(std::int64_t minimum, std::int64_t maximum, const ValueName* name);
+    Real readStrictReal(std::string_view minimum, std::string_view maximum, std::size_t minDigits,
+                        std::size_t maxDigits, const ValueName* name, std::size_t* tokenLength = nullptr);
     Place placeAt(const unsigned char* byte);
     const unsigned char* curByte() const;
     [[noreturn]] void strictFail(const unsigned char* at, std::string_view message);
@@ -771,6 +879,20 @@ private:
     bool memoryFailed_ = false;  // the failure at hand is memory running out
     const unsigned char* mark_ = nullptr;
     Place markPlace_;
+
+    // The value being read, for the failure's text: its name (null for
+    // none) and, in a sequence, its element (0 for none).
+    const ValueName* readName_ = nullptr;
+    std::int64_t element_ = 0;
+    void appendReadName(ShortString& text) const;
+    void passSeparator(char separator) {
+        if (cur == static_cast<unsigned char>(separator) && cur != EndMarker) {
+            nextChar();
+        } else {
+            expectChar(separator);
+        }
+    }
+    [[noreturn]] void failOnElement(std::size_t length, std::string_view message);
 };
 
 extern InStream inputStream;
@@ -815,6 +937,39 @@ std::int64_t fileSizeOf(const FileName& fileName);
 // docs/judges.md.
 using OptionReader = std::size_t (*)(std::size_t count, const std::string_view* arguments);
 
+// --- Named parameters, for any kind
+
+// A program's parameters from its command line, for any kind of program
+// (one validator serving every test group, a checker, a generator): pass
+// takeParameters as the start-up's option reader, then ask for each
+// parameter by name with its default.
+//
+//     startValidating(argc, argv, takeParameters);
+//     std::int64_t maxN = parameter<std::int64_t>("max_n", 200000);
+//     std::string_view group = parameter<std::string_view>("group", "");
+//
+// Forms: name=value, --name value, --name=value, and --name alone for a
+// flag (true). In a name "-" and "_" are the same byte (max-n is max_n);
+// --name takes the next argument as its value unless that begins with
+// "--" or is a name=value (so a flag before a file name is written
+// --name=true). takeParameters takes every argument of these forms (an argument
+// with neither "=" nor a leading "--", such as a file name, ends the
+// options) and keeps up to 64 of them; a parameter given twice is a Fail,
+// "parameter max_n given twice".
+std::size_t takeParameters(std::size_t count, const std::string_view* arguments);
+
+// The parameter's value, or defaultValue when it was not given. Integers
+// (any integral type but bool): decimal digits with an optional sign,
+// within the type; bool: true, false, 1, 0 (a flag alone is true); Real:
+// textToReal's syntax; std::string_view (also for a const char* default):
+// the text as given, valid for the whole run. A malformed value is a Fail,
+// "parameter max_n: "1e5" is not an integer". Ask for every parameter
+// before reading: a parameter given that the program never asked for makes
+// its way out a Fail, "unknown parameter max_m", whatever the verdict (a
+// Fail keeps its own reason).
+template <typename Value>
+auto parameter(std::string_view name, Value defaultValue);
+
 // --- Checkers
 
 // A checker's start: opens inputStream (the test's input), outputStream
@@ -847,7 +1002,12 @@ void startChecking() = delete;
 // and PresentationError mean invalid, as does every failure of a reader on
 // inputStream but a read error; Fail, the invalid codes and partial credit
 // are a failure of the validator. An argument that the options do not take
-// is handled as the judge does (docs/judges.md). CMS runs no input
+// is handled as the judge does (docs/judges.md). The native and ICPC
+// start-ups also take `--constraints_file <path>` (as BAPCtools passes
+// it): a valid run then writes there, per name (ValueName), the smallest
+// and largest value read and whether each bound was reached
+// (docs/validators.md has the lines; checklib-constraints merges a test
+// set's files); without it nothing is recorded or written. CMS runs no input
 // validators: the CMS library lacks this, and with CHECKLIB_PROTOCOL_CMS a
 // call of it does not compile.
 #if defined(CHECKLIB_PROTOCOL_CMS) && (defined(__GNUC__) || defined(__clang__))
@@ -1137,6 +1297,39 @@ ShortString commentOf(const Parts&... parts) {
     (checklib_detail::appendPart(text, parts), ...);
     return text;
 }
+
+// The named parameters' template.
+
+namespace checklib_detail {
+
+std::int64_t integerParameter(std::string_view name, std::int64_t defaultValue, std::int64_t minimum,
+                              std::int64_t maximum);
+std::uint64_t unsignedParameter(std::string_view name, std::uint64_t defaultValue, std::uint64_t maximum);
+bool flagParameter(std::string_view name, bool defaultValue);
+Real realParameter(std::string_view name, Real defaultValue);
+std::string_view textParameter(std::string_view name, std::string_view defaultValue);
+
+}  // namespace checklib_detail
+
+template <typename Value>
+auto parameter(std::string_view name, Value defaultValue) {
+    if constexpr (std::is_same_v<Value, bool>) {
+        return checklib_detail::flagParameter(name, defaultValue);
+    } else if constexpr (std::is_integral_v<Value> && std::is_signed_v<Value>) {
+        return static_cast<Value>(checklib_detail::integerParameter(
+            name, defaultValue, std::numeric_limits<Value>::min(), std::numeric_limits<Value>::max()));
+    } else if constexpr (std::is_integral_v<Value>) {
+        return static_cast<Value>(
+            checklib_detail::unsignedParameter(name, defaultValue, std::numeric_limits<Value>::max()));
+    } else if constexpr (std::is_same_v<Value, Real>) {
+        return checklib_detail::realParameter(name, defaultValue);
+    } else {
+        static_assert(std::is_convertible_v<Value, std::string_view>,
+                      "a parameter is an integer, a bool, a Real or a text");
+        return checklib_detail::textParameter(name, std::string_view(defaultValue));
+    }
+}
+
 
 // The generators' templates.
 

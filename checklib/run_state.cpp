@@ -31,6 +31,7 @@ using namespace checklib::internal;
 ProgramKind checklib::internal::programKind = ProgramKind::Checker;
 ReadStep (*checklib::internal::beforeOutputRead)(std::intptr_t handle, unsigned char passed) = nullptr;
 void (*checklib::internal::beforeVerdict)(Verdict code, std::string_view comment) = nullptr;
+void (*checklib::internal::parametersAtWayOut)() = nullptr;
 
 namespace {
 

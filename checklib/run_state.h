@@ -66,8 +66,15 @@ enum class ReadStep : std::uint8_t { ReadOn, EndHere, Pause };
 extern ReadStep (*beforeOutputRead)(std::intptr_t handle, unsigned char passed);
 extern void (*beforeVerdict)(Verdict code, std::string_view comment);
 
-// The first step of every way out: beforeVerdict, when one is set.
+// Set once a named parameter is given (takeParameters): checks at the way
+// out that the program asked for every one; null otherwise.
+extern void (*parametersAtWayOut)();
+
+// The first step of every way out, for the verdict code and comment given:
+// the parameters' check (but for a Fail, whose own reason stands), then
+// beforeVerdict, when they are set.
 inline void startWayOut(Verdict code, std::string_view comment) {
+    if (parametersAtWayOut != nullptr && code != Fail) parametersAtWayOut();
     if (beforeVerdict != nullptr) beforeVerdict(code, comment);
 }
 

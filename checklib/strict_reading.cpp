@@ -6,6 +6,8 @@
 
 #include "checklib/byte_vectors.h"
 #include "checklib/checklib.h"
+#include "checklib/constraints.h"
+#include "checklib/number_syntax.h"
 #include "checklib/run_state.h"
 
 namespace checklib {
@@ -14,8 +16,12 @@ using namespace checklib::internal;
 
 namespace {
 
-constexpr CharSet IntegerBytes{'-', '0', '1', '2', '3', '4', '5', '6', '7', '8', '9'};
-constexpr CharSet DecimalBytes{'-', '.', '0', '1', '2', '3', '4', '5', '6', '7', '8', '9'};
+// What an integer's token is gathered from near the end of what is read; a
+// plus sign too, so that it is refused with its reason.
+constexpr CharSet IntegerBytes{'+', '-', '0', '1', '2', '3', '4', '5', '6', '7', '8', '9'};
+// What a real's token is collected from: a plus sign too, so that it is
+// refused with its reason.
+constexpr CharSet RealBytes{'+', '-', '.', '0', '1', '2', '3', '4', '5', '6', '7', '8', '9'};
 
 // The most bytes of a token shown in a message; a longer one is cut, "...".
 constexpr std::size_t ShownBytes = 24;
@@ -65,7 +71,7 @@ void appendExpected(ShortString& text, char c) {
 }
 
 // The outcome of reading a canonical integer from [p, end).
-enum class IntegerScan : std::uint8_t { Read, NotInteger, LeadingZero, Beyond64Bits };
+enum class IntegerScan : std::uint8_t { Read, NotInteger, PlusSign, MinusZero, LeadingZero, Beyond64Bits };
 
 struct ScannedInteger {
     IntegerScan scan = IntegerScan::NotInteger;
@@ -83,6 +89,10 @@ ScannedInteger scanInteger(const unsigned char* p, const unsigned char* end) {
     if (negative) ++q;
     if (q == end || !isDecimalDigit(*q)) {
         result.end = q;
+        // A plus sign before digits is the one refusal with a reason here.
+        if (!negative && q != end && *q == '+' && q + 1 != end && isDecimalDigit(q[1])) {
+            result.scan = IntegerScan::PlusSign;
+        }
         return result;
     }
     if (*q == '0') {
@@ -90,19 +100,20 @@ ScannedInteger scanInteger(const unsigned char* p, const unsigned char* end) {
         if (result.end != end && isDecimalDigit(*result.end)) {
             result.scan = IntegerScan::LeadingZero;
         } else {
-            result.scan = negative ? IntegerScan::NotInteger : IntegerScan::Read;  // "-0" is not canonical
+            result.scan = negative ? IntegerScan::MinusZero : IntegerScan::Read;  // "-0" is not canonical
         }
         return result;
     }
+    // 19 digits never overflow 64 bits unsigned, and more (without a
+    // leading zero) lie beyond every 64-bit integer: the digits are summed
+    // without a test, wrapping past 19.
     std::uint64_t magnitude = 0;
-    bool beyond = false;
     const unsigned char* digits = q;
     while (q != end && isDecimalDigit(*q)) {
-        unsigned digit = *q - '0';
-        if (q - digits >= 20 || magnitude > (UINT64_MAX - digit) / 10) beyond = true;
-        if (!beyond) magnitude = magnitude * 10 + digit;
+        magnitude = magnitude * 10 + static_cast<unsigned>(*q - '0');
         ++q;
     }
+    bool beyond = q - digits > 19;
     result.end = q;
     std::uint64_t limit = negative ? std::uint64_t{1} << 63 : INT64_MAX;
     if (beyond || magnitude > limit) {
@@ -303,7 +314,32 @@ PlainDecimal boundOf(std::string_view text) {
     return value;
 }
 
+// The quoted token and its reason, the form of every refusal that has one.
+ShortString refusal(const unsigned char* start, const unsigned char* limit, std::string_view reason) {
+    ShortString message;
+    appendFoundToken(message, start, limit);
+    message.append(reason);
+    return message;
+}
+
 }  // namespace
+
+int internal::compareDecimalTexts(std::string_view a, std::string_view b) {
+    PlainDecimal x, y;
+    decimalOf(a, x);
+    decimalOf(b, y);
+    return compareDecimals(x, y);
+}
+
+ShortString internal::canonicalDecimal(std::string_view text) {
+    PlainDecimal value;
+    ShortString canonical;
+    if (!decimalOf(text, value)) return ShortString(text);
+    if (value.negative) canonical.append('-');
+    canonical.append(value.integer.empty() ? std::string_view("0") : value.integer);
+    if (!value.fraction.empty()) canonical.append('.').append(value.fraction);
+    return canonical;
+}
 
 // --- Places
 
@@ -344,12 +380,24 @@ InStream::Place InStream::placeAt(const unsigned char* byte) {
 
 InStream::Place InStream::place() { return placeAt(curByte()); }
 
+void InStream::appendReadName(ShortString& text) const {
+    if (readName_ == nullptr) return;
+    if (element_ > 0) {
+        text.append(commentOf("element ", element_).view());
+        if (!readName_->text.empty()) text.append(" of ").append(readName_->text);
+        text.append(": ");
+    } else if (!readName_->text.empty()) {
+        text.append(readName_->text).append(": ");
+    }
+}
+
 void InStream::strictFail(const unsigned char* at, std::string_view message) {
     ShortString text;
     if (strict_) {
         Place where = placeAt(at);
         text = commentOf("line ", where.line, ", column ", where.column, ": ");
     }
+    appendReadName(text);
     text.append(message);
     if (role == InputRole && programKind == ProgramKind::Validator) finishCheck(WrongAnswer, text.view());
     streamFail(PresentationError, text.view());
@@ -404,12 +452,20 @@ void InStream::expectEnd() {
     strictFail(curByte(), message.view());
 }
 
-std::string_view InStream::readWord(const CharSet& allowed, std::size_t minLength, std::size_t maxLength) {
+std::string_view InStream::readWord(const CharSet& allowed, std::size_t minLength, std::size_t maxLength,
+                                    ValueName name) {
     std::string_view word;
     if (opened && !atEnd() && allowed.contains(cur)) {
         word = collectMembers(allowed, maxLength < SIZE_MAX ? maxLength + 1 : maxLength);
     }
-    if (word.size() <= maxLength && word.size() >= minLength) return word;
+    if (word.size() <= maxLength && word.size() >= minLength) {
+        if (recordingBounds) {
+            auto length = static_cast<std::int64_t>(word.size());
+            recordIntegers(name, static_cast<std::int64_t>(minLength),
+                           maxLength > INT64_MAX ? INT64_MAX : static_cast<std::int64_t>(maxLength), length, length);
+        }
+        return word;
+    }
     const unsigned char* start = word.empty() ? curByte() : reinterpret_cast<const unsigned char*>(word.data());
     ShortString message;
     if (word.size() > maxLength) {
@@ -422,6 +478,7 @@ std::string_view InStream::readWord(const CharSet& allowed, std::size_t minLengt
             appendFoundAtCur(message);
         }
     }
+    readName_ = &name;
     strictFail(start, message.view());
 }
 
@@ -449,8 +506,27 @@ std::string_view InStream::collectMembers(const CharSet& allowed, std::size_t ca
     return {reinterpret_cast<const char*>(start), length};
 }
 
-std::int64_t InStream::readCanonicalInteger(std::int64_t minimum, std::int64_t maximum) {
-    if (!opened || atEnd()) strictFail(curByte(), "expected an integer, found the end of the file");
+std::int64_t InStream::readCanonicalInteger(std::int64_t minimum, std::int64_t maximum, const ValueName* name) {
+    // Most integers lie whole in memory with the window after them, and are
+    // good: they are read here; every other case below.
+    if (opened && next_ != first_ && limit_ - next_ >= static_cast<std::ptrdiff_t>(IntegerWindow) - 1 &&
+        next_[-1] == cur) {
+        ScannedInteger number = scanInteger(next_ - 1, next_ - 1 + IntegerWindow);
+        if (number.scan == IntegerScan::Read && number.value >= minimum && number.value <= maximum) {
+            next_ = number.end;
+            cur = next_[-1];
+            nextChar();
+            return number.value;
+        }
+    }
+    return readIntegerOtherwise(minimum, maximum, name);
+}
+
+std::int64_t InStream::readIntegerOtherwise(std::int64_t minimum, std::int64_t maximum, const ValueName* name) {
+    if (!opened || atEnd()) {
+        if (name != nullptr) readName_ = name;
+        strictFail(curByte(), "expected an integer, found the end of the file");
+    }
     bool inMemory = next_ != first_ && next_[-1] == cur;
     const unsigned char* start;
     ScannedInteger number;
@@ -461,6 +537,7 @@ std::int64_t InStream::readCanonicalInteger(std::int64_t minimum, std::int64_t m
     } else if (!IntegerBytes.contains(cur)) {
         ShortString message("expected an integer, found ");
         appendFoundAtCur(message);
+        if (name != nullptr) readName_ = name;
         strictFail(curByte(), message.view());
     } else {
         // Near the end of what is read: the token is gathered in one piece,
@@ -478,34 +555,67 @@ std::int64_t InStream::readCanonicalInteger(std::int64_t minimum, std::int64_t m
     }
     ShortString message;
     start = keepShown(start);
-    if (number.scan == IntegerScan::Read || number.scan == IntegerScan::Beyond64Bits) {
-        const unsigned char* end = start + (*start == '-' ? 1 : 0);
-        while (end != limit_ && isDecimalDigit(*end)) ++end;
-        appendNumberToken(message, start, end);
-        message.append(" is not in ").append(integerToText(minimum).view()).append("..").append(
-            integerToText(maximum).view());
-    } else {
-        message.append(number.scan == IntegerScan::LeadingZero ? "expected an integer without leading zeros, found "
-                                                               : "expected an integer, found ");
-        appendFoundToken(message, start, limit_);
+    switch (number.scan) {
+        case IntegerScan::Read:
+        case IntegerScan::Beyond64Bits: {
+            const unsigned char* end = start + (*start == '-' ? 1 : 0);
+            while (end != limit_ && isDecimalDigit(*end)) ++end;
+            appendNumberToken(message, start, end);
+            message.append(" is not in ").append(integerToText(minimum).view()).append("..").append(
+                integerToText(maximum).view());
+            break;
+        }
+        case IntegerScan::PlusSign:
+            message = refusal(start, limit_, " has a plus sign");
+            break;
+        case IntegerScan::MinusZero:
+            message = refusal(start, limit_, " is minus zero");
+            break;
+        case IntegerScan::LeadingZero:
+            message = refusal(start, limit_, " has a leading zero");
+            break;
+        case IntegerScan::NotInteger:
+            message.append("expected an integer, found ");
+            appendFoundToken(message, start, limit_);
+            break;
     }
+    if (name != nullptr) readName_ = name;
     strictFail(start, message.view());
 }
 
 Real InStream::readReal(std::string_view minimum, std::string_view maximum, std::size_t minDigits,
-                        std::size_t maxDigits) {
+                        std::size_t maxDigits, ValueName name) {
+    return readStrictReal(minimum, maximum, minDigits, maxDigits, &name);
+}
+
+// The grammar: [-] (0 | [1-9][0-9]*) [. [0-9]+], minDigits to maxDigits
+// digits after the point, no minus zero; a refusal says which rule failed.
+Real InStream::readStrictReal(std::string_view minimum, std::string_view maximum, std::size_t minDigits,
+                              std::size_t maxDigits, const ValueName* name, std::size_t* tokenLength) {
     PlainDecimal low = boundOf(minimum), high = boundOf(maximum);
     auto expected = [&]() {
         return commentOf("expected a real number with ", minDigits, " to ", maxDigits, " digits after the point, found ");
     };
-    if (!opened || atEnd() || !DecimalBytes.contains(cur)) {
+    auto fail = [&](const unsigned char* at, const ShortString& message) {
+        readName_ = name;
+        strictFail(at, message.view());
+    };
+    if (!opened || atEnd() || !RealBytes.contains(cur)) {
         ShortString message = expected();
         appendFoundAtCur(message);
-        strictFail(curByte(), message.view());
+        fail(curByte(), message);
     }
-    std::string_view token = collectMembers(DecimalBytes, MaxTokenLength + 1);
+    std::string_view token = collectMembers(RealBytes, MaxTokenLength + 1);
     const unsigned char* start = reinterpret_cast<const unsigned char*>(token.data());
-    // The grammar: [-] (0 | [1-9][0-9]*) [. [0-9]+]
+    const unsigned char* after = start + token.size();
+    // A refusal shows the token up to its blank: what follows it is read
+    // first when it lies beyond the buffer.
+    auto refuse = [&](std::string_view reason) {
+        const unsigned char* shown = keepShown(start);
+        fail(shown, refusal(shown, limit_, reason));
+    };
+    if (token[0] == '+') refuse(" has a plus sign");
+    if (after != limit_ && (*after == 'e' || *after == 'E')) refuse(" is not a plain decimal");
     std::size_t at = 0;
     bool negative = token[0] == '-';
     if (negative) ++at;
@@ -519,26 +629,31 @@ Real InStream::readReal(std::string_view minimum, std::string_view maximum, std:
         while (at < token.size() && isDecimalDigit(static_cast<unsigned char>(token[at]))) ++at;
         fractionDigits = at - fractionStart;
     }
-    bool wellFormed = at == token.size() && token.size() <= MaxTokenLength && integerDigits > 0 &&
-                      (integerDigits == 1 || token[integerStart] != '0') && (!point || fractionDigits > 0) &&
-                      fractionDigits >= minDigits && fractionDigits <= maxDigits;
-    PlainDecimal value;
-    if (wellFormed) {
-        decimalOf(token, value);
-        // Minus zero, "-0.00", is not canonical.
-        if (negative && value.integer.empty() && value.fraction.empty()) wellFormed = false;
-    }
-    if (!wellFormed) {
+    if (at != token.size() || token.size() > MaxTokenLength || (integerDigits == 0 && !point)) {
         ShortString message = expected();
-        appendFoundToken(message, start, start + token.size());
-        strictFail(start, message.view());
+        appendFoundToken(message, start, after);
+        fail(start, message);
     }
+    if (integerDigits == 0) refuse(" has no digit before the point");
+    if (integerDigits > 1 && token[integerStart] == '0') refuse(" has a leading zero");
+    if (point && fractionDigits == 0) refuse(" has no digit after the point");
+    if (fractionDigits > maxDigits || fractionDigits < minDigits) {
+        bool many = fractionDigits > maxDigits;
+        refuse(commentOf(" has ", fractionDigits, fractionDigits == 1 ? " digit" : " digits", " after the point, ",
+                         many ? "at most " : "at least ", many ? maxDigits : minDigits, many ? " allowed" : " required")
+                   .view());
+    }
+    PlainDecimal value;
+    decimalOf(token, value);
+    if (negative && value.integer.empty() && value.fraction.empty()) refuse(" is minus zero");
     if (compareDecimals(value, low) < 0 || compareDecimals(value, high) > 0) {
         ShortString message;
-        appendNumberToken(message, start, start + token.size());
+        appendNumberToken(message, start, after);
         message.append(" is not in ").append(minimum).append("..").append(maximum);
-        strictFail(start, message.view());
+        fail(start, message);
     }
+    if (recordingBounds) recordDecimal(*name, minimum, maximum, token);
+    if (tokenLength != nullptr) *tokenLength = token.size();
     return textToReal(token).value;
 }
 

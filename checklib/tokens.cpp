@@ -1,7 +1,9 @@
 // Tokens, lines, integers and real numbers read from a stream.
 #include "checklib/checklib.h"
+#include "checklib/constraints.h"
 #include "checklib/library_texts.h"
 #include "checklib/long_numbers.h"
+#include "checklib/number_syntax.h"
 
 namespace checklib {
 
@@ -86,8 +88,30 @@ Real InStream::readReal() {
     return value;
 }
 
-std::int64_t InStream::readInteger(std::int64_t minimum, std::int64_t maximum) {
-    if (strict_) return readCanonicalInteger(minimum, maximum);  // strict_reading.cpp
+bool internal::integerFromText(std::string_view text, std::int64_t& value) {
+    // An optional sign, then at least one digit; the magnitude is gathered
+    // as unsigned so that the most negative 64-bit integer fits.
+    bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) text.remove_prefix(1);
+    constexpr std::uint64_t Limit = ~std::uint64_t{0};
+    std::uint64_t magnitude = 0;
+    if (text.empty()) return false;
+    for (char c : text) {
+        if (c < '0' || c > '9' || magnitude > (Limit - static_cast<unsigned>(c - '0')) / 10) return false;
+        magnitude = magnitude * 10 + static_cast<unsigned>(c - '0');
+    }
+    constexpr std::uint64_t LargestNegative = std::uint64_t{1} << 63;
+    if (negative ? magnitude > LargestNegative : magnitude >= LargestNegative) return false;
+    value = negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
+    return true;
+}
+
+std::int64_t InStream::readInteger(std::int64_t minimum, std::int64_t maximum, ValueName name) {
+    if (strict_) {
+        std::int64_t value = readCanonicalInteger(minimum, maximum, &name);  // strict_reading.cpp
+        if (recordingBounds) recordIntegers(name, minimum, maximum, value, value);
+        return value;
+    }
     skipChars(Blanks);
     if (atEnd()) streamFail(PresentationError, libraryTexts().integerAtEnd);
     bool anyLength = numbersOfAnyLength();

@@ -1,6 +1,7 @@
 // The settlement of a validator's verdict.
 #include "checklib/validation.h"
 
+#include "checklib/constraints.h"
 #include "checklib/context.h"
 
 namespace checklib {
@@ -21,6 +22,8 @@ ValidationSettlement checklib::internal::settleValidation(Verdict code, std::str
                                               ": expected the end of the file, found \"");
                 appendShownBytes(settlement.reason, {reinterpret_cast<const char*>(&inputStream.cur), 1});
                 settlement.reason.append('"');
+            } else if (!writeBoundsReached(settlement.reason)) {
+                settlement.outcome = Validation::Failure;
             }
             break;
         case WrongAnswer:

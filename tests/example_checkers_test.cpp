@@ -125,6 +125,18 @@ TEST(ExampleCheckers, IntegersPartialCredit) {
                      "\xA2\xA5\xE0\xAD\xEB\xA9 \xAE\xE2\xA2\xA5\xE2\r\n.Check Comments = 3 of 5\r\n");
 }
 
+TEST(ExampleCheckers, PointsPerCase) {
+    const std::vector<Case> cases = {
+        {"a malformed and a missing case lose their own points", "", "1.5\nabc\n3.0000000001\n", "4\n1.5\n2\n3\n4\n", 8,
+         "PC2 Частично верный ответ 2 of 4; case 2: \"abc\" is not a number \r\n"},
+        {"every case", "", "1.5 2 3 4", "4\n1.5\n2\n3\n4\n", 10, "PC4 Частично верный ответ 4 of 4 \r\n"},
+        {"a wrong case, then a malformed one", "", "1.5 2.1 3e 4\n", "4\n1.5\n2\n3\n4\n", 8,
+         "PC2 Частично верный ответ 2 of 4; case 2: expected 2, found 2.1 \r\n"},
+        {"nothing", "", "", "2\n1\n2\n", 6, "PC Частично верный ответ 0 of 2; case 1: no number \r\n"},
+    };
+    expectTable("points-per-case", cases);
+}
+
 TEST(ExampleCheckers, Tokens) {
     const std::string a256(256, 'a');
     const std::vector<Case> cases = {

@@ -6,6 +6,7 @@
 // failure); and a validator's own verdicts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -151,11 +152,11 @@ TEST(StrictIntegers, EveryNonCanonicalFormIsInvalidAtItsFirstByte) {
         std::string message;
         const char* edge;
     } cases[] = {
-        {"+5\n", 0, 9, "line 1, column 1: expected an integer, found \"+5\"", "plus sign"},
-        {"007\n", 0, 9, "line 1, column 1: expected an integer without leading zeros, found \"007\"", "leading zeros"},
-        {"00\n", 0, 9, "line 1, column 1: expected an integer without leading zeros, found \"00\"", "zero twice"},
-        {"-0\n", -9, 9, "line 1, column 1: expected an integer, found \"-0\"", "minus zero"},
-        {"-05\n", -9, 9, "line 1, column 1: expected an integer without leading zeros, found \"-05\"", "negative, zero first"},
+        {"+5\n", 0, 9, "line 1, column 1: \"+5\" has a plus sign", "plus sign"},
+        {"007\n", 0, 9, "line 1, column 1: \"007\" has a leading zero", "leading zeros"},
+        {"00\n", 0, 9, "line 1, column 1: \"00\" has a leading zero", "zero twice"},
+        {"-0\n", -9, 9, "line 1, column 1: \"-0\" is minus zero", "minus zero"},
+        {"-05\n", -9, 9, "line 1, column 1: \"-05\" has a leading zero", "negative, zero first"},
         {"-\n", -9, 9, "line 1, column 1: expected an integer, found \"-\"", "sign alone"},
         {"--5\n", -9, 9, "line 1, column 1: expected an integer, found \"--5\"", "two signs"},
         {" 5\n", 0, 9, "line 1, column 1: expected an integer, found \" \"", "a blank before: nothing is skipped"},
@@ -208,7 +209,7 @@ TEST(StrictIntegers, ATokenAcrossTheBuffersEdgeIsReadWhole) {
             true);
         expectInvalid(result,
                       "line 1, column " + std::to_string(B - before + 1) +
-                          ": expected an integer without leading zeros, found \"0123456\"",
+                          ": \"0123456\" has a leading zero",
                       "cut " + std::to_string(before));
     }
 }
@@ -459,12 +460,12 @@ TEST(StrictPlaces, TheSameForEveryFeedAndEveryBlockEdge) {
          "line " + std::to_string(graphLines + 1) + ", column 3: expected an integer, found \" \"", {2 * B - 1, 2 * B + 2},
          "two blanks just past the second block"},
         {std::string(B - 4, 'w') + "\n+57546\n", afterAWord(0, 100000),
-         "line 2, column 1: expected an integer, found \"+57546\"", {B - 1}, "a token shown across the edge"},
+         "line 2, column 1: \"+57546\" has a plus sign", {B - 1}, "a token shown across the edge"},
         {std::string(B > 11 ? B - 11 : 1, 'w') + "\n" + digits30 + "\n", afterAWord(INT64_MIN, INT64_MAX),
          "line 2, column 1: 123456789012345678901234... is not in -9223372036854775808..9223372036854775807", {B - 1},
          "30 digits across the edge, cut only where shown"},
         {std::string(B - 4, 'w') + "\n0012345678901234567890123456789\n", afterAWord(0, 100000),
-         "line 2, column 1: expected an integer without leading zeros, found \"001234567890123456789012\"...", {B - 1},
+         "line 2, column 1: \"001234567890123456789012\"... has a leading zero", {B - 1},
          "a leading zero, the token shown across the edge"},
     };
     for (const Case& c : cases) {
@@ -575,21 +576,21 @@ TEST(StrictReals, DecidedOnTheExactDecimals) {
         {"-1000.000000", "-1000", "1000", 0, 6, "", "the minimum, six zeros"},
         {"-1000.000001", "-1000", "1000", 0, 6, "line 1, column 1: -1000.000001 is not in -1000..1000", "below"},
         {"3", "0", "5", 0, 6, "", "no point with no digits due"},
-        {"3", "0", "5", 1, 6, "line 1, column 1: expected a real number with 1 to 6 digits after the point, found \"3\"",
+        {"3", "0", "5", 1, 6, "line 1, column 1: \"3\" has 0 digits after the point, at least 1 required",
          "a digit due"},
-        {"3.5", "0", "5", 0, 0, "line 1, column 1: expected a real number with 0 to 0 digits after the point, found \"3.5\"",
+        {"3.5", "0", "5", 0, 0, "line 1, column 1: \"3.5\" has 1 digit after the point, at most 0 allowed",
          "integers only"},
         {"0.1234567", "0", "1", 0, 6,
-         "line 1, column 1: expected a real number with 0 to 6 digits after the point, found \"0.1234567\"", "7 digits"},
+         "line 1, column 1: \"0.1234567\" has 7 digits after the point, at most 6 allowed", "7 digits"},
         {"01.5", "0", "5", 0, 6,
-         "line 1, column 1: expected a real number with 0 to 6 digits after the point, found \"01.5\"", "leading zero"},
+         "line 1, column 1: \"01.5\" has a leading zero", "leading zero"},
         {"-0.000", "-1", "1", 0, 6,
-         "line 1, column 1: expected a real number with 0 to 6 digits after the point, found \"-0.000\"", "minus zero"},
+         "line 1, column 1: \"-0.000\" is minus zero", "minus zero"},
         {"+1.5", "0", "5", 0, 6,
-         "line 1, column 1: expected a real number with 0 to 6 digits after the point, found \"+1.5\"", "plus"},
-        {"1.", "0", "5", 0, 6, "line 1, column 1: expected a real number with 0 to 6 digits after the point, found \"1.\"",
+         "line 1, column 1: \"+1.5\" has a plus sign", "plus"},
+        {"1.", "0", "5", 0, 6, "line 1, column 1: \"1.\" has no digit after the point",
          "point alone"},
-        {"1e5", "0", "5", 0, 6, "line 1, column 2: expected the end of the file, found \"e\"", "exponent: not read"},
+        {"1e5", "0", "5", 0, 6, "line 1, column 1: \"1e5\" is not a plain decimal", "exponent"},
         {"123456789012345678901234567890.5", "0", "123456789012345678901234567890.5", 0, 6, "", "many digits, exact"},
         {"123456789012345678901234567890.6", "0", "+123456789012345678901234567890.50", 0, 6,
          "line 1, column 1: 123456789012345678901234... is not in 0..+123456789012345678901234567890.50", "above a long bound"},
@@ -611,6 +612,141 @@ TEST(StrictReals, DecidedOnTheExactDecimals) {
     ChildResult bad = validate("1", [] { inputStream.readReal("0", "1e3", 0, 6); });
     EXPECT_EQ(bad.exitCode, Failure);
     EXPECT_NE(bad.console.find("malformed bound 1e3"), std::string::npos) << bad.console;
+}
+
+TEST(StrictNames, ANamedReadSaysWhichValueItIs) {
+    struct Case {
+        std::string text;
+        std::function<void()> read;
+        std::string message;
+        const char* edge;
+    } cases[] = {
+        {"0\n", [] { inputStream.readInteger(1, 100000, "n"); }, "line 1, column 1: n: 0 is not in 1..100000",
+         "an integer out of range"},
+        {"+3\n", [] { inputStream.readInteger(1, 9, "n"); }, "line 1, column 1: n: \"+3\" has a plus sign", "a reason"},
+        {"", [] { inputStream.readInteger(1, 9, "n"); }, "line 1, column 1: n: expected an integer, found the end of the file",
+         "the end"},
+        {"1.25\n", [] { inputStream.readReal("0", "2", 0, 1, "x"); },
+         "line 1, column 1: x: \"1.25\" has 2 digits after the point, at most 1 allowed", "a real"},
+        {"AB\n", [] { inputStream.readWord(Lowercase, 1, 5, "s"); },
+         "line 1, column 1: s: expected a word of 1 to 5 bytes, found \"AB\"", "a word"},
+        {"0\n", [] { inputStream.readInteger(1, 9); }, "line 1, column 1: 0 is not in 1..9", "no name: as ever"},
+    };
+    for (const Case& c : cases) expectInvalid(validate(c.text, c.read), c.message, c.edge);
+}
+
+TEST(Sequences, ReadInOneCallWithTheirSeparatorAndOrder) {
+    struct Case {
+        std::string text;
+        char separator;
+        Order order;
+        std::vector<std::int64_t> values;
+    } cases[] = {
+        {"3 1 2\n", ' ', Order::Any, {3, 1, 2}},
+        {"1\n1\n2\n", '\n', Order::NonDecreasing, {1, 1, 2}},
+        {"-5 0 7\n", ' ', Order::Increasing, {-5, 0, 7}},
+        {"9 -9 0\n", ' ', Order::Distinct, {9, -9, 0}},
+        {"4\n", ' ', Order::Distinct, {4}},
+    };
+    for (const Case& c : cases) {
+        StrictMemory memory(c.text);
+        std::vector<std::int64_t> values(c.values.size());
+        memory.stream->readIntegers(values, -9, 9, c.separator, c.order, "a");
+        EXPECT_EQ(values, c.values) << c.text;
+        EXPECT_EQ(memory.stream->cur, '\n') << c.text;  // nothing is read after the last
+    }
+    StrictMemory permutation("2 3 1\n");
+    std::vector<std::int64_t> p(3);
+    permutation.stream->readPermutation(p, ' ', "p");
+    EXPECT_EQ(p, (std::vector<std::int64_t>{2, 3, 1}));
+    StrictMemory reals("0.5 1 1.25\n");
+    std::vector<Real> x(3);
+    reals.stream->readReals(x, "0", "2", 0, 2, ' ', Order::Increasing, "x");
+    EXPECT_TRUE(x[0] == 0.5_real && x[1] == 1_real && x[2] == 1.25_real);
+}
+
+TEST(Sequences, AFailureNamesTheElementAndItsPlace) {
+    struct Case {
+        std::string text;
+        std::function<void()> read;
+        std::string message;
+        const char* edge;
+    } cases[] = {
+        {"5\n1 2 3 4 0\n", [] {
+             std::vector<std::int64_t> a(5);
+             inputStream.readInteger(1, 5, "n");
+             inputStream.expectChar('\n');
+             inputStream.readIntegers(a, 1, 100000, ' ', Order::Any, "a");
+         },
+         "line 2, column 9: element 5 of a: 0 is not in 1..100000", "out of range"},
+        {"1 3 2 4 5 6 3\n", [] {
+             std::vector<std::int64_t> p(7);
+             inputStream.readPermutation(p, ' ', "p");
+         },
+         "line 1, column 13: element 7 of p: 3 already appeared as element 2", "a permutation's repeat"},
+        {"1 2 8\n", [] {
+             std::vector<std::int64_t> p(3);
+             inputStream.readPermutation(p, ' ', "p");
+         },
+         "line 1, column 5: element 3 of p: 8 is not in 1..3", "a permutation's range"},
+        {"10 -4 77 -4\n", [] {
+             std::vector<std::int64_t> a(4);
+             inputStream.readIntegers(a, INT64_MIN, INT64_MAX, ' ', Order::Distinct, "a");
+         },
+         "line 1, column 10: element 4 of a: -4 already appeared as element 2", "distinct over a wide range"},
+        {"1 5 3\n", [] {
+             std::vector<std::int64_t> a(3);
+             inputStream.readIntegers(a, 1, 9, ' ', Order::NonDecreasing, "a");
+         },
+         "line 1, column 5: element 3 of a: 3 is less than element 2, 5", "non-decreasing"},
+        {"1 5 5", [] {
+             std::vector<std::int64_t> a(3);
+             inputStream.readIntegers(a, 1, 9, ' ', Order::Increasing, "a");
+         },
+         "line 1, column 5: element 3 of a: 5 is not greater than element 2, 5", "increasing, the last at the end"},
+        {"1 2\n3\n", [] {
+             std::vector<std::int64_t> a(3);
+             inputStream.readIntegers(a, 1, 9, ' ', Order::Any, "a");
+         },
+         "line 1, column 4: element 3 of a: expected a blank, found \"\\n\"", "the separator"},
+        {"1 007\n", [] {
+             std::vector<std::int64_t> a(2);
+             inputStream.readIntegers(a, 1, 9, ' ');
+         },
+         "line 1, column 3: element 2: \"007\" has a leading zero", "no name"},
+        {"0.5\n0.25\n0.5\n", [] {
+             std::vector<Real> x(3);
+             inputStream.readReals(x, "0", "1", 0, 2, '\n', Order::Distinct, "x");
+         },
+         "line 3, column 1: element 3 of x: 0.5 already appeared as element 1", "distinct reals"},
+        {"0.5 0.25\n", [] {
+             std::vector<Real> x(2);
+             inputStream.readReals(x, "0", "1", 0, 2, ' ', Order::Increasing, "x");
+         },
+         "line 1, column 5: element 2 of x: 0.25 is not greater than element 1, 0.5", "increasing reals"},
+    };
+    for (const Case& c : cases) {
+        for (bool onFile : {false, true}) {
+            expectInvalid(validate(c.text, c.read, onFile), c.message, std::string(c.edge) + (onFile ? " (file)" : ""));
+        }
+    }
+    // A repeat whose token crosses the read buffer's edge is placed where
+    // it begins.
+    std::string text = "1";
+    for (int i = 2; text.size() < B - 3; ++i) {
+        text.push_back(' ');
+        text.append(std::to_string(i));
+    }
+    std::size_t count = 1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), ' '));
+    text.append(" 1\n");
+    std::size_t column = text.size() - 1;
+    expectInvalid(validate(text, [&] {
+                      std::vector<std::int64_t> a(count + 1);
+                      inputStream.readIntegers(a, 1, INT64_MAX, ' ', Order::Distinct, "a");
+                  }, true),
+                  "line 1, column " + std::to_string(column) + ": element " + std::to_string(count + 1) +
+                      " of a: 1 already appeared as element 1",
+                  "across the edge");
 }
 
 TEST(ValidatorVerdicts, TheAuthorsCodesAndTheEndOfTheInput) {

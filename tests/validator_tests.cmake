@@ -19,7 +19,7 @@ add_executable(example_validators_test example_validators_test.cpp)
 target_link_libraries(example_validators_test PRIVATE test_support gtest_main)
 add_test(NAME example_validators_test COMMAND example_validators_test)
 set_tests_properties(example_validators_test PROPERTIES
-  ENVIRONMENT "CHECKER_VALIDATORS=$<TARGET_FILE_DIR:checker>;CHECKER_VALIDATOR_INPUTS=${validator_sources}")
+  ENVIRONMENT "CHECKER_VALIDATORS=$<TARGET_FILE_DIR:checker>;CHECKER_VALIDATOR_INPUTS=${validator_sources};CHECKER_CONSTRAINTS_TOOL=$<TARGET_FILE:checklib-constraints>")
 
 if(NOT CHECKLIB_ONE_FILES)
   return()
@@ -43,7 +43,7 @@ foreach(set IN LISTS CHECKER_PACKAGE_SETS)
   add_test(NAME example_validators_one_header_test${suffix} COMMAND example_validators_test ${tables})
   set_tests_properties(example_validators_one_header_test${suffix} PROPERTIES
     FIXTURES_REQUIRED validator_packages${suffix}
-    ENVIRONMENT "CHECKER_VALIDATORS=${package_programs}${suffix};CHECKER_VALIDATOR_INPUTS=${validator_sources}")
+    ENVIRONMENT "CHECKER_VALIDATORS=${package_programs}${suffix};CHECKER_VALIDATOR_INPUTS=${validator_sources};CHECKER_CONSTRAINTS_TOOL=$<TARGET_FILE:checklib-constraints>")
 endforeach()
 
 # CMS runs no input validators: with its macro a validator does not compile.

@@ -2,6 +2,7 @@
 // flags (input_validator_flags) are the validator's options; the input is
 // standard input, read as it comes (a file or a pipe).
 #include "checklib/checklib.h"
+#include "checklib/constraints.h"
 #include "checklib/run_state.h"
 #include "protocols/icpc/flags.h"
 
@@ -13,7 +14,8 @@ void startValidating(int argc, char** argv, OptionReader options) {
     startPlatform(argc, argv);
     programKind = ProgramKind::Validator;
     const Arguments& arguments = commandArguments();
-    takeFlags(arguments, 0, options);
+    useProgramOptions(options);
+    takeFlags(arguments, 0, takeValidatorOption);
     inputStream.openStandardInput(fileNameOf("standard input"), InputRole);
     inputStream.setStrict();
 }

@@ -1,6 +1,7 @@
 // Native start-up of a validator: `validator [options] [<input file>]`,
 // the input from standard input when no name is given.
 #include "checklib/checklib.h"
+#include "checklib/constraints.h"
 #include "checklib/library_texts.h"
 #include "checklib/run_state.h"
 #include "platform/platform.h"
@@ -28,9 +29,10 @@ void startValidating(int argc, char** argv, OptionReader options) {
     programKind = ProgramKind::Validator;
     const Arguments& arguments = commandArguments();
     std::size_t first = 0;
-    while (options != nullptr && first < arguments.count) {
+    useProgramOptions(options);
+    while (first < arguments.count) {
         std::size_t left = arguments.count - first;
-        std::size_t taken = options(left, arguments.at + first);
+        std::size_t taken = takeValidatorOption(left, arguments.at + first);
         if (taken == 0) break;
         first += taken < left ? taken : left;
     }

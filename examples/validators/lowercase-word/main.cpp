@@ -11,7 +11,7 @@ constexpr CharSet Lowercase{'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k
 
 int main(int argc, char** argv) {
     startValidating(argc, argv);
-    inputStream.readWord(Lowercase, 1, 1000000);
+    inputStream.readWord(Lowercase, 1, 1000000, "s");
     inputStream.expectChar('\n');
     inputStream.expectEnd();
     finishCheck(Ok, "");
