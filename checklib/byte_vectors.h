@@ -30,7 +30,6 @@
 #if defined(__x86_64__) || defined(__i386__)
 #define CHECKLIB_INTERNAL_AVX2 1
 #include <cpuid.h>
-#include <immintrin.h>
 #endif
 #endif
 

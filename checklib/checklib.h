@@ -1010,10 +1010,6 @@ void startChecking() = delete;
 // set's files); without it nothing is recorded or written. CMS runs no input
 // validators: the CMS library lacks this, and with CHECKLIB_PROTOCOL_CMS a
 // call of it does not compile.
-#if defined(CHECKLIB_PROTOCOL_CMS) && (defined(__GNUC__) || defined(__clang__))
-__attribute__((error("CMS runs no input validators: build the validator with CHECKLIB_PROTOCOL_ICPC, "
-                     "CHECKLIB_PROTOCOL_EJUDGE or the native protocol")))
-#endif
 void startValidating(int argc, char** argv, OptionReader options = nullptr);
 
 // --- Interactors

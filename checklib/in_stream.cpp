@@ -286,18 +286,26 @@ bool nibbleTable(const Members& members, unsigned char (&table)[16]) {
     return true;
 }
 
+// AVX2's byte shuffle and mask through the compiler's builtins, as GCC and
+// clang both name them: the intrinsics' header is the largest a program
+// would otherwise parse for them.
+typedef char Chars32 __attribute__((vector_size(32)));
+
 [[gnu::target("avx2")]] const unsigned char* skipBlocksAvx2(const Members& members, const unsigned char* p,
                                                             const unsigned char* limit) {
     unsigned char entries[16];
     if (!nibbleTable(members, entries)) return skipBlocksOf<Bytes32>(members, p, limit);
-    const __m256i table = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(entries)));
+    Chars32 table;
+    std::memcpy(&table, entries, sizeof entries);
+    std::memcpy(reinterpret_cast<unsigned char*>(&table) + sizeof entries, entries, sizeof entries);
     while (limit - p >= 128) {
-        __m256i all = _mm256_set1_epi8(-1);
+        Chars32 all = ~Chars32{};
         for (int offset = 0; offset < 128; offset += 32) {
-            __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + offset));
-            all = _mm256_and_si256(all, _mm256_cmpeq_epi8(_mm256_shuffle_epi8(table, bytes), bytes));
+            Chars32 bytes;
+            std::memcpy(&bytes, p + offset, sizeof bytes);
+            all &= reinterpret_cast<Chars32>(__builtin_ia32_pshufb256(table, bytes) == bytes);
         }
-        if (_mm256_movemask_epi8(all) != -1) break;
+        if (__builtin_ia32_pmovmskb256(all) != -1) break;
         p += 128;
     }
     return p;

@@ -1,7 +1,8 @@
 // The fixed texts of the library's readers and of the verdict's settlement,
-// in the language of the protocol the checker is linked with: the native
-// protocol's Russian in code page 866, or English for the judges that read
-// UTF-8. Each protocol defines libraryTexts(); nothing else here knows which.
+// in the language of the judge the program is linked for: the native
+// judges' Russian in code page 866, or English for the judges that read
+// UTF-8. Each judge's row (protocols/judge_row.h) holds its texts;
+// nothing else here knows which.
 //
 // Internal to the library: not part of checklib.h.
 #pragma once
@@ -29,6 +30,13 @@ struct LibraryTexts {
                                           // stream's file by its role: input, output, answer
     std::string_view tooManyArguments;    // + their count: no room to take them
     std::string_view noVerdict;           // the run ended without finishCheck
+    std::string_view extraOutput;         // an Ok with more than blanks left in the output
+    std::string_view invalidCode;         // the verdict codes 3 and 4; + the code when invalidCodeNamed
+    bool invalidCodeNamed;
+    // Whether a file that did not open is told with the system's reason:
+    // "missing file " and the name when it is not there, else openFailed,
+    // the name, ": " and the reason ("permission denied").
+    bool givesReasons;
 };
 
 const LibraryTexts& libraryTexts();

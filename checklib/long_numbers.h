@@ -12,8 +12,8 @@
 namespace checklib::internal {
 
 // Whether readReal and readInteger take numbers of any length (the judges'
-// protocols) or tokens of at most MaxTokenLength bytes (the native one).
-// Each protocol defines it.
+// protocols) or tokens of at most MaxTokenLength bytes (the native one):
+// the judge's row says (protocols/judge_row.h).
 bool numbersOfAnyLength();
 
 // The text in textToReal's syntax, of any length, as the real nearest to its

@@ -11,15 +11,20 @@
 //
 //     g++ -std=gnu++20 -O2 -static checker.cpp -o checker
 //
-// This file is made by the library's build from its sources (the build's
-// single/checklib.h, installed as share/checklib/checklib.h); change those,
-// not this file. It holds, in this order: these choices; the declarations
-// of checklib/checklib.h, whose comments are the library's contracts; then
+// This file is made from the library's sources by tools/one_file_source.py,
+// from the recipe checklib/one_header.cpp (the build's single/checklib.h,
+// installed as share/checklib/checklib.h); change those, not this file.
+// It holds, in this order: these choices; the declarations of
+// checklib/checklib.h, whose comments are the library's contracts; then
 // every definition of the library, each part under the condition that
 // chooses it: the platform layer (Windows where _WIN32 is defined, POSIX
 // elsewhere), the 80-bit arithmetic (the x87 unit where long double is its
 // 80-bit format, the software arithmetic elsewhere), the library's core,
-// and the judge's protocol.
+// and the judge's protocol. #line markers name each line's source file, so
+// that a compiler's message names it. CHECKLIB_VERSION_MAJOR, _MINOR and
+// _PATCH, and CHECKLIB_VERSION (major * 10000 + minor * 100 + patch), at
+// its top, give the library's version; the build defines the same for the
+// programs that link the library.
 //
 // Macros, defined before the include or with -D:
 //
@@ -30,11 +35,15 @@
 //       At most one of them: two are a compile-time error.
 //
 //   CHECKLIB_DECLARATIONS_ONLY
-//       The declarations alone. A program whose checker is one source file
-//       needs nothing: the definitions come with the include. A program of
-//       several units that all include this header defines it in all of
-//       them but one, which holds the definitions (and alone needs the
-//       protocol's macro).
+//   CHECKLIB_ALL_DEFINITIONS
+//       A program whose checker is one source file needs neither: the
+//       definitions come with the include, and the compiler generates code
+//       only for those the program calls. A program of several units that
+//       all include this header defines CHECKLIB_DECLARATIONS_ONLY in all of
+//       them but one, the declarations alone, and CHECKLIB_ALL_DEFINITIONS
+//       in that one, which holds every definition for the others' calls
+//       (and alone needs the protocol's macro). Without it, the link fails
+//       on a name that says so.
 //
 //   CHECKLIB_NO_GLOBAL_NAMES
 //       The library's names stay in namespace checklib only (checklib::Real,
@@ -77,6 +86,16 @@
 #define CHECKLIB_ARITHMETIC_X87 0
 #endif
 
-#if !defined(_WIN32) && !defined(CHECKLIB_DECLARATIONS_ONLY) && !defined(_FILE_OFFSET_BITS)
-#define _FILE_OFFSET_BITS 64
+#include "platform/file_offsets.h"
+
+// CMS runs no input validators: with its macro a validator's start-up does
+// not compile, and says why (the declaration below adds the default).
+#if defined(CHECKLIB_PROTOCOL_CMS) && (defined(__GNUC__) || defined(__clang__))
+#include <cstddef>
+#include <string_view>
+namespace checklib {
+__attribute__((error("CMS runs no input validators: build the validator with CHECKLIB_PROTOCOL_ICPC, "
+                     "CHECKLIB_PROTOCOL_EJUDGE or the native protocol"))) void
+startValidating(int argc, char** argv, std::size_t (*options)(std::size_t count, const std::string_view* arguments));
+}  // namespace checklib
 #endif

@@ -8,12 +8,13 @@
 
 // The C++ standard output, std::cout, is flushed only where the program
 // links it: including <iostream> here would link the C++ streams and their
-// start-up into every checker. With the GNU library on ELF systems a weak
-// reference names it without linking it (a program that writes through it
-// links it itself, with its start-up); elsewhere it is always flushed.
+// start-up into every checker. With the GNU library on ELF systems weak
+// references name it and its flush without linking them (a program that
+// writes through it links both itself, with its start-up), and without the
+// streams' headers, the largest a checker would otherwise parse; elsewhere
+// it is always flushed.
 #if defined(__GLIBCXX__) && defined(__ELF__) && (!defined(_GLIBCXX_INLINE_VERSION) || _GLIBCXX_INLINE_VERSION == 0)
 #define CHECKLIB_INTERNAL_WEAK_COUT 1
-#include <ostream>
 #else
 #include <iostream>
 #endif
@@ -89,12 +90,14 @@ const Arguments& checklib::internal::commandArguments() {
 }
 
 #if defined(CHECKLIB_INTERNAL_WEAK_COUT)
-// std::cout under a name of the library's own, so that only this reference
-// is weak where the library is built on its own; in one translation unit
-// with a checker that uses std::cout, the library that defines it comes in
-// through <iostream>'s start-up all the same.
+// std::cout and std::ostream::flush under names of the library's own, so
+// that only these references are weak where the library is built on its
+// own; in one translation unit with a checker that uses std::cout, the
+// library that defines them comes in through <iostream>'s start-up all the
+// same. The flush is a member function: the stream is its first argument.
 namespace internal {
-extern std::ostream linkedStandardOutput __asm__("_ZSt4cout") __attribute__((weak));
+extern char linkedStandardOutput[] __asm__("_ZSt4cout") __attribute__((weak));
+void* flushLinkedStream(void* stream) __asm__("_ZNSo5flushEv") __attribute__((weak));
 }
 
 namespace {
@@ -105,9 +108,9 @@ namespace {
 // zero, the pointer to its virtual table too, which is where the ELF
 // systems' C++ ABI puts it.
 bool coutMade() {
-    if (&linkedStandardOutput == nullptr) return false;
+    if (linkedStandardOutput == nullptr || flushLinkedStream == nullptr) return false;
     const void* table = nullptr;
-    std::memcpy(&table, static_cast<const void*>(&linkedStandardOutput), sizeof table);
+    std::memcpy(&table, static_cast<const void*>(linkedStandardOutput), sizeof table);
     return table != nullptr;
 }
 
@@ -116,11 +119,11 @@ bool coutMade() {
 
 // What the checker wrote through std::cout and it still holds (after
 // std::ios::sync_with_stdio(false), say) goes to standard output. Through
-// the stream's buffer, so that no more of the C++ streams is linked than
+// the weak references, so that no more of the C++ streams is linked than
 // the program links itself.
 void checklib::internal::flushCppStandardOutput() {
 #if defined(CHECKLIB_INTERNAL_WEAK_COUT)
-    if (coutMade() && linkedStandardOutput.rdbuf() != nullptr) linkedStandardOutput.rdbuf()->pubsync();
+    if (coutMade()) flushLinkedStream(linkedStandardOutput);
 #else
     std::cout.flush();
 #endif

@@ -1,4 +1,4 @@
-// What the library's start-up and ways out share across the protocols.
+// What the library's start-up and way out share across the judges.
 //
 // Internal to the library: not part of checklib.h.
 #pragma once
@@ -44,11 +44,14 @@ const Arguments& commandArguments();
 
 // The kind of program of this run, set by its start-up: startChecking makes
 // a checker (the default), startValidating a validator, startInteracting an
-// interactor, startGenerating a generator. Each protocol's way out reads it
-// for the exit codes and the texts that its judge expects of that kind; a
-// generator's way out is the core's own (beforeVerdict), the same on every
-// protocol, and never returns to the protocol's.
+// interactor, startGenerating a generator. The way out
+// (checklib/finish.cpp) reads it for the settlement of the kind and the
+// judge row's cells of that kind. The judges' rows hold cells for the
+// first KindCount kinds; a generator's start-up and way out are the core's
+// own, the same on every judge (checklib/generation.cpp: its beforeVerdict
+// ends the process before any row is read).
 enum class ProgramKind : std::uint8_t { Checker, Validator, Interactor, Generator };
+constexpr int KindCount = 3;
 extern ProgramKind programKind;
 
 // What an interactor adds to every reading of the contestant's output and
@@ -59,9 +62,9 @@ extern ProgramKind programKind;
 // or, when the contestant may be waiting for a reply before it sends more,
 // stand still on a blank that is not read from the file (Pause): the next
 // block is asked for only when the checker reads on. beforeVerdict is
-// called first by every protocol's way out, before the verdict is settled,
-// with the code and comment given (PartialCredit for partial credit by
-// points); it may end the process itself.
+// called first by the way out, before the verdict is settled, with the
+// code and comment given (PartialCredit for partial credit by points); it
+// may end the process itself.
 enum class ReadStep : std::uint8_t { ReadOn, EndHere, Pause };
 extern ReadStep (*beforeOutputRead)(std::intptr_t handle, unsigned char passed);
 extern void (*beforeVerdict)(Verdict code, std::string_view comment);
@@ -78,7 +81,7 @@ inline void startWayOut(Verdict code, std::string_view comment) {
     if (beforeVerdict != nullptr) beforeVerdict(code, comment);
 }
 
-// The interactor's start-up, before its protocol opens outputStream (whose
+// The interactor's start-up, before outputStream opens (whose
 // first byte is then not waited for): the kind becomes Interactor,
 // toContestant writes to the handle (standard output when isStandardOutput),
 // and the contestant's output is read as the dialogue asks for it.

@@ -76,6 +76,12 @@ function(checklib_install_package)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/checklib)
     set(CHECKLIB_ONE_HEADER_INSTALLED ${CMAKE_INSTALL_DATADIR}/checklib)
   endif()
+  # The one list of judges, for checklib_add_checker and the tool.
+  install(FILES ${PROJECT_SOURCE_DIR}/protocols/judges.txt DESTINATION ${CHECKLIB_PACKAGE_DIR})
+  if(CHECKLIB_ONE_FILES)
+    install(FILES ${PROJECT_SOURCE_DIR}/protocols/judges.txt DESTINATION ${CMAKE_INSTALL_DATADIR}/checklib)
+    install(FILES ${PROJECT_SOURCE_DIR}/platform/file_offsets.h DESTINATION ${CMAKE_INSTALL_DATADIR}/checklib/platform)
+  endif()
   install(EXPORT checklibTargets NAMESPACE checklib:: DESTINATION ${CHECKLIB_PACKAGE_DIR}
           FILE checklibTargets.cmake)
   configure_package_config_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/checklibConfig.cmake.in
@@ -88,5 +94,6 @@ function(checklib_install_package)
                 ${PROJECT_BINARY_DIR}/package/checklibConfigVersion.cmake
                 ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/checklib_add_checker.cmake
                 ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/checklib_one_file.cmake
+                ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/checklib_judges.cmake
           DESTINATION ${CHECKLIB_PACKAGE_DIR})
 endfunction()

@@ -4,11 +4,10 @@
 # message, and nothing else of the build needs them.
 #
 # In the library's build (and through add_subdirectory):
-#   checklib_one_header_section(CONDITION <preprocessor condition> SOURCES <file>...)
-#       the sources of one part of the header, under the condition that
-#       chooses them ("" for always), in the order they must come;
 #   checklib_one_header(<output>)
-#       the header, from every section, made by the target checklib_one_header.
+#       the header, from its recipe checklib/one_header.cpp (which lists
+#       every part under its condition), made by the target
+#       checklib_one_header.
 # Wherever the library is used, in its build or installed:
 #   checklib_one_file_program(<program> PROTOCOL <protocol> DIRECTORY <dir>
 #                             SOURCES <file>... [ROOTS <dir>...] [DEFINES <definition>...])
@@ -51,44 +50,15 @@ if(NOT DEFINED CHECKLIB_ONE_FILES)
   set(CHECKLIB_PYTHON "${Python3_EXECUTABLE}" CACHE INTERNAL "The Python 3 that makes the one-file sources")
 endif()
 
-function(checklib_one_header_section)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "" "CONDITION" "SOURCES")
-  list(TRANSFORM arg_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
-  if("${arg_CONDITION}" STREQUAL "")
-    set(arg_CONDITION always)  # the tool's word for no condition
-  endif()
-  set_property(GLOBAL APPEND PROPERTY CHECKLIB_ONE_HEADER_SECTIONS "${arg_CONDITION}")
-  string(REPLACE ";" "|" files "${arg_SOURCES}")
-  set_property(GLOBAL APPEND PROPERTY CHECKLIB_ONE_HEADER_SECTION_FILES "${files}")
-endfunction()
-
 function(checklib_one_header output)
   if(NOT CHECKLIB_ONE_FILES)
     return()
   endif()
-  get_property(conditions GLOBAL PROPERTY CHECKLIB_ONE_HEADER_SECTIONS)
-  get_property(section_files GLOBAL PROPERTY CHECKLIB_ONE_HEADER_SECTION_FILES)
-  set(sections)
-  set(depends)
-  list(LENGTH conditions count)
-  math(EXPR last "${count} - 1")
-  foreach(i RANGE ${last})
-    list(GET conditions ${i} condition)
-    list(GET section_files ${i} files)
-    string(REPLACE "|" ";" file_list "${files}")
-    list(APPEND depends ${file_list})
-    # One argument each: the condition and the files joined by |, which
-    # the tool splits.
-    list(APPEND sections --section "${condition}" "${files}")
-  endforeach()
-  set(root ${CHECKLIB_ONE_FILE_ROOT})
+  set(recipe ${CHECKLIB_ONE_FILE_ROOT}/checklib/one_header.cpp)
   set(depfile ${CMAKE_CURRENT_BINARY_DIR}/checklib.h.d)
   add_custom_command(OUTPUT ${output}
-    COMMAND ${CHECKLIB_PYTHON} ${CHECKLIB_ONE_FILE_TOOL} library
-      --root=${root} --output=${output} --depfile=${depfile}
-      --prelude=${root}/checklib/one_header_choices.h --declarations=${root}/checklib/checklib.h
-      ${sections}
-    DEPENDS ${CHECKLIB_ONE_FILE_TOOL} ${root}/checklib/one_header_choices.h ${root}/checklib/checklib.h ${depends}
+    COMMAND ${CHECKLIB_PYTHON} ${CHECKLIB_ONE_FILE_TOOL} library ${recipe} --output=${output} --depfile=${depfile}
+    DEPENDS ${CHECKLIB_ONE_FILE_TOOL} ${recipe}
     DEPFILE ${depfile}
     COMMENT "One header checklib.h"
     VERBATIM)

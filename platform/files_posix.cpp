@@ -1,11 +1,8 @@
 // Files on Linux and other POSIX systems: opened by their byte names,
 // read block by block or mapped, FIFOs and pipes included.
 
-// 64-bit file offsets on 32-bit systems too, so that a file of 2 GiB or more
-// opens and tells its length; set before the first system header.
-#ifndef _FILE_OFFSET_BITS
-#define _FILE_OFFSET_BITS 64
-#endif
+// Before the first system header.
+#include "platform/file_offsets.h"
 
 #include "platform/platform.h"
 #include "platform/failure_reasons.h"

@@ -27,22 +27,20 @@ endif()
 if(judges IN_LIST CHECKER_PACKAGE_SETS)
   set(one_file_programs ${CMAKE_CURRENT_BINARY_DIR}/one-file-programs)
   file(MAKE_DIRECTORY ${one_file_programs})
-  foreach(program checker checker-icpc checker-cms checker-ejudge
-                  compare compare-icpc compare-cms compare-ejudge
-                  verdict-probe verdict-probe-icpc verdict-probe-cms verdict-probe-ejudge)
-    if(program MATCHES "^verdict-probe")
-      set(source ${CMAKE_CURRENT_BINARY_DIR}/single/${program}.cpp)
-    else()
-      set(source ${CMAKE_BINARY_DIR}/single/${program}.cpp)
-    endif()
-    set(protocol native)
-    if(program MATCHES "-(icpc|cms|ejudge)$")
-      set(protocol ${CMAKE_MATCH_1})
-    endif()
-    add_test(NAME one_file_build_${program}
-      COMMAND ${CHECKER_JUDGE_LINE_${CHECKER_PACKAGE_SET_judges_${protocol}}} ${CHECKER_PACKAGE_WARNINGS}
-              ${source} -o ${one_file_programs}/${program})
-    set_tests_properties(one_file_build_${program} PROPERTIES FIXTURES_SETUP one_file_programs)
+  checklib_judges_of(checker_judges checker)
+  foreach(name checker compare verdict-probe)
+    foreach(protocol IN LISTS checker_judges)
+      checklib_program_name(program ${name} ${protocol})
+      if(program MATCHES "^verdict-probe")
+        set(source ${CMAKE_CURRENT_BINARY_DIR}/single/${program}.cpp)
+      else()
+        set(source ${CMAKE_BINARY_DIR}/single/${program}.cpp)
+      endif()
+      add_test(NAME one_file_build_${program}
+        COMMAND ${CHECKER_JUDGE_LINE_${CHECKER_PACKAGE_SET_judges_${protocol}}} ${CHECKER_PACKAGE_WARNINGS}
+                ${source} -o ${one_file_programs}/${program})
+      set_tests_properties(one_file_build_${program} PROPERTIES FIXTURES_SETUP one_file_programs)
+    endforeach()
   endforeach()
 
   # compare for judges that pass no options: the options built in by the

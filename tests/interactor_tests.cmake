@@ -23,8 +23,9 @@ endif()
 include(problem_packages.cmake)
 set(packages ${CMAKE_CURRENT_BINARY_DIR}/interactor-packages)
 set(package_programs ${CMAKE_CURRENT_BINARY_DIR}/interactor-package-programs)
+checklib_judges_of(interactor_judges interactor)
 checker_package_programs(interactor_package SOURCES ${PROJECT_SOURCE_DIR}/examples/interactors
-  EXAMPLES ${CHECKER_EXAMPLE_INTERACTORS} FILE interactor.cpp PROTOCOLS native icpc cms ejudge
+  EXAMPLES ${CHECKER_EXAMPLE_INTERACTORS} FILE interactor.cpp PROTOCOLS ${interactor_judges}
   FOLDER ${packages} OUTPUT ${package_programs} FIXTURE interactor_packages)
 foreach(set IN LISTS CHECKER_PACKAGE_SETS)
   checker_package_set_suffix(${set} suffix)

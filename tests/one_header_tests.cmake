@@ -12,25 +12,18 @@ set(example_sources ${PROJECT_SOURCE_DIR}/examples/checkers)
 
 # The example checkers linked with each judge's library, to hold the
 # packages' against (also in cross builds, whose stages build the packages
-# from this machine's header with the target's compiler).
-foreach(example IN LISTS examples)
-  foreach(protocol icpc cms ejudge)
-    add_executable(${example}-${protocol} ${example_sources}/${example}/main.cpp)
-    target_link_libraries(${example}-${protocol} PRIVATE checklib_${protocol})
-    if(CHECKER_PROGRAMS_STATIC)
-      target_link_options(${example}-${protocol} PRIVATE -static)
-    endif()
-  endforeach()
-endforeach()
+# from this machine's header with the target's compiler), are the
+# examples' own programs (examples/checkers).
 
 if(CMAKE_CROSSCOMPILING OR NOT CHECKLIB_ONE_FILES)
   return()
 endif()
 include(problem_packages.cmake)
+checklib_judges_of(checker_judges checker)
 set(packages ${CMAKE_CURRENT_BINARY_DIR}/packages)
 set(package_programs ${CMAKE_CURRENT_BINARY_DIR}/package-programs)
 checker_package_programs(one_header_package SOURCES ${example_sources} EXAMPLES ${examples} FILE checker.cpp
-  PROTOCOLS native icpc cms ejudge FOLDER ${packages} OUTPUT ${package_programs} FIXTURE one_header_packages)
+  PROTOCOLS ${checker_judges} FOLDER ${packages} OUTPUT ${package_programs} FIXTURE one_header_packages)
 
 # Every set's programs against the same checkers linked with the library,
 # and the native ones through the examples' own tables.
@@ -50,8 +43,10 @@ foreach(set IN LISTS CHECKER_PACKAGE_SETS)
   endif()
 endforeach()
 
-# Two units of one program: the definitions in one, declarations only in
-# the other; it links and checks.
+# Two units of one program: all the definitions in one, declarations only
+# in the other; it links and checks. A unit with the definitions compiles
+# only those it calls unless it asks for all: then the link fails on a name
+# that says so.
 set(units ${CMAKE_CURRENT_SOURCE_DIR}/one_header_units)
 add_test(NAME one_header_two_units_build
   COMMAND ${CMAKE_CXX_COMPILER} -std=gnu++20 -O2 -Wall -Wextra -Werror -I${CMAKE_BINARY_DIR}/single
@@ -66,6 +61,11 @@ add_test(NAME one_header_two_units_wrong_answer
 set_tests_properties(one_header_two_units_ok one_header_two_units_wrong_answer PROPERTIES
   FIXTURES_REQUIRED one_header_two_units)
 set_tests_properties(one_header_two_units_wrong_answer PROPERTIES WILL_FAIL TRUE)
+add_test(NAME one_header_two_units_without_all_definitions
+  COMMAND ${CMAKE_CXX_COMPILER} -std=gnu++20 -O2 -I${CMAKE_BINARY_DIR}/single
+          ${PROJECT_SOURCE_DIR}/examples/checkers/ten-lines/main.cpp ${units}/reading.cpp -o /dev/null)
+set_tests_properties(one_header_two_units_without_all_definitions PROPERTIES
+  PASS_REGULAR_EXPRESSION "checklib_units_of_declarations_only_need_CHECKLIB_ALL_DEFINITIONS_where_the_definitions_are")
 
 # A checker whose own names are the library's, with CHECKLIB_NO_GLOBAL_NAMES:
 # built from the one header and linked with the library, it checks.
@@ -91,12 +91,66 @@ foreach(program ${package_programs}/own-names $<TARGET_FILE:own-names-library>)
   endif()
 endforeach()
 
-# Two protocols in one program do not compile, and say why.
+# Two protocols in one program do not compile, and say why, at the line of
+# the source that the header's #line markers name.
 add_test(NAME one_header_two_protocols_refused
   COMMAND ${CMAKE_CXX_COMPILER} -std=gnu++20 -fsyntax-only -DCHECKLIB_PROTOCOL_ICPC -DCHECKLIB_PROTOCOL_CMS
           -I${packages}/ten-lines ${packages}/ten-lines/checker.cpp)
 set_tests_properties(one_header_two_protocols_refused PROPERTIES
-  FIXTURES_REQUIRED one_header_packages PASS_REGULAR_EXPRESSION "a program speaks to one judge")
+  FIXTURES_REQUIRED one_header_packages
+  PASS_REGULAR_EXPRESSION "checklib/one_header_choices.h:[0-9]+:[0-9]+: error: [^\n]*a program speaks to one judge")
+
+# The recipe compiles as it stands, the whole library as one unit for each
+# protocol; the tool writes the same header from it alone, without the
+# build; and the version is the project's, in the one header and for the
+# programs that link the library.
+# Every source of the library's targets stands in the recipe.
+file(READ ${PROJECT_SOURCE_DIR}/checklib/one_header.cpp recipe)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/checklib/one_header.cpp)
+get_property(protocol_names GLOBAL PROPERTY CHECKLIB_PROTOCOLS)
+list(TRANSFORM protocol_names PREPEND checklib_)
+list(TRANSFORM protocol_names REPLACE "^checklib_native$" checklib)
+foreach(target checklib_core checklib_platform checklib_arithmetic ${protocol_names})
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(directory ${target} SOURCE_DIR)
+  foreach(source IN LISTS sources)
+    if(NOT source MATCHES "\\.cpp$" OR source MATCHES "^\\$<")
+      continue()
+    endif()
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${directory} NORMALIZE OUTPUT_VARIABLE path)
+    cmake_path(RELATIVE_PATH path BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
+    string(FIND "${recipe}" "#include \"${path}\"" at)
+    if(at EQUAL -1)
+      message(SEND_ERROR "checklib/one_header.cpp does not include ${path}, a source of ${target}")
+    endif()
+  endforeach()
+endforeach()
+
+foreach(protocol NATIVE ICPC CMS EJUDGE)
+  add_test(NAME one_header_recipe_compiles_${protocol}
+    COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -O2 -Wall -Wextra -Werror -DCHECKLIB_PROTOCOL_${protocol}
+            -I${PROJECT_SOURCE_DIR} -c ${PROJECT_SOURCE_DIR}/checklib/one_header.cpp -o /dev/null)
+endforeach()
+# A checker's unit holds only the library's functions it calls: ten-lines
+# starts no interactor and reads no line.
+if(CMAKE_NM)
+  add_test(NAME one_header_only_what_is_called
+    COMMAND sh -c "\"$1\" -std=gnu++20 -O2 -I\"$2\" -c \"$3\" -o only-called.o && \"$4\" -C only-called.o > only-called.txt && grep -q 'checklib::finishCheck' only-called.txt && ! grep -E 'checklib::(startInteracting|InStream::readLine)' only-called.txt"
+            only-called ${CMAKE_CXX_COMPILER} ${CMAKE_BINARY_DIR}/single ${PROJECT_SOURCE_DIR}/examples/checkers/ten-lines/main.cpp
+            ${CMAKE_NM})
+endif()
+add_test(NAME one_header_tool_alone
+  COMMAND sh -c "\"$1\" \"$2\" library \"$3\" --output=alone/checklib.h && cmp alone/checklib.h \"$4\""
+          tool-alone ${CHECKLIB_PYTHON} ${CHECKLIB_ONE_FILE_TOOL} ${PROJECT_SOURCE_DIR}/checklib/one_header.cpp
+          ${CHECKLIB_ONE_HEADER})
+set(expected_version -DEXPECTED_MAJOR=${PROJECT_VERSION_MAJOR} -DEXPECTED_MINOR=${PROJECT_VERSION_MINOR}
+                     -DEXPECTED_PATCH=${PROJECT_VERSION_PATCH})
+add_test(NAME one_header_version
+  COMMAND ${CMAKE_CXX_COMPILER} -std=gnu++20 -fsyntax-only ${expected_version} -I${CMAKE_BINARY_DIR}/single
+          ${units}/version.cpp)
+add_library(library_version OBJECT ${units}/version.cpp)
+target_compile_definitions(library_version PRIVATE ${expected_version})
+target_link_libraries(library_version PRIVATE checklib)
 
 # Compile lines the header cannot take: one error that names the cause and
 # the fix, nothing from inside the header or the system's (the one header

@@ -8,13 +8,8 @@ if(NOT CHECKER_EXAMPLES OR NOT CMAKE_SYSTEM_NAME STREQUAL "Linux" OR CMAKE_CROSS
 endif()
 set(validator_sources ${PROJECT_SOURCE_DIR}/examples/validators)
 
-# The native validators are the examples' own targets (validator-<name>).
-foreach(example IN LISTS CHECKER_EXAMPLE_VALIDATORS)
-  foreach(protocol icpc ejudge)
-    add_executable(validator-${example}-${protocol} ${validator_sources}/${example}/main.cpp)
-    target_link_libraries(validator-${example}-${protocol} PRIVATE checklib_${protocol})
-  endforeach()
-endforeach()
+# The validators of every judge are the examples' own programs
+# (validator-<name>, validator-<name>-<judge>).
 add_executable(example_validators_test example_validators_test.cpp)
 target_link_libraries(example_validators_test PRIVATE test_support gtest_main)
 add_test(NAME example_validators_test COMMAND example_validators_test)
@@ -27,10 +22,11 @@ endif()
 include(problem_packages.cmake)
 set(packages ${CMAKE_CURRENT_BINARY_DIR}/validator-packages)
 set(package_programs ${CMAKE_CURRENT_BINARY_DIR}/validator-package-programs)
-# The package: input_validators/<name>/validator.cpp and checklib.h. CMS
-# runs no input validators.
+# The package: input_validators/<name>/validator.cpp and checklib.h, for
+# the judges that run input validators (not CMS).
+checklib_judges_of(validator_judges validator)
 checker_package_programs(one_header_validator SOURCES ${validator_sources} EXAMPLES ${CHECKER_EXAMPLE_VALIDATORS}
-  FILE validator.cpp PROTOCOLS native icpc ejudge PREFIX validator- FOLDER ${packages} OUTPUT ${package_programs}
+  FILE validator.cpp PROTOCOLS ${validator_judges} PREFIX validator- FOLDER ${packages} OUTPUT ${package_programs}
   FIXTURE validator_packages)
 # Each set's programs through the tables of the protocols it builds: all
 # of them, or ICPC's alone for DOMjudge's.

@@ -4,11 +4,20 @@
 Judges build a checker from source, and a problem package carries it with
 what it includes. Two products come from the same sources:
 
-  library   checklib.h, the whole library in one header: the declarations
-            of checklib/checklib.h first, then every implementation file in
-            sections, each under the preprocessor condition that chooses it
-            (the operating system, the arithmetic, the judge's protocol), so
-            that one file serves every machine and every judge.
+  library   checklib.h, the whole library in one header, from its recipe
+            (checklib/one_header.cpp) alone: the recipe with every file of
+            the project that it includes written out, the declarations of
+            checklib/checklib.h first, then every implementation file under
+            the preprocessor condition that chooses it (the operating
+            system, the arithmetic, the judge's protocol), so that one file
+            serves every machine and every judge. A banner names the
+            version, from project(... VERSION ...) in the root's
+            CMakeLists.txt, and defines CHECKLIB_VERSION for code to test.
+            Each function the parts define at namespace scope is marked
+            CHECKLIB_INTERNAL_INLINE (inline, so that a program's compile
+            generates only what it calls; the recipe defines the macro).
+
+                one_file_source.py library checklib/one_header.cpp --output checklib.h
 
   program   <program>.cpp, one program (a checker body and its main, or a
             checker author's own sources) with the one header written out
@@ -18,10 +27,13 @@ what it includes. Two products come from the same sources:
                 g++ -std=gnu++20 -O2 -static checker-icpc.cpp -o checker-icpc
 
 In both, each of the project's own headers (a quoted include found under a
-root) is written out, inside an include guard, where it is first included
-under the conditions in force there, and left out where it is already in;
-system headers stay includes. The sources must not clash when they share
-one translation unit: names in anonymous namespaces are unique across them.
+root) is written out, inside an include guard, where it is first included,
+and left out where it is already in; a header that would be written out a
+second time, under conditions that do not hold the first, is an error: the
+recipe includes it ahead of both. System headers stay includes. #line
+markers keep each line's own file and number, so that a compiler's message
+names the source. The sources must not clash when they share one
+translation unit: names in anonymous namespaces are unique across them.
 
 A block of a source between the lines "// one-file setting:" and "// end of
 the one-file setting" is moved to the top of a program's file, under its
@@ -44,13 +56,161 @@ CONDITIONAL = re.compile(r"^\s*#\s*(if|ifdef|ifndef|elif|else|endif)\b")
 PRAGMA_ONCE = re.compile(r"^\s*#\s*pragma\s+once\b")
 SETTING_BEGIN = "// one-file setting:"
 SETTING_END = "// end of the one-file setting"
+# What sets the file offsets (under a root: the library's tree, or beside
+# the installed tool).
+FILE_OFFSETS = "platform/file_offsets.h"
 
-PROTOCOL_MACROS = {
-    "native": "CHECKLIB_PROTOCOL_NATIVE",
-    "icpc": "CHECKLIB_PROTOCOL_ICPC",
-    "cms": "CHECKLIB_PROTOCOL_CMS",
-    "ejudge": "CHECKLIB_PROTOCOL_EJUDGE",
-}
+
+def read_judges():
+    """The judges' names from their one list: beside this tool where it is
+    installed, else protocols/judges.txt in the library's tree."""
+    here = pathlib.Path(__file__).resolve().parent
+    for path in (here / "judges.txt", here.parent / "protocols" / "judges.txt"):
+        if path.is_file():
+            lines = path.read_text(encoding="utf-8").splitlines()
+            return [line.split()[0] for line in lines if line[:1].isalpha()]
+    sys.exit("one_file_source.py: no judges.txt beside it or in ../protocols")
+
+
+PROTOCOL_MACROS = {judge: "CHECKLIB_PROTOCOL_" + judge.upper() for judge in read_judges()}
+
+
+# Marking the definitions: a function defined at namespace scope (outside
+# an anonymous namespace) is compiled wherever the unit holds it, called or
+# not; marked inline, it is compiled only where the program calls it, so
+# that a checker's compile does not generate the whole library.
+IDENT = re.compile(r"[A-Za-z_]\w*")
+# Functions inline already, templates, and declarations that are not
+# definitions of their own.
+SKIP_WORDS = {"inline", "constexpr", "consteval", "static", "template", "friend", "typedef", "using",
+              "static_assert", "extern"}
+CLASS_WORDS = {"class", "struct", "union", "enum"}
+FUNCTION_ENDS = (")", "const", "noexcept", "override", "final")
+
+
+def _directive_end(text, i):
+    while True:
+        end = text.find("\n", i)
+        if end == -1:
+            return len(text)
+        if text[end - 1] != "\\":
+            return end
+        i = end + 1
+
+
+def mark_definitions(text, mark):
+    """text with mark and a blank before every function definition at
+    namespace scope that is not already inline, constexpr, static or a
+    template, and the number marked."""
+    n = len(text)
+    i = 0
+    scopes = []  # 'n' namespace, 'f' function body, 'c' class or initialiser, 'b' a brace within them
+    start = None  # where the statement at namespace scope begins
+    words = []
+    paren = 0
+    line_start = True
+    conditions = []  # [scopes at the #if, scopes after its first branch]
+    inserts = []
+    while i < n:
+        c = text[i]
+        if line_start:
+            j = i
+            while j < n and text[j] in " \t":
+                j += 1
+            if j < n and text[j] == "#":
+                end = _directive_end(text, j)
+                kind = re.match(r"#\s*(\w*)", text[j:end]).group(1)
+                if kind in ("if", "ifdef", "ifndef"):
+                    conditions.append([list(scopes), None])
+                elif kind in ("elif", "else"):
+                    entry = conditions[-1]
+                    if entry[1] is None:
+                        entry[1] = list(scopes)
+                    elif entry[1] != scopes:
+                        raise ValueError(f"offset {j}: the branches of an #if leave different braces open")
+                    scopes[:] = entry[0]
+                elif kind == "endif":
+                    entry = conditions.pop()
+                    if entry[1] is not None and entry[1] != scopes:
+                        raise ValueError(f"offset {j}: the branches of an #if leave different braces open")
+                i = end
+                continue
+        line_start = c == "\n"
+        if c.isspace():
+            i += 1
+            continue
+        if text.startswith("//", i):
+            i = text.find("\n", i)
+            i = n if i == -1 else i
+            continue
+        if text.startswith("/*", i):
+            i = text.index("*/", i) + 2
+            continue
+        if c in "\"'":
+            if c == '"' and text[i - 1] == "R":
+                delimiter = text[i + 1:text.index("(", i)]
+                i = text.index(")" + delimiter + '"', i) + len(delimiter) + 2
+                continue
+            j = i + 1
+            while text[j] != c:
+                j += 2 if text[j] == "\\" else 1
+            i = j + 1
+            continue
+        namespace_scope = all(s in "an" for s in scopes)
+        if namespace_scope and start is None:
+            start, words, paren = i, [], 0
+        m = IDENT.match(text, i)
+        if m:
+            if namespace_scope and paren == 0:
+                words.append(m.group(0))
+            i = m.end()
+            continue
+        if namespace_scope:
+            if c in "([":
+                paren += 1
+            elif c in ")]":
+                paren -= 1
+            elif paren == 0 and c == ";":
+                start = None
+            elif paren == 0 and c == "=" and text[i - 1] not in "=<>!+-*/%&|^" and text[i + 1] not in "=>":
+                words.append("=")
+            elif paren == 0 and c == "{":
+                prefix = text[start:i].rstrip()
+                if words[:1] == ["namespace"] or (words[:1] == ["extern"] and prefix.endswith('"')):
+                    scopes.append("a" if words == ["namespace"] else "n")
+                    start = None
+                elif "=" in words or CLASS_WORDS & set(words) or not (prefix.endswith(FUNCTION_ENDS) or "(" in prefix):
+                    scopes.append("c")
+                else:
+                    scopes.append("f")
+                    if not SKIP_WORDS & set(words) and "a" not in scopes:
+                        at = start
+                        while text.startswith("[[", at):
+                            at = text.index("]]", at) + 2
+                            while text[at].isspace():
+                                at += 1
+                        inserts.append(at)
+            elif c == "}":
+                if not scopes:
+                    raise ValueError(f"offset {i}: a closing brace without its opening one")
+                scopes.pop()
+                start = None
+            i += 1
+            continue
+        if c == "{":
+            scopes.append("b")
+        elif c == "}":
+            if not scopes:
+                raise ValueError(f"offset {i}: a closing brace without its opening one")
+            closed = scopes.pop()
+            if closed == "f" and all(s in "an" for s in scopes):
+                start = None  # a function's statement ends with its body
+        i += 1
+    if scopes or conditions:
+        raise ValueError("braces or #if left open at the end")
+    for at in reversed(inserts):
+        text = text[:at] + mark + " " + text[at:]
+    return text, len(inserts)
 
 
 def line_of(text):
@@ -112,17 +272,6 @@ class OneFile:
         stacks = self.inlined.get(header, [])
         return any(self.branches[: len(stack)] == stack for stack in stacks)
 
-    def section(self, condition, paths):
-        """The files under one condition (always, when it is empty)."""
-        if condition:
-            self.lines.append(f"#if {condition}\n")
-            self.open_branch()
-        for path in paths:
-            self.add(path)
-        if condition:
-            self.branches.pop()
-            self.lines.append(f"#endif  // {condition}\n")
-
     def add(self, path, guard=None):
         self.read.append(path)
         relative = self.relative(path)
@@ -131,20 +280,27 @@ class OneFile:
             self.lines.append(f"#ifndef {guard}\n#define {guard}\n")
         depth = len(self.branches)
         in_setting = False
+        in_step = False  # whether the next line written is the source's next line
         for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(keepends=True), 1):
             if PRAGMA_ONCE.match(line):
+                in_step = False
                 continue
             if line.strip().startswith(SETTING_BEGIN):
                 in_setting = True
             if in_setting:
                 self.settings.append(line_of(line))
                 in_setting = line.strip() != SETTING_END
+                in_step = False
                 continue
-            if LIBRARY_INCLUDE.match(line):
+            if self.library_text is not None and LIBRARY_INCLUDE.match(line):
                 self.add_library(relative, number)
+                in_step = False
                 continue
             include = INCLUDE.match(line)
             if include is None:
+                if not in_step:
+                    self.lines.append(f'#line {number} "{relative}"\n')
+                    in_step = True
                 self.follow(line)
                 self.lines.append(line_of(line))
                 continue
@@ -152,28 +308,28 @@ class OneFile:
             if header is None:
                 sys.exit(f"{relative}:{number}: {include.group(1)} is no file of the project")
             if not self.is_in(header):
-                self.inlined.setdefault(header, []).append(list(self.branches))
+                if header in self.inlined:
+                    sys.exit(f"{relative}:{number}: {self.relative(header)} would be written out a second time, "
+                             "under conditions that do not hold the first: include it ahead of both")
+                self.inlined[header] = [list(self.branches)]
                 self.add(header, guard="CHECKLIB_ONE_FILE_" + re.sub(r"\W", "_", self.relative(header)).upper())
-                self.lines.append(f"// ==== {relative}, continued\n")
+            in_step = False
         if len(self.branches) != depth:
             sys.exit(f"{relative}: its #if and #endif lines do not pair")
         if guard:
             self.lines.append(f"#endif  // {guard}\n")
 
     def add_library(self, relative, number):
-        """The library's header where a source includes it: in a program
-        file the one header, once; in the one header its declarations,
-        which stand at its top already."""
-        if self.library_text is None:
-            return
+        """The one header where a program's source includes the library's
+        header, once."""
         if self.library_in:
             return
         if self.branches:
             sys.exit(f"{relative}:{number}: the library's header is included under a condition")
         self.library_in = True
         self.lines.append("// ==== checklib.h, the library in one header\n")
+        self.lines.append('#line 1 "checklib.h"\n')
         self.lines.append(line_of(self.library_text))
-        self.lines.append(f"// ==== {relative}, continued\n")
 
 
 def write_if_changed(path, text):
@@ -190,39 +346,41 @@ def write_depfile(arguments, one):
         arguments.depfile.write_text(f"{arguments.output}: {depends}\n", encoding="utf-8")
 
 
-# The definitions' first symbol: where two units of a program both hold the
-# definitions, the linker's first "multiple definition" names this one,
-# which says the fix.
-TWO_UNITS_MARK = (
-    "// Defined twice where two units of a program hold the definitions.\n"
-    'extern "C" void checklib_definitions_in_two_units_define_CHECKLIB_DECLARATIONS_ONLY_in_all_but_one();\n'
-    'extern "C" void checklib_definitions_in_two_units_define_CHECKLIB_DECLARATIONS_ONLY_in_all_but_one() {}\n'
-)
+VERSION = re.compile(r"\bproject\s*\(\s*[\w-]+\s+VERSION\s+(\d+)\.(\d+)\.(\d+)", re.I)
 
 
-def make_library(arguments, roots):
-    one = OneFile(roots)
-    public = arguments.declarations.resolve()
-    prelude = arguments.prelude.resolve()
-    one.inlined[public] = [[]]
+def version_of(root):
+    """The version that project(... VERSION ...) in the root's CMakeLists.txt
+    gives: major, minor and patch."""
+    cmake = root / "CMakeLists.txt"
+    found = VERSION.search(cmake.read_text(encoding="utf-8")) if cmake.is_file() else None
+    if found is None:
+        sys.exit(f"{cmake}: no project(... VERSION major.minor.patch)")
+    return tuple(int(part) for part in found.groups())
 
-    one.add(prelude)
-    one.lines.append("#ifndef CHECKLIB_ONE_HEADER_DECLARATIONS\n#define CHECKLIB_ONE_HEADER_DECLARATIONS\n")
-    one.add(public)
-    one.lines.append("#endif  // CHECKLIB_ONE_HEADER_DECLARATIONS\n\n")
-    one.lines.append("// The library's definitions, in the one unit of a program that does not\n")
-    one.lines.append("// define CHECKLIB_DECLARATIONS_ONLY, once.\n")
-    one.lines.append("#if !defined(CHECKLIB_DECLARATIONS_ONLY) && !defined(CHECKLIB_ONE_HEADER_DEFINITIONS) && \\\n")
-    one.lines.append("    !defined(CHECKLIB_INTERNAL_REFUSED)\n")
-    one.lines.append("#define CHECKLIB_ONE_HEADER_DEFINITIONS\n")
-    one.lines.append(TWO_UNITS_MARK)
-    one.open_branch()
-    for condition, files in arguments.section:
-        paths = [pathlib.Path(name).resolve() for name in files.split("|") if name]
-        one.section("" if condition == "always" else condition, paths)
-    one.branches.pop()
-    one.lines.append("#endif  // the library's definitions\n")
-    write_if_changed(arguments.output, "".join(one.lines))
+
+def make_library(arguments):
+    recipe = arguments.recipe.resolve()
+    root = (arguments.root or recipe.parent.parent).resolve()
+    one = OneFile([root])
+    one.add(recipe)
+    major, minor, patch = version_of(root)
+    one.read.append(root / "CMakeLists.txt")
+    banner = (
+        f"// checklib.h {major}.{minor}.{patch}: the checking library in one header, generated by\n"
+        f"// tools/one_file_source.py from {one.relative(recipe)} and the sources it lists; change\n"
+        "// those, not this file.\n"
+        f"#define CHECKLIB_VERSION_MAJOR {major}\n"
+        f"#define CHECKLIB_VERSION_MINOR {minor}\n"
+        f"#define CHECKLIB_VERSION_PATCH {patch}\n"
+        "// One number for #if: major * 10000 + minor * 100 + patch.\n"
+        f"#define CHECKLIB_VERSION {major * 10000 + minor * 100 + patch}\n"
+    )
+    try:
+        marked, _ = mark_definitions("".join(one.lines), "CHECKLIB_INTERNAL_INLINE")
+    except ValueError as error:
+        sys.exit(f"{arguments.output}: the definitions do not scan: {error}")
+    write_if_changed(arguments.output, banner + marked)
     write_depfile(arguments, one)
 
 
@@ -244,7 +402,13 @@ def make_program(arguments, roots):
     ]
     # 64-bit file offsets for the whole program, before any system header
     # that a source includes ahead of the library's.
-    head.append("#if !defined(_WIN32) && !defined(_FILE_OFFSET_BITS)\n#define _FILE_OFFSET_BITS 64\n#endif\n")
+    offsets_path = one.header_path(FILE_OFFSETS, library)
+    if offsets_path is None:
+        sys.exit(f"{program}: {FILE_OFFSETS} is under no root")
+    offsets = OneFile(roots)
+    offsets.add(offsets_path)
+    one.read += offsets.read
+    head += offsets.lines
     if arguments.protocol != "native":
         head.append(f"#define {PROTOCOL_MACROS[arguments.protocol]}\n")
     for definition in arguments.define:
@@ -259,11 +423,10 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     kinds = parser.add_subparsers(dest="kind", required=True)
 
-    library = kinds.add_parser("library", help="checklib.h, the library in one header")
-    library.add_argument("--declarations", required=True, type=pathlib.Path, help="the public header")
-    library.add_argument("--prelude", required=True, type=pathlib.Path, help="what the macros choose, first of all")
-    library.add_argument("--section", nargs=2, action="append", default=[], metavar=("CONDITION", "FILES"),
-                         help="files (separated by |) under a preprocessor condition, or always")
+    library = kinds.add_parser("library", help="checklib.h, the library in one header, from its recipe")
+    library.add_argument("recipe", type=pathlib.Path, help="checklib/one_header.cpp")
+    library.add_argument("--root", type=pathlib.Path,
+                         help="the folder of the project's own files (the recipe's folder's parent if not named)")
 
     program = kinds.add_parser("program", help="one program's sources with the one header")
     program.add_argument("--library", required=True, type=pathlib.Path, help="checklib.h, the one header")
@@ -272,18 +435,17 @@ def main():
     program.add_argument("--define", action="append", default=[], help="NAME or NAME=VALUE, as the build passes it")
     program.add_argument("sources", nargs="+", type=pathlib.Path)
 
+    program.add_argument("--root", action="append", required=True, type=pathlib.Path,
+                         help="a folder whose headers are written out (more than one may be named)")
     for kind in (library, program):
-        kind.add_argument("--root", action="append", required=True, type=pathlib.Path,
-                          help="a folder whose headers are written out (more than one may be named)")
         kind.add_argument("--output", required=True, type=pathlib.Path)
         kind.add_argument("--depfile", type=pathlib.Path)
     arguments = parser.parse_args()
 
-    roots = [root.resolve() for root in arguments.root]
     if arguments.kind == "library":
-        make_library(arguments, roots)
+        make_library(arguments)
     else:
-        make_program(arguments, roots)
+        make_program(arguments, [root.resolve() for root in arguments.root])
 
 
 if __name__ == "__main__":

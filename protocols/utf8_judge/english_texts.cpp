@@ -1,13 +1,11 @@
 // The library's texts for the judges that read UTF-8: English, ASCII.
-#include "checklib/library_texts.h"
+#include "protocols/utf8_judge/english_texts.h"
 
 namespace checklib {
 
 using namespace checklib::internal;
 
-namespace {
-
-constexpr LibraryTexts English{
+constinit const LibraryTexts checklib::internal::englishTexts{
     "missing file ",
     "cannot open file ",
     "read past the end of the file",
@@ -25,10 +23,10 @@ constexpr LibraryTexts English{
      "token or line too long for memory in the answer file"},
     "no room for the command line's arguments: ",
     "no verdict was given",
+    "extra output",
+    "invalid verdict code ",
+    true,
+    true,
 };
-
-}  // namespace
-
-const LibraryTexts& checklib::internal::libraryTexts() { return English; }
 
 }  // namespace checklib

@@ -145,11 +145,6 @@ JudgeText& checklib::internal::JudgeText::appendSafe(std::string_view bytes) {
     return *this;
 }
 
-// Bytes from a file go into a comment as they are: every comment is made
-// safe once, on its way out, by appendSafe, the same rule for every
-// program; escaping them here too would show each escape escaped again.
-void appendShownBytes(ShortString& text, std::string_view bytes) { text.append(bytes); }
-
 void checklib::internal::writeToStandardOutput(const JudgeText& text) { writeTo(stdout, text); }
 
 void checklib::internal::writeToStandardError(const JudgeText& text) { writeTo(stderr, text); }

@@ -1,5 +1,7 @@
 // A checker of two units that both include the one header: this one holds
-// the library's definitions and main; reading.cpp only declarations.
+// the library's definitions, all of them for the other unit's calls, and
+// main; reading.cpp only declarations.
+#define CHECKLIB_ALL_DEFINITIONS
 #include "checklib.h"
 
 #include "reading.h"

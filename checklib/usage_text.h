@@ -1,6 +1,6 @@
-// The usage failure of the judges that read UTF-8.
+// The usage failure of most judges: one line in ASCII.
 //
-// Internal to the protocols.
+// Internal to the library: not part of checklib.h.
 #pragma once
 
 #include <string_view>

@@ -1,6 +1,7 @@
-// The library's texts in the native protocol: Russian, code page 866.
+// The native judges' texts: Russian in code page 866.
+#include "protocols/native/texts.h"
+
 #include "checklib/cp866_text.h"
-#include "checklib/library_texts.h"
 
 namespace checklib {
 
@@ -28,15 +29,16 @@ constexpr auto TooLongInOutput = cp866("Слишком длинная строк
 constexpr auto TooLongInAnswer = cp866("Слишком длинная строка в файле ответа");
 constexpr auto TooManyArguments = cp866("Нет места для параметров: ");
 constexpr auto NoVerdict = cp866("Не вынесен вердикт");
-
-constexpr LibraryTexts Russian{
-    MissingFile,  OpenFailed,      ReadPastEnd, ReadFailed, TokenTooLong, RealAtEnd, InsteadOf, RealExpected,
-    IntegerAtEnd, IntegerExpected, {NumberOutOfRange, RangeFrom, RangeTo},  LineAtEnd, InvalidPoints,
-    {TooLongInInput, TooLongInOutput, TooLongInAnswer}, TooManyArguments, NoVerdict,
-};
+constexpr auto ExtraOutput = cp866("Лишняя информация в выходном файле");
+constexpr auto InvalidCode = cp866("Неверный код результата проверки");
 
 }  // namespace
 
-const LibraryTexts& checklib::internal::libraryTexts() { return Russian; }
+constinit const LibraryTexts checklib::internal::russianTexts{
+    MissingFile,  OpenFailed,      ReadPastEnd, ReadFailed, TokenTooLong, RealAtEnd, InsteadOf, RealExpected,
+    IntegerAtEnd, IntegerExpected, {NumberOutOfRange, RangeFrom, RangeTo},  LineAtEnd, InvalidPoints,
+    {TooLongInInput, TooLongInOutput, TooLongInAnswer}, TooManyArguments, NoVerdict,
+    ExtraOutput,  InvalidCode,     false, false,
+};
 
 }  // namespace checklib

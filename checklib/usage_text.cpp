@@ -1,5 +1,5 @@
 // The usage text, naming the program as it was called.
-#include "protocols/utf8_judge/usage_text.h"
+#include "checklib/usage_text.h"
 
 #include "platform/platform.h"
 

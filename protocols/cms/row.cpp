@@ -1,0 +1,187 @@
+// The row of CMS: `checker <input> <jury answer> <contestant output>
+// [anything]`, the native order with the last two swapped (what follows
+// the three names, the task type CMS may add, means nothing here, and no
+// options are read); a manager (the Communication task type, one
+// contestant process) `<fifo from the contestant> <fifo to the
+// contestant>`, the test's input on standard input, no answer. CMS runs no
+// input validators. The way out: the score as standard output's one line,
+// the message for the contestant as standard error's first line, the
+// verdict line for the staff after it, exit code 0. A failure, a score
+// that could not be written among them, is exit code 1 with its reason on
+// standard error, which CMS takes for an evaluation failure, never a score.
+#include <cstdint>
+#include <cstdio>
+
+#include "checklib/checklib.h"
+#include "checklib/platform_name.h"
+#include "checklib/usage_text.h"
+#include "platform/platform.h"
+#include "protocols/judge_row.h"
+#include "protocols/utf8_judge/english_texts.h"
+#include "protocols/utf8_judge/score_output.h"
+#include "protocols/utf8_judge/verdict_line.h"
+
+namespace checklib {
+
+using namespace checklib::internal;
+
+namespace {
+
+constexpr int ScoredExit = 0;
+constexpr int FailureExit = 1;
+
+// The start of a later line of standard error that CMS keeps for the staff.
+constexpr std::string_view AdminPrefix = "ADMIN_MESSAGE: ";
+
+ShortString checkerUsage(bool) { return usageText(" <input> <jury answer> <contestant output> [anything]"); }
+
+ShortString managerUsage(bool) {
+    return usageText(" <fifo from the contestant> <fifo to the contestant> < input");
+}
+
+// Standard output's buffer, given before anything is written, so that the
+// C library allocates none.
+char standardOutputBuffer[4096];
+
+// Standard output is the score's alone. The program's own prints go to the
+// null device: the first line of standard error is the contestant's
+// message, and CMS drops its later lines but those for the staff.
+void keepStandardOutputForScore() {
+    keepScoreChannel(false);
+    std::setvbuf(stdout, standardOutputBuffer, _IOFBF, sizeof standardOutputBuffer);
+}
+
+// The manager's contestant: its output from the first FIFO, its input to
+// the second; standard output and standard error stay the manager's, for
+// the score and the message.
+void openFifos(const Arguments& arguments, std::size_t) {
+    platform::FileHandle fromContestant = platform::NoFile, toContestantPipe = platform::NoFile;
+    if (!platform::openPipePair(platformName(arguments.names[0]), platformName(arguments.names[1]), fromContestant,
+                                toContestantPipe)) {
+        finishCheck(Fail, commentOf("cannot open the FIFOs ", arguments.at[0], " and ", arguments.at[1]).view());
+    }
+    startDialogue(toContestantPipe, false);
+    outputStream.openHandle(arguments.names[0], OutputRole, fromContestant);
+}
+
+// The score points / outOf as a decimal: "1.0" and "0.0" at the ends, else
+// nine digits after the point rounded half up, trailing zeros dropped
+// ("0.5", "0.333333333", "0.666666667"). Short of full points it stays
+// below 1.0 (at most "0.999999999"), and above 0.0 with any point.
+JudgeText scoreText(int points, int outOf) {
+    constexpr std::uint64_t Scale = 1000000000;
+    std::uint64_t scaled = (2 * Scale * static_cast<std::uint64_t>(points) + static_cast<std::uint64_t>(outOf)) /
+                           (2 * static_cast<std::uint64_t>(outOf));
+    if (points < outOf && scaled == Scale) scaled = Scale - 1;
+    if (points > 0 && scaled == 0) scaled = 1;
+    std::uint64_t fraction = scaled % Scale;
+    char digits[9];
+    for (int i = 8; i >= 0; --i, fraction /= 10) digits[i] = static_cast<char>('0' + fraction % 10);
+    std::size_t kept = 9;
+    while (kept > 1 && digits[kept - 1] == '0') --kept;
+    JudgeText text;
+    text.append(integerToText(static_cast<std::int64_t>(scaled / Scale)).view()).append(".").append({digits, kept});
+    return text;
+}
+
+// The message CMS shows in the contestant's language.
+std::string_view messageOf(const Settlement& settlement) {
+    switch (settlement.outcome) {
+        case Outcome::Accepted:
+            return "translate:success";
+        case Outcome::PartialCredit:
+            if (settlement.points == settlement.outOf) return "translate:success";
+            if (settlement.points != 0) return "translate:partial";
+            break;
+        default:
+            break;
+    }
+    return "translate:wrong";
+}
+
+// Whether the staff learn more from the verdict line than CMS's own line
+// tells: a reason, or a verdict that CMS's line does not name.
+bool tellsMore(const Settlement& settlement) {
+    return settlement.reason.length != 0 ||
+           (settlement.outcome != Outcome::Accepted && settlement.outcome != Outcome::WrongAnswer);
+}
+
+int tell(Settlement& settlement, int exit) {
+    // A score needs its maximum, which only finishPartialCredit records.
+    if (settlement.outcome == Outcome::PointsOnly) {
+        settlement.outcome = Outcome::Failure;
+        settlement.reason = commentOf("partial credit of ", settlement.points,
+                                      " points without a maximum: finishPartialCredit gives one");
+    }
+    JudgeText line = verdictLine(settlement);
+    line.append("\n");
+    if (settlement.outcome == Outcome::Failure) {
+        writeToStandardError(line);
+        return FailureExit;
+    }
+
+    int points = 0, outOf = 1;
+    if (settlement.outcome == Outcome::Accepted) {
+        points = 1;
+    } else if (settlement.outcome == Outcome::PartialCredit) {
+        points = settlement.points;
+        outOf = settlement.outOf;
+    }
+    if (!writeScore(scoreText(points, outOf).append("\n"))) {
+        // A score that CMS never reads must not pass for one.
+        writeToStandardError(line);
+        writeToStandardError(JudgeText().append("checker failure: cannot write the score to standard output\n"));
+        settlement.outcome = Outcome::Failure;
+        return FailureExit;
+    }
+    // The message line is CMS's own; the verdict line follows for the
+    // staff, on the only kind of later line that CMS keeps.
+    JudgeText message;
+    message.append(messageOf(settlement)).append("\n");
+    if (tellsMore(settlement)) message.append(AdminPrefix).append(line.view());
+    writeToStandardError(message);
+    return exit;
+}
+
+}  // namespace
+
+constinit const JudgeRow checklib::internal::judgeRow{
+    .texts = englishTexts,
+    .appendShown = appendAsIs,
+    .juryAnswerFirst = true,
+    // CMS takes a score of any size.
+    .mostOutOf = INT32_MAX,
+    .numbersOfAnyLength = true,
+    .arguments =
+        {
+            {.least = 3,
+             .input = {Opening::Jury, 0},
+             .output = {Opening::ReadOnly, 2},
+             .answer = {Opening::Jury, 1},
+             .usage = checkerUsage,
+             .atStart = keepStandardOutputForScore},
+            {},  // no validator
+            // manager: a task of several contestant processes names a pair
+            // of FIFOs for each; theirs would never be opened, so that is
+            // refused at once.
+            {.least = 2,
+             .most = 2,
+             .input = {Opening::StandardInput},
+             .output = {Opening::ByHook},
+             .answer = {Opening::NoAnswer},
+             .usage = managerUsage,
+             .atStart = keepStandardOutputForScore,
+             .openOutput = openFifos},
+        },
+    // By outcome: accepted, wrong answer, presentation error, partial
+    // credit, points only (a failure here), failure.
+    .exits =
+        {
+            {ScoredExit, ScoredExit, ScoredExit, ScoredExit, FailureExit, FailureExit},  // checker
+            {FailureExit, FailureExit, FailureExit, FailureExit, FailureExit, FailureExit},
+            {ScoredExit, ScoredExit, ScoredExit, ScoredExit, FailureExit, FailureExit},  // manager
+        },
+    .tell = tell,
+};
+
+}  // namespace checklib

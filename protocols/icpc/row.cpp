@@ -1,0 +1,182 @@
+// The row of the ICPC-style judges (Kattis, problemtools, DOMjudge):
+// `checker <input> <answer> <feedback dir> [arguments...] < team output`,
+// the arguments after the three names the checker's options, the team's
+// output on standard input, read as it comes (a file or a pipe); an
+// interactor the same, its contestant's input on standard output;
+// `validator [flags...] < input`, the flags (input_validator_flags) its
+// options. The verdict line in judgemessage.txt in the feedback dir, the
+// score in score.txt for partial credit, the reason of a failure in
+// judgeerror.txt too, and the exit code; nothing on standard output. An
+// input validator's line on standard output and standard error.
+#include "checklib/checklib.h"
+#include "checklib/platform_name.h"
+#include "checklib/usage_text.h"
+#include "platform/platform.h"
+#include "protocols/judge_row.h"
+#include "protocols/utf8_judge/english_texts.h"
+#include "protocols/utf8_judge/verdict_line.h"
+
+namespace checklib {
+
+using namespace checklib::internal;
+
+namespace {
+
+// The feedback dir as the command line gave it, normally ending with a
+// path separator; empty until start-up has found it.
+FileName feedbackDirectory;
+
+// The exit codes: there is no presentation error (it is a wrong answer);
+// partial credit from finishPartialCredit is an accept with its score, a
+// partial-credit code without a maximum a wrong answer. Every other code
+// is a judge error.
+constexpr int AcceptedExit = 42;
+constexpr int RejectedExit = 43;
+constexpr int FailureExit = 1;
+
+constexpr std::string_view JudgeMessage = "judgemessage.txt";
+constexpr std::string_view JudgeError = "judgeerror.txt";
+constexpr std::string_view Score = "score.txt";
+
+ShortString checkerUsage(bool) { return usageText(" <input> <answer> <feedback dir> [arguments] < team output"); }
+
+// A file's path in the feedback dir: the dir with the file name appended,
+// after a separator of its own when the dir lacks one.
+struct FeedbackPath {
+    char bytes[4096];
+    std::size_t length = 0;
+
+    // False when there is no feedback dir yet or the path does not fit.
+    bool make(std::string_view file) {
+        std::string_view directory = feedbackDirectory.view();
+        if (directory.empty()) return false;
+        bool separated = directory.back() == '/' || directory.back() == '\\';
+        std::size_t total = directory.size() + (separated ? 0 : 1) + file.size();
+        if (total >= sizeof bytes) return false;
+        for (char c : directory) bytes[length++] = c;
+        if (!separated) bytes[length++] = '/';
+        for (char c : file) bytes[length++] = c;
+        bytes[length] = 0;
+        return true;
+    }
+};
+
+// Writes the text as the file in the feedback dir. False when it could not
+// be written; the failure's line, naming the file, is then in failure.
+bool writeFeedback(std::string_view file, std::string_view text, JudgeText& failure) {
+    FeedbackPath path;
+    if (path.make(file) && platform::writeNewFile({path.bytes, path.length, nullptr}, text.data(), text.size())) {
+        return true;
+    }
+    failure.append("checker failure: cannot write ");
+    if (path.length != 0) {
+        failure.appendSafe({path.bytes, path.length});
+    } else {
+        failure.append(file).append(" in ").appendSafe(feedbackDirectory.view());
+    }
+    failure.append("\n");
+    return false;
+}
+
+// The run could not tell the judge its verdict: the verdict's line and the
+// failure go to standard error, which the judge keeps, and the exit code is
+// a judge error. Without a feedback dir (a usage failure) the line alone.
+int failUntold(Settlement& settlement, const JudgeText& line, const JudgeText& failure) {
+    writeToStandardError(line);
+    if (feedbackDirectory.length != 0) writeToStandardError(failure);
+    settlement.outcome = Outcome::Failure;
+    return FailureExit;
+}
+
+int tell(Settlement& settlement, int exit) {
+    JudgeText line = verdictLine(settlement);
+    line.append("\n");
+    JudgeText failure;
+
+    if (settlement.kind == ProgramKind::Validator) {
+        // An input validator has no feedback dir: the judges keep its
+        // standard output and standard error.
+        writeToStandardOutput(line);
+        writeToStandardError(line);
+        return exit;
+    }
+
+    if (settlement.outcome == Outcome::Failure) {
+        // The judge message for the jury, and judgeerror.txt, which DOMjudge
+        // shows with the judge error.
+        bool told = writeFeedback(JudgeMessage, line.view(), failure);
+        if (told) told = writeFeedback(JudgeError, line.view(), failure);
+        if (!told) return failUntold(settlement, line, failure);
+        return exit;
+    }
+
+    // A score only with the maximum that finishPartialCredit gives: the
+    // judge reads score.txt after an accept alone.
+    if (settlement.outcome == Outcome::PartialCredit) {
+        JudgeText score;
+        score.append(integerToText(settlement.points).view()).append("\n");
+        if (!writeFeedback(Score, score.view(), failure)) return failUntold(settlement, line, failure);
+    }
+    // An accept with nothing to say leaves the judge message unwritten, as
+    // the judges' default validator does.
+    bool silent = settlement.outcome == Outcome::Accepted && settlement.reason.length == 0;
+    if (!silent && !writeFeedback(JudgeMessage, line.view(), failure)) return failUntold(settlement, line, failure);
+    return exit;
+}
+
+// A feedback dir that cannot take the verdict's files fails the run on
+// every verdict, not only on those with something to write; with none
+// known yet, the failure goes to standard error.
+void checkFeedbackDirectory(const Arguments& arguments, std::size_t) {
+    platform::FailureReason reason;
+    if (!platform::folderForWriting(platformName(arguments.names[2]), reason)) {
+        finishCheck(Fail, commentOf("cannot write in the feedback dir ", arguments.at[2], ": ", reason.text).view());
+    }
+}
+
+// The checker's and the interactor's command line: the jury's files first,
+// so that a missing one is a failure whatever the team's output holds; a
+// standard input that is not there is one too. The judge passes each flag
+// of the problem's configuration as it stands after the names; the empty
+// arguments that some judges add are gone already (the command line's
+// split yields none).
+constexpr ArgumentRow Checking{
+    .options = OptionPlace::After,
+    .least = 3,
+    .input = {Opening::Jury, 0},
+    .output = {Opening::StandardInput},
+    .answer = {Opening::Jury, 1},
+    .kept = &feedbackDirectory,
+    .keptName = 2,
+    .usage = checkerUsage,
+    .atNames = checkFeedbackDirectory,
+};
+
+}  // namespace
+
+constinit const JudgeRow checklib::internal::judgeRow{
+    .texts = englishTexts,
+    .appendShown = appendAsIs,
+    .juryAnswerFirst = true,
+    // The judges take a score of any size.
+    .mostOutOf = INT32_MAX,
+    .numbersOfAnyLength = true,
+    .arguments =
+        {
+            Checking,
+            {.options = OptionPlace::After, .input = {Opening::StandardInput}},
+            Checking,
+        },
+    // By outcome: accepted, wrong answer, presentation error, partial
+    // credit, points only, failure.
+    .exits =
+        {
+            {AcceptedExit, RejectedExit, RejectedExit, AcceptedExit, RejectedExit, FailureExit},  // checker
+            // An input validator's input is valid (42) or invalid (43).
+            {AcceptedExit, RejectedExit, RejectedExit, FailureExit, FailureExit, FailureExit},
+            {AcceptedExit, RejectedExit, RejectedExit, AcceptedExit, RejectedExit, FailureExit},  // interactor
+        },
+    .tell = tell,
+};
+
+}  // namespace checklib
