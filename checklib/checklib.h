@@ -1,4 +1,5 @@
-// The checking library: everything a checker needs, in this one header.
+// The checking library: one header for every program of a problem
+// (checkers, input validators, interactors, generators) on every judge.
 //
 //     #include <checklib/checklib.h>
 //
@@ -10,33 +11,27 @@
 //         finishCheck(WrongAnswer, "too far");
 //     }
 //
-// A run has one way out, finishCheck, which reports the verdict and ends the
-// process. Nothing here returns an error: a routine that finds one (a
-// missing number in the contestant's output, a malformed jury answer) calls
-// finishCheck itself, with the verdict that the stream's role gives (see
-// InStream). The reading routines allocate nothing, but for a token or line
-// longer than the read buffer (readLongToken, readLongLine).
+// A run starts with its kind's start-up and has one way out, finishCheck
+// (or finishPartialCredit), which reports the verdict and ends the process.
+// Nothing here returns an error: a routine that finds one (a missing number
+// in the contestant's output, a malformed jury answer) calls finishCheck
+// itself, with the verdict that the stream's role gives (StreamRole). The
+// readers allocate nothing, but for a token or line longer than the read
+// buffer (readLongToken, readLongLine, readWord).
 //
-// How the judge calls the checker and sees the verdict (the protocol) is
-// chosen when the checker is linked: checklib::checklib speaks the native
-// protocol below; checklib::icpc, checklib::cms and checklib::ejudge speak
-// those judges' (README, "Using it with your judge"). The same checker
-// source serves all of them. An interactor, the jury's side of an
-// interactive problem, is written with the same library and protocols:
-// startInteracting, toContestant and the same verdicts ("Interactors" below).
+// The judge is chosen when the program is built, never in its source: by
+// the library it links (checklib::checklib, the native protocol;
+// checklib::icpc, checklib::cms, checklib::ejudge) or, with the one header,
+// by CHECKLIB_PROTOCOL_ICPC, _CMS or _EJUDGE before the include. How each
+// judge calls each kind of program, its exit codes, files and texts, are
+// written once, in docs/judges.md; the texts quoted below are the native
+// protocol's (code page 866), the other judges' are English. The guides:
+// docs/README.md; building (C++20 or later): docs/building.md.
 //
-// Native protocol: `checker <input> <output> <answer> [<result file>]`.
-// Texts are code page 866 bytes; they reach the console (standard error) as
-// UTF-8, and the result file as they are. Exit codes without a result file:
-// 0 Ok, 1 WrongAnswer, 2 PresentationError, 5 Fail, 6 and up partial
-// credit (6 + points); with a result file that was written: 0.
-//
-// Building (C++20 or later; docs/writing-a-checker.md has the whole guide):
-//
-//     find_package(checklib CONFIG REQUIRED)           # CMake
-//     checklib_add_checker(my_checker main.cpp)        # static on Linux
-//
-//     g++ -std=c++20 -O2 main.cpp $(pkg-config --cflags --libs checklib) -o my_checker
+// Contents: what every kind shares (the verdict; comments and context;
+// reals; files, character sets and streams), then each kind with its
+// start-up (checkers, validators, interactors, generators). The private
+// parts come last.
 #pragma once
 
 // What keeps the header from compiling is said once, and then the whole
@@ -60,7 +55,6 @@
 
 #if !defined(CHECKLIB_INTERNAL_REFUSED)
 
-#include <bit>
 #include <compare>
 #include <concepts>
 #include <cstddef>
@@ -72,20 +66,20 @@
 #include <type_traits>
 #include <utility>
 
-// Every name of the library is in namespace checklib. Unless the checker
+// Every name of the library is in namespace checklib. Unless the program
 // defines CHECKLIB_NO_GLOBAL_NAMES before the include, the end of this
 // header brings them all into the global namespace too (using namespace
-// checklib), so that a checker writes Real, Ok and inputStream as ever; with
+// checklib), so that a program writes Real, Ok and inputStream as ever; with
 // it, it writes checklib::Real, or declares only the names it wants (using
 // checklib::Real;), and names of its own such as Ok or Real clash with
 // nothing of the library. The library's inner parts are in
 // checklib::internal, and its macros start with CHECKLIB_; the system
 // headers that the one header brings in with its definitions, whose names
-// a checker cannot take, are listed in docs/writing-a-checker.md, "Names".
+// a checker cannot take, are listed in docs/library.md, "Names".
 namespace checklib {
 
 // ---------------------------------------------------------------------------
-// Verdicts
+// The verdict
 
 // A signed 8-bit verdict code, for finishCheck. 3 and 4 are invalid and
 // become Fail; 6 is partial credit without a number, 7 to 127 and every
@@ -98,14 +92,46 @@ constexpr Verdict PresentationError = 2;
 constexpr Verdict Fail = 5;
 constexpr Verdict PartialCredit = 6;
 
+// Reports the verdict and ends the process; never returns. An Ok with more
+// than blanks left in the contestant's output becomes a PresentationError
+// ("extra output"). The comment is cut at 255 bytes. A Fail (codes 3, 4, 5,
+// or a verdict that could not be written whole) is the program's failure,
+// never a contestant's verdict. What the program wrote to standard output
+// through the C or C++ streams is flushed first. Native protocol: the
+// verdict text and the comment on the console with the code's 8-bit
+// pattern as the exit code, or with a result file its three lines and exit
+// code 0 (docs/native-checker.md). Every judge's exit codes and files:
+// docs/judges.md.
+//
+// Every checker, validator and interactor owes a verdict: once started, a
+// run that ends without finishCheck or finishPartialCredit (a return from
+// main, exit with any code) ends as a Fail, "Не вынесен вердикт" ("no
+// verdict was given"), on every protocol. Where standard output carries the
+// score, start-up keeps it for the score alone: what the program prints
+// there itself goes where docs/judges.md says.
+[[noreturn]] void finishCheck(Verdict code, std::string_view comment);
+
+// Partial credit: points out of outOf, where 0 <= points <= outOf and
+// 1 <= outOf, and outOf <= 121 in the native protocol (its verdict is one
+// byte); on the judges' protocols any outOf an int holds. Anything else is
+// a Fail, "Неверное число баллов <points> / <outOf>" ("invalid points
+// <points> / <outOf>"). Unlike an Ok, what is left in the contestant's
+// output is not looked at. Native protocol: finishCheck with the code
+// 6 + points ("PC" and the points, 0 points showing no number, then
+// " Частично верный ответ"). The judges' scores: docs/judges.md. On a
+// scoring problem a checker ends every path here, full points included:
+// finishCheck gives a judge no score, or the whole or none.
+[[noreturn]] void finishPartialCredit(int points, int outOf, std::string_view comment);
+
 // ---------------------------------------------------------------------------
-// Short strings
+// Comments and context
 
 constexpr std::size_t ShortStringCapacity = 255;
 
 // A byte string of 0 to 255 bytes that carries its length (bytes is not
-// zero-terminated). Appending past 255 bytes keeps the first 255. It converts to std::string_view (so it can
-// be passed as a comment), a view that is valid while the ShortString lives.
+// zero-terminated). Appending past 255 bytes keeps the first 255. It
+// converts to std::string_view (so it can be passed as a comment), a view
+// that is valid while the ShortString lives.
 struct ShortString {
     std::uint8_t length = 0;
     char bytes[ShortStringCapacity];
@@ -118,26 +144,64 @@ struct ShortString {
     operator std::string_view() const { return view(); }
 };
 
-// ---------------------------------------------------------------------------
-// File names
+// A comment made of its parts in order, cut at 255 bytes: texts
+// (std::string_view, std::string, ShortString, string literals, a non-null
+// const char*), integers of any type (in decimal, as integerToText writes
+// them; int8_t and uint8_t too) and Reals (realToText with 17 digits); a char
+// is one byte. bool, enumerations and floating-point values do not compile
+// (their text would differ between machines or mean nothing).
+//
+//     finishCheck(WrongAnswer, commentOf("line ", line, ": expected ", expected, ", found ", got));
+template <typename... Parts>
+ShortString commentOf(const Parts&... parts);
 
-// A file name as the command line gave it. bytes is the name as text (code
-// page 866 where names are not plain bytes), not necessarily zero-terminated;
-// native is the system's own zero-terminated form for opening, or null when
-// the bytes are that form.
-struct FileName {
-    const char* bytes = "";
-    std::size_t length = 0;
-    const void* native = nullptr;
+// Appends bytes taken from a file (a contestant's token, say) to a comment
+// in the form the judge shows them, so that whatever they hold the verdict
+// stays one plain line and each byte is shown once: on the native protocol
+// printable ASCII and escapes (\xNN, \t, \\ ...), on the others the bytes as
+// they are, since those make every comment safe on its way out
+// (docs/judges.md has both rules). Cut at 255 bytes like every append.
+// (The library's own readers quote a token as it is: the native protocol's
+// fixed texts always have.)
+void appendShownBytes(ShortString& text, std::string_view bytes);
 
-    std::string_view view() const { return {bytes, length}; }
+// Where the check is, such as "test case 3", said once for all that follows:
+// while a context is set, the comment of every finishCheck and
+// finishPartialCredit, and so of every reading error, becomes the context,
+// ": " and the comment (the context alone for an empty comment), cut at 255
+// bytes as a whole. A Fail in the input or answer file thus reads
+// "test case 3: <message> (<name>)", and a long context leaves less room:
+// what does not fit is lost from the end, the name first. The texts that
+// the library puts in place of the comment (extra output, an invalid
+// verdict code, a result file that cannot be written) speak of the whole
+// run and carry none. The text is copied (its first 255 bytes); a context
+// stays until the next setContext, and setContext("") or clearContext()
+// clears it. None is set at start.
+void setContext(std::string_view text);
+void clearContext();
+
+// The context set now; empty when none is. Valid until it changes.
+std::string_view currentContext();
+
+// Sets the context for a scope and gives back the one before at its end:
+//
+//     for (std::int64_t t = 1; t <= tests; ++t) {
+//         ScopedContext context(commentOf("test case ", t));
+//         ...  // every error here begins "test case <t>: "
+//     }
+class ScopedContext {
+public:
+    explicit ScopedContext(std::string_view text) : previous_(currentContext()) { setContext(text); }
+    ~ScopedContext() { setContext(previous_.view()); }
+    ScopedContext(const ScopedContext&) = delete;
+    ScopedContext& operator=(const ScopedContext&) = delete;
+
+private:
+    ShortString previous_;
 };
 
-// A name made from a zero-terminated byte string, which must outlive it.
-FileName fileNameOf(const char* zeroTerminated);
-
 // ---------------------------------------------------------------------------
-// Real numbers
+// Reals
 
 // An 80-bit extended real: a 64-bit significand with an explicit integer
 // bit, and the sign with a 15-bit exponent biased by 16383. Arithmetic on it
@@ -274,134 +338,26 @@ ShortString realToText(Real value, int significantDigits = 17);
 ShortString integerToText(std::int64_t value);
 
 // ---------------------------------------------------------------------------
-// Building comments
+// Files, character sets and streams
 
-// A comment made of its parts in order, cut at 255 bytes: texts
-// (std::string_view, std::string, ShortString, string literals, a non-null
-// const char*), integers of any type (in decimal, as integerToText writes
-// them; int8_t and uint8_t too) and Reals (realToText with 17 digits); a char
-// is one byte. bool, enumerations and floating-point values do not compile
-// (their text would differ between machines or mean nothing).
-//
-//     finishCheck(WrongAnswer, commentOf("line ", line, ": expected ", expected, ", found ", got));
-template <typename... Parts>
-ShortString commentOf(const Parts&... parts);
+// A file name as the command line gave it. bytes is the name as text (code
+// page 866 where names are not plain bytes), not necessarily zero-terminated;
+// native is the system's own zero-terminated form for opening, or null when
+// the bytes are that form.
+struct FileName {
+    const char* bytes = "";
+    std::size_t length = 0;
+    const void* native = nullptr;
 
-// Appends bytes taken from a file (a contestant's token, say) to a comment
-// in the form this protocol shows them, so that whatever they hold the
-// verdict stays one plain line and each byte is shown once. Native
-// protocol: printable ASCII (space to tilde) as it is, but a double quote
-// and a backslash each after a backslash; tab, line feed and carriage
-// return as \t, \n and \r; every other byte as \x and two upper-case
-// hexadecimal digits (so "a\b" shows as a\\b, "é" in UTF-8 as \xC3\xA9).
-// ICPC, CMS and ejudge: the bytes as they are, since those protocols make
-// every comment safe on its way out (README, "Using it with your judge"),
-// so a backslash shows as \\, a readable UTF-8 letter as itself, any other
-// byte as \xNN. Cut at 255 bytes like every append. (The library's own
-// readers quote a token as it is: the native protocol's fixed texts always
-// have.)
-void appendShownBytes(ShortString& text, std::string_view bytes);
+    std::string_view view() const { return {bytes, length}; }
+};
 
-// ---------------------------------------------------------------------------
-// Ending the run
-
-// Reports the verdict and ends the process; never returns. An Ok with more
-// than blanks left in the contestant's output becomes a PresentationError
-// ("extra output"). The comment is cut at 255 bytes. Native protocol, without
-// a result file: the verdict text in its colour, then in light grey a blank,
-// the comment, a blank and a line end, and the exit code is the code's 8-bit
-// pattern. With one: its three lines (line ends in the comment become
-// blanks there), nothing on the console and exit code 0. A Fail (codes 3, 4,
-// 5, or a result file that could not be written) sounds the tone, never
-// writes the result file, leaves the streams open and exits with 5. What the
-// checker wrote to standard output through the C or C++ streams is flushed
-// first. The judges' protocols (README, "Using it with your judge") show
-// the verdict as one English line: ICPC in judgemessage.txt, none for an Ok
-// with an empty comment, and a Fail's line in judgeerror.txt too; CMS after
-// its own first line, on a line beginning "ADMIN_MESSAGE: "; ejudge on
-// standard error, and with EJUDGE_SCORING_CHECKER=1 the score on standard
-// output (EJUDGE_MAX_SCORE for an Ok, 0 with exit 5 otherwise; a missing or
-// malformed EJUDGE_MAX_SCORE is a Fail). A score or a feedback file that
-// cannot be written whole is a Fail there.
-//
-// Every checker, validator and interactor owes a verdict: once started, a
-// run that ends without finishCheck or finishPartialCredit (a return from
-// main, exit with any code) ends as a Fail, "Не вынесен вердикт" ("no
-// verdict was given"), on every protocol.
-//
-// Where standard output is the score's channel (CMS's checker and manager;
-// ejudge with EJUDGE_SCORING_CHECKER=1) start-up keeps it for the score
-// alone: what the program prints there itself (printf, std::cout, a child
-// process) goes to the null device on CMS, whose standard error's first
-// line is the contestant's message, and to standard error on ejudge, which
-// keeps it in its testing protocol. Elsewhere standard output is the
-// program's own, or the contestant's input in an interactor.
-[[noreturn]] void finishCheck(Verdict code, std::string_view comment);
-
-// Partial credit: points out of outOf, where 0 <= points <= outOf and
-// 1 <= outOf, and outOf <= 121 in the native protocol (its verdict is one
-// byte); on the judges' protocols any outOf an int holds. Anything else is
-// a Fail, "Неверное число баллов <points> / <outOf>" ("invalid points
-// <points> / <outOf>"). Unlike an Ok, what is left in the contestant's
-// output is not looked at. Native protocol: finishCheck with the verdict
-// code 6 + points ("PC" and the points, 0 points showing no number, then
-// " Частично верный ответ"), so the exit code is 6 + points without a
-// result file. ICPC: exit 42 with the points, in decimal, in score.txt in
-// the feedback dir (written by nothing else), and the verdict line in
-// judgemessage.txt. CMS: the score points / outOf. ejudge: with
-// EJUDGE_SCORING_CHECKER=1 in the environment, the score points *
-// EJUDGE_MAX_SCORE / outOf rounded down on standard output (a missing or
-// malformed EJUDGE_MAX_SCORE is a Fail), exit 0 for full points and 5
-// otherwise; without it, exit 0 for full points and a
-// wrong answer (5) otherwise, the points in the text. On a scoring problem
-// a checker ends every path here, full points included: finishCheck gives
-// the judge no score (ICPC) or the whole or none (CMS, ejudge).
-[[noreturn]] void finishPartialCredit(int points, int outOf, std::string_view comment);
+// A name made from a zero-terminated byte string, which must outlive it.
+FileName fileNameOf(const char* zeroTerminated);
 
 // The name of the result file; empty means that the verdict goes to the
 // console. Set by start-up, emptied by finishCheck on any failure.
 extern FileName resultFileName;
-
-// ---------------------------------------------------------------------------
-// Context
-
-// Where the check is, such as "test case 3", said once for all that follows:
-// while a context is set, the comment of every finishCheck and
-// finishPartialCredit, and so of every reading error, becomes the context,
-// ": " and the comment (the context alone for an empty comment), cut at 255
-// bytes as a whole. A Fail in the input or answer file thus reads
-// "test case 3: <message> (<name>)", and a long context leaves less room:
-// what does not fit is lost from the end, the name first. The texts that
-// the library puts in place of the comment (extra output, an invalid
-// verdict code, a result file that cannot be written) speak of the whole
-// run and carry none. The text is copied (its first 255 bytes); a context
-// stays until the next setContext, and setContext("") or clearContext()
-// clears it. None is set at start.
-void setContext(std::string_view text);
-void clearContext();
-
-// The context set now; empty when none is. Valid until it changes.
-std::string_view currentContext();
-
-// Sets the context for a scope and gives back the one before at its end:
-//
-//     for (std::int64_t t = 1; t <= tests; ++t) {
-//         ScopedContext context(commentOf("test case ", t));
-//         ...  // every error here begins "test case <t>: "
-//     }
-class ScopedContext {
-public:
-    explicit ScopedContext(std::string_view text) : previous_(currentContext()) { setContext(text); }
-    ~ScopedContext() { setContext(previous_.view()); }
-    ScopedContext(const ScopedContext&) = delete;
-    ScopedContext& operator=(const ScopedContext&) = delete;
-
-private:
-    ShortString previous_;
-};
-
-// ---------------------------------------------------------------------------
-// Character sets
 
 // A set over the 256 byte values; membership is one lookup. A set of at most
 // ListCapacity members also lists them, so that a long run of members can be
@@ -434,8 +390,7 @@ private:
 // Tab, line feed, carriage return and space; nothing else is a blank.
 constexpr CharSet Blanks{9, 10, 13, 32};
 
-// ---------------------------------------------------------------------------
-// Names of values read
+// --- Names of values read, for the readers of validators
 
 // The caller's place in its source, taken where a ValueName is made (a
 // default argument is evaluated at the call).
@@ -494,9 +449,6 @@ struct TryRead {
     explicit operator bool() const { return fault == ReadFault::None; }
 };
 
-// ---------------------------------------------------------------------------
-// Input streams
-
 // The part a file plays in the check. An error found in the contestant's
 // output (OutputRole) keeps the reader's verdict, a PresentationError for a
 // missing or malformed token; in the input and answer files every error is a
@@ -543,10 +495,8 @@ public:
     // PresentationError, "Неожиданный конец файла, ожидалось вещественное
     // число"; a malformed number: PresentationError, "Вместо "<token>"
     // ожидалось вещественное число"; a token longer than MaxTokenLength:
-    // PresentationError, "Слишком длинная строка во входном файле". On
-    // the ICPC, CMS and ejudge protocols a number may be of any length: a
-    // longer token becomes the real nearest to its exact value (ties to
-    // even), and a message shows its first 24 bytes and "...".
+    // PresentationError, "Слишком длинная строка во входном файле" (on the
+    // other judges a number may be of any length: docs/judges.md).
     Real readReal();
 
     // Skips blanks and reads one integer exactly (64-bit): the token up to
@@ -557,11 +507,9 @@ public:
     // число"; outside minimum..maximum: "Число <token> вне промежутка от
     // <minimum> до <maximum>", the token as written; a token longer than
     // MaxTokenLength: "Слишком длинная строка во входном файле". On the
-    // ICPC, CMS and ejudge protocols an integer may be of any length and is
-    // judged by its value: leading zeros count for nothing, and a value
-    // beyond 64 bits is outside the range ("number <token> is outside the
-    // range from <minimum> to <maximum>"), a long token shown by its first
-    // 24 bytes and "...".
+    // other judges an integer may be of any length and is judged by its
+    // value (docs/judges.md): one beyond 64 bits is outside the range
+    // ("number <token> is outside the range from <minimum> to <maximum>").
     //
     // On a stream read strictly (setStrict) it skips nothing and takes only
     // the canonical form: an optional - and decimal digits without a
@@ -624,7 +572,7 @@ public:
     // the file".
     std::string_view readLongLine();
 
-    // --- Strict reading
+    // --- Strict reading (validators)
     //
     // Readers for a file whose every byte is laid down, as a validator
     // reads a test's input: nothing is skipped before them. They work on
@@ -862,6 +810,10 @@ public:
     static constexpr std::size_t BufferSize = 128 * 1024;
 #endif
 
+    // -----------------------------------------------------------------------
+    // The private part: the buffered reader's state and its helpers, nothing
+    // that a program calls.
+
 private:
     unsigned char endChar();
     void endOfFile();
@@ -966,88 +918,114 @@ constexpr bool equalIgnoringCase(std::string_view a, std::string_view b) {
 std::int64_t fileSizeOf(const FileName& fileName);
 
 // ---------------------------------------------------------------------------
-// Start-up
+// The kinds of program, each with its start-up
+//
+// Each start is the first call of main: the platform's initialisation
+// (break handling, the console, the real arithmetic), then the judge's
+// start-up for the kind, which takes the command line (each argument one
+// name as the system hands it over) and opens the streams. A command line
+// the judge does not give is a Fail with the usage text.
 
-// A checker's own options (such as a tolerance) on its command line: given
-// the arguments left, from the first on (count of them, at least 4), it
-// returns how many of them form one option of this checker, or 0 when the
-// first is none, which ends the options. It is asked again after each option
-// while more than three arguments are left, so that the file names are never
-// taken for one. It may end the run with Fail for a malformed option.
+// A program's own options (a tolerance, a validator's flags): given the
+// arguments left, from the first on (count of them), it returns how many of
+// them form one option, or 0 when the first is none, which ends the
+// options. It is asked again after each option while arguments that may be
+// options are left: in a native checker while more than three are (count
+// at least 4), so that the file names are never taken for one; in a
+// validator while any are (count at least 1). It may end the run with Fail
+// for a malformed option. Where each judge puts the options:
+// docs/judges.md.
 using OptionReader = std::size_t (*)(std::size_t count, const std::string_view* arguments);
 
-// The documented start: the platform's initialisation (break handling, the
-// console, the real arithmetic), then the protocol's start-up, which takes
-// the file names from the command line and opens inputStream, outputStream
-// and answerStream. Each argument is one name as the system hands it over
-// (POSIX: an argv element, blanks and all; Windows: the command tail split
-// at blanks). Native protocol: options (when a reader is given) come first,
-// then three or four file names; any other count ends the run with Fail and
-// the usage text; a result file that is one of the three files (by name or
-// reached another way) is never written, a Fail as one that cannot be
-// created. ICPC: a feedback dir that is missing or may not be written in is
-// a Fail at start-up, whatever the verdict. A checker without options
-// passes none.
+// --- Named parameters, for any kind
+
+// A program's parameters from its command line, for any kind of program
+// (one validator serving every test group, a checker, a generator): pass
+// takeParameters as the start-up's option reader, then ask for each
+// parameter by name with its default.
+//
+//     startValidating(argc, argv, takeParameters);
+//     std::int64_t maxN = parameter<std::int64_t>("max_n", 200000);
+//     std::string_view group = parameter<std::string_view>("group", "");
+//
+// Forms: name=value, --name value, --name=value, and --name alone for a
+// flag (true). In a name "-" and "_" are the same byte (max-n is max_n);
+// --name takes the next argument as its value unless that begins with
+// "--" or is a name=value (so a flag before a file name is written
+// --name=true). takeParameters takes every argument of these forms (an argument
+// with neither "=" nor a leading "--", such as a file name, ends the
+// options) and keeps up to 64 of them; a parameter given twice is a Fail,
+// "parameter max_n given twice".
+std::size_t takeParameters(std::size_t count, const std::string_view* arguments);
+
+// The parameter's value, or defaultValue when it was not given. Integers
+// (any integral type but bool): decimal digits with an optional sign,
+// within the type; bool: true, false, 1, 0 (a flag alone is true); Real:
+// textToReal's syntax; std::string_view (also for a const char* default):
+// the text as given, valid for the whole run. A malformed value is a Fail,
+// "parameter max_n: "1e5" is not an integer". Ask for every parameter
+// before reading: a parameter given that the program never asked for makes
+// its way out a Fail, "unknown parameter max_m", whatever the verdict (a
+// Fail keeps its own reason).
+template <typename Value>
+auto parameter(std::string_view name, Value defaultValue);
+
+// --- Checkers
+
+// A checker's start: opens inputStream (the test's input), outputStream
+// (the contestant's output) and answerStream (the jury's answer). A checker
+// without options passes none.
 void startChecking(int argc, char** argv, OptionReader options = nullptr);
 
 // Whether the judge wants the jury's answer read before the contestant's
 // output, so that a broken answer file is a Fail whatever the output holds
-// (judges take that for a broken problem, never a contestant's verdict).
-// A check that reads one value of each, like the project's checker, reads
-// the answer's first when this is true. True on the ICPC, CMS and ejudge
-// protocols, whose start-up also ends the run with Fail when the input or
-// the answer file cannot be opened: "missing file " and the name when it is
-// not there, else "cannot open file ", the name, ": " and the system's
-// reason ("permission denied"); false
-// on the native protocol, whose checkers read in the order they always
-// have (a missing input or answer file is a stream at its end there).
+// (judges take that for a broken problem, never a contestant's verdict):
+// true on ICPC, CMS and ejudge; false on the native protocol, whose checkers
+// read in the order they always have. A check that reads one value of each,
+// like the project's checker, reads the answer's first when this is true.
 bool juryAnswerFirst();
-// ---------------------------------------------------------------------------
-// Interactors
 
-// An interactor talks with the contestant's program while it runs: it reads
-// the test's input, writes to the program with toContestant, reads its
-// replies from outputStream and ends with finishCheck or
-// finishPartialCredit as a checker does.
-//
-//     startInteracting(argc, argv);
-//     std::int64_t secret = inputStream.readInteger();
-//     for (int guess = 1; guess <= 30; ++guess) {
-//         std::int64_t n = outputStream.readInteger(1, 1000000000);  // a malformed reply: PresentationError
-//         if (n == secret) { toContestant("=\n"); finishCheck(Ok, ""); }
-//         toContestant(n < secret ? "<\n" : ">\n");
-//     }
-//     finishCheck(WrongAnswer, "too many guesses");
-//
-// The protocol's start-up for an interactor (chosen as a checker's is):
-// inputStream is the test's input, answerStream the jury's answer where the
-// judge gives one (else a stream at its end), and outputStream the
-// contestant's program's output, read as it arrives, with every reader and
-// its verdicts by the output role. The readers never wait for more than the
-// reply they read: a reader that has passed a line end (readLine, a number
-// at the end of its line) takes the next byte only when the interactor reads
-// on, so before that cur may be a blank that stands for what is still to
-// come (it is no byte of the output; the readers pass over it, a
-// character-level reader sees it as one blank). How each judge connects
-// the two programs:
-//   Native: `interactor <input> <answer> [<result file>]`, the contestant's
-//     output on standard input, its input on standard output; the native
-//     checker's verdicts, texts and exit codes (a usage text of its own).
-//   ICPC: `interactor <input> <answer> <feedback dir> [flags...]`, the same
-//     connection; exit 42 / 43 and the feedback files as for a checker; the
-//     flags go to the option reader as there.
-//   CMS (Communication, one contestant process): `manager <fifo from the
-//     contestant> <fifo to the contestant>`, the input on standard input,
-//     no answer (more FIFOs, for several processes, are a Fail); the FIFOs
-//     are opened so that no order of the other side's opens deadlocks; the
-//     score on standard output, the message on standard error, as the CMS
-//     checker gives them.
-//   ejudge: `interactor <input> <output file> [<answer>]`, the contestant on
-//     standard input and output; ejudge's exit codes; the verdict line (as on
-//     standard error) is written to the output file, so that the problem's
-//     checker, run on it afterwards, can accept it.
-// Options are read as startChecking reads them on ICPC and not at all on the
-// other judges.
+// There is no start without the command line: the native start-up alone
+// of earlier versions (startChecking()) needed the platform's
+// initialisation that only the start above does, and so always failed with
+// the usage text. A call of it stops the compilation here: call
+// startChecking(argc, argv) from main.
+void startChecking() = delete;
+
+// --- Validators
+
+// An input validator's start: opens inputStream on the input to validate
+// and reads it strictly (InStream::setStrict); outputStream and answerStream
+// stay closed. From then on, finishCheck(Ok, ...) means valid once the
+// input has been read to its physical end (else it is invalid, "expected
+// the end of the file, found ..." where the reading stopped); WrongAnswer
+// and PresentationError mean invalid, as does every failure of a reader on
+// inputStream but a read error; Fail, the invalid codes and partial credit
+// are a failure of the validator. An argument that the options do not take
+// is handled as the judge does (docs/judges.md). The native and ICPC
+// start-ups also take `--constraints_file <path>` (as BAPCtools passes
+// it): a valid run then writes there, per name (ValueName), the smallest
+// and largest value read and whether each bound was reached
+// (docs/validators.md has the lines; checklib-constraints merges a test
+// set's files); without it nothing is recorded or written. CMS runs no input
+// validators: the CMS library lacks this, and with CHECKLIB_PROTOCOL_CMS a
+// call of it does not compile.
+void startValidating(int argc, char** argv, OptionReader options = nullptr);
+
+// --- Interactors
+
+// An interactor's start. An interactor talks with the contestant's program
+// while it runs: inputStream is the test's input, answerStream the jury's
+// answer where the judge gives one (else a stream at its end), and
+// outputStream the contestant's output, read as it arrives with every
+// reader and the output role's verdicts; it writes with toContestant and
+// ends with finishCheck or finishPartialCredit as a checker does. A reader
+// never waits for more than the reply it reads: one that has passed a line
+// end (readLine, a number at the end of its line) takes the next byte only
+// when the interactor reads on, so before that cur may be a blank that
+// stands for what is still to come (no byte of the output; the readers pass
+// over it, a character-level reader sees one blank). Options are read on
+// ICPC alone. How each judge connects the two programs: docs/judges.md.
 void startInteracting(int argc, char** argv, OptionReader options = nullptr);
 
 // The bytes to the contestant's program. They are kept in a buffer of the
@@ -1077,54 +1055,12 @@ bool contestantInputClosed();
 // 100 ms of silence and 1 s in all, so a contestant that stays silent or
 // sleeps is not waited for.
 
-// There is no start without the command line: the native start-up alone
-// of earlier versions (startChecking()) needed the platform's
-// initialisation that only the start above does, and so always failed with
-// the usage text. A call of it stops the compilation here: call
-// startChecking(argc, argv) from main.
-void startChecking() = delete;
-
-// A validator's start: the platform's initialisation, then the protocol's
-// start-up for an input validator, which opens inputStream on the input to
-// validate and reads it strictly (InStream::setStrict); outputStream and
-// answerStream stay closed. From then on, finishCheck(Ok, ...) means valid
-// once the input has been read to its physical end (else it is invalid,
-// "expected the end of the file, found ..." where the reading stopped);
-// WrongAnswer and PresentationError mean invalid, as does every failure of
-// a reader on inputStream but a read error; Fail, the invalid codes and
-// partial credit are a failure of the validator. The options, when a
-// reader is given, are asked for while arguments are left (count at least
-// 1); an argument that none takes is handled per protocol. Natively and on
-// ICPC the start-up itself takes `--constraints_file <path>` among them (as
-// BAPCtools passes it): a valid run then writes there, per name (ValueName),
-// the smallest and largest value read and whether each bound was reached,
-// one line per name, "<file>:<line> <name> <min reached 0/1> <max reached
-// 0/1> <smallest> <largest> <minimum> <maximum>" (for a word, its length);
-// the command checklib-constraints merges a test set's files. Without it
-// nothing is recorded or written.
-//   Native: `validator [options] [<input file>]`, the input from standard
-//     input without a name; one argument after the options at most (else
-//     Fail with the usage text); exit 0 valid, 2 invalid, 5 failure; the
-//     verdict and message on standard error (the console, in UTF-8).
-//   ICPC (problemtools, DOMjudge, Kattis): `validator [flags] < input`,
-//     the flags of input_validator_flags for the options (a flag that none
-//     takes is a failure naming it); exit 42 valid, 43 invalid, 1 failure;
-//     the verdict line on standard output and on standard error.
-//   ejudge (test_checker_cmd): `validator <input file> [more]`, what
-//     follows the name not looked at (standard input without one); exit 0
-//     valid, 5 invalid, 6 failure; the verdict line on standard error.
-//   CMS runs no input validators: a validator does not build with it (the
-//     CMS library lacks startValidating; with CHECKLIB_PROTOCOL_CMS the
-//     call does not compile).
-void startValidating(int argc, char** argv, OptionReader options = nullptr);
-
-// ---------------------------------------------------------------------------
-// Generators
+// --- Generators
 
 // A generator writes one test to standard output, made from its arguments
 // alone, so that the same arguments give the same bytes on every machine,
-// compiler and standard library, today and in years (docs/writing-a-checker.md,
-// "Writing a generator", defines every draw exactly):
+// compiler and standard library, today and in years (docs/generators.md
+// defines every draw exactly):
 //
 //     int main(int argc, char** argv) {
 //         startGenerating(argc, argv);                  // gen <seed> n=<n>
@@ -1177,20 +1113,11 @@ double randomDouble();
 // For i from n - 1 down to 1: element i swapped with element
 // randomInteger(0, i) (the Fisher-Yates shuffle).
 template <typename RandomIt>
-void randomShuffle(RandomIt first, RandomIt last) {
-    auto n = last - first;
-    for (decltype(n) i = n - 1; i >= 1; --i) {
-        auto j = static_cast<decltype(n)>(randomInteger(0, static_cast<std::int64_t>(i)));
-        using std::swap;
-        if (j != i) swap(first[i], first[j]);
-    }
-}
+void randomShuffle(RandomIt first, RandomIt last);
 
 // One of the values: values[randomIndex(count)].
 template <typename T>
-T randomChoice(std::initializer_list<T> values) {
-    return values.begin()[randomIndex(values.size())];
-}
+T randomChoice(std::initializer_list<T> values);
 
 // An index i with probability weights[i] / total: t = randomInteger(0,
 // total - 1), and the first i whose running sum of weights exceeds t.
@@ -1224,10 +1151,7 @@ void randomDistinct(std::int64_t lo, std::int64_t hi, std::size_t k, std::int64_
 // A permutation of first .. first + n - 1: values[i] = first + i, then
 // randomShuffle.
 template <typename T>
-void randomPermutation(T* values, std::size_t n, std::type_identity_t<T> first = 1) {
-    for (std::size_t i = 0; i < n; ++i) values[i] = static_cast<T>(first + static_cast<T>(i));
-    randomShuffle(values, values + n);
-}
+void randomPermutation(T* values, std::size_t n, std::type_identity_t<T> first = 1);
 
 // A word over the members of letters (at least one) in out, which has room
 // for maxLength bytes; returns its length, randomInteger(minLength,
@@ -1269,37 +1193,16 @@ class TestWriter {
 public:
     // The parts one after another.
     template <typename... Parts>
-    TestWriter& write(const Parts&... parts) {
-        (put(parts), ...);
-        return *this;
-    }
+    TestWriter& write(const Parts&... parts);
     // The parts with one blank between each two, then a line end.
     template <typename... Parts>
-    TestWriter& writeLine(const Parts&... parts) {
-        bool first = true;
-        ((first ? void(first = false) : put(' '), put(parts)), ...);
-        put('\n');
-        return *this;
-    }
+    TestWriter& writeLine(const Parts&... parts);
     // The values with one blank between each two, then a line end.
     template <typename T>
-    TestWriter& writeList(const T* values, std::size_t count) {
-        for (std::size_t i = 0; i < count; ++i) {
-            if (i != 0) put(' ');
-            put(values[i]);
-        }
-        put('\n');
-        return *this;
-    }
+    TestWriter& writeList(const T* values, std::size_t count);
     // count lines, one value (an edge, say) on each.
     template <typename T>
-    TestWriter& writeLines(const T* values, std::size_t count) {
-        for (std::size_t i = 0; i < count; ++i) {
-            put(values[i]);
-            put('\n');
-        }
-        return *this;
-    }
+    TestWriter& writeLines(const T* values, std::size_t count);
 
     void put(char c) {
         if (next_ == end_) makeRoom();
@@ -1330,6 +1233,7 @@ public:
     // out reports it).
     bool flush();
 
+    // The private part: the buffer.
 private:
     void makeRoom();
     void putInteger(std::uint64_t magnitude, bool negative);
@@ -1357,71 +1261,7 @@ std::int64_t integerArgument(std::size_t position, std::int64_t minimum, std::in
 std::int64_t integerArgument(std::string_view name, std::int64_t fallback, std::int64_t minimum, std::int64_t maximum);
 
 // ---------------------------------------------------------------------------
-// Named parameters
-
-// A program's parameters from its command line, for any kind of program
-// (one validator serving every test group, a checker, a generator): pass
-// takeParameters as the start-up's option reader, then ask for each
-// parameter by name with its default.
-//
-//     startValidating(argc, argv, takeParameters);
-//     std::int64_t maxN = parameter<std::int64_t>("max_n", 200000);
-//     std::string_view group = parameter<std::string_view>("group", "");
-//
-// Forms: name=value, --name value, --name=value, and --name alone for a
-// flag (true). In a name "-" and "_" are the same byte (max-n is max_n);
-// --name takes the next argument as its value unless that begins with
-// "--" or is a name=value (so a flag before a file name is written
-// --name=true). takeParameters takes every argument of these forms (an argument
-// with neither "=" nor a leading "--", such as a file name, ends the
-// options) and keeps up to 64 of them; a parameter given twice is a Fail,
-// "parameter max_n given twice".
-std::size_t takeParameters(std::size_t count, const std::string_view* arguments);
-
-// The parameter's value, or defaultValue when it was not given. Integers
-// (any integral type but bool): decimal digits with an optional sign,
-// within the type; bool: true, false, 1, 0 (a flag alone is true); Real:
-// textToReal's syntax; std::string_view (also for a const char* default):
-// the text as given, valid for the whole run. A malformed value is a Fail,
-// "parameter max_n: "1e5" is not an integer". Ask for every parameter
-// before reading: a parameter given that the program never asked for makes
-// its way out a Fail, "unknown parameter max_m", whatever the verdict (a
-// Fail keeps its own reason).
-template <typename Value>
-auto parameter(std::string_view name, Value defaultValue);
-
-namespace checklib_detail {
-
-std::int64_t integerParameter(std::string_view name, std::int64_t defaultValue, std::int64_t minimum,
-                              std::int64_t maximum);
-std::uint64_t unsignedParameter(std::string_view name, std::uint64_t defaultValue, std::uint64_t maximum);
-bool flagParameter(std::string_view name, bool defaultValue);
-Real realParameter(std::string_view name, Real defaultValue);
-std::string_view textParameter(std::string_view name, std::string_view defaultValue);
-
-}  // namespace checklib_detail
-
-template <typename Value>
-auto parameter(std::string_view name, Value defaultValue) {
-    if constexpr (std::is_same_v<Value, bool>) {
-        return checklib_detail::flagParameter(name, defaultValue);
-    } else if constexpr (std::is_integral_v<Value> && std::is_signed_v<Value>) {
-        return static_cast<Value>(checklib_detail::integerParameter(
-            name, defaultValue, std::numeric_limits<Value>::min(), std::numeric_limits<Value>::max()));
-    } else if constexpr (std::is_integral_v<Value>) {
-        return static_cast<Value>(
-            checklib_detail::unsignedParameter(name, defaultValue, std::numeric_limits<Value>::max()));
-    } else if constexpr (std::is_same_v<Value, Real>) {
-        return checklib_detail::realParameter(name, defaultValue);
-    } else {
-        static_assert(std::is_convertible_v<Value, std::string_view>,
-                      "a parameter is an integer, a bool, a Real or a text");
-        return checklib_detail::textParameter(name, std::string_view(defaultValue));
-    }
-}
-
-// ---------------------------------------------------------------------------
-// commentOf, inline
+// The private part: the templates' bodies, inline
 
 namespace checklib_detail {
 
@@ -1454,252 +1294,100 @@ ShortString commentOf(const Parts&... parts) {
     return text;
 }
 
-// ---------------------------------------------------------------------------
-// _real literals, evaluated by the compiler
+// The named parameters' template.
 
 namespace checklib_detail {
 
-// The faults of a _real literal. They are not constexpr: a literal that
-// reaches one does not compile, and the compiler's message names it.
-inline void realLiteralIsNotDecimal() {}
-inline void realLiteralHasTooManyDigits() {}
-inline void realLiteralOverflows() {}
-
-constexpr int RealLiteralDigitLimit = 800;
-
-// A nonnegative integer in 32-bit limbs, lowest first, for the exact
-// arithmetic of a literal: room for 10^4933 (the first power of ten past
-// the largest real) and for 5^5752 * 2^74 (the largest divisor of a
-// quotient, at 800 digits down to 10^-4952).
-// The library's reader of numbers of any length (on the judges' protocols)
-// holds up to 11,701 significant digits in a larger one.
-template <int LimbCapacity = 540>
-struct LiteralNumberOf {
-    static constexpr int Capacity = LimbCapacity;
-    // Left uninitialised, which halves the cost of a literal: no limb at or
-    // above size is read before it is written.
-    std::uint32_t limbs[Capacity];
-    int size = 0;  // limbs in use; the top one is nonzero
-
-    constexpr void trim() {
-        while (size > 0 && limbs[size - 1] == 0) --size;
-    }
-    // *this = *this * factor + addend.
-    constexpr void multiplyAdd(std::uint32_t factor, std::uint32_t addend) {
-        std::uint64_t carry = addend;
-        for (int i = 0; i < size; ++i) {
-            std::uint64_t x = std::uint64_t{limbs[i]} * factor + carry;
-            limbs[i] = static_cast<std::uint32_t>(x);
-            carry = x >> 32;
-        }
-        if (carry != 0) limbs[size++] = static_cast<std::uint32_t>(carry);
-    }
-    constexpr int bitLength() const {
-        return size == 0 ? 0 : 32 * (size - 1) + static_cast<int>(std::bit_width(limbs[size - 1]));
-    }
-    constexpr bool bit(int i) const { return i >= 0 && i / 32 < size && (limbs[i / 32] >> (i % 32) & 1) != 0; }
-    // From the top limb down, so that each limb is read before it is written.
-    constexpr void shiftLeft(int n) {
-        int words = n / 32, bits = n % 32;
-        for (int i = size + words; i >= 0; --i) {
-            int from = i - words;
-            std::uint32_t high = from >= 0 && from < size ? limbs[from] : 0;
-            std::uint32_t low = from - 1 >= 0 && from - 1 < size ? limbs[from - 1] : 0;
-            limbs[i] = bits == 0 ? high : (high << bits | low >> (32 - bits));
-        }
-        size += words + 1;
-        trim();
-    }
-    constexpr void shiftRightOne() {
-        for (int i = 0; i < size; ++i) limbs[i] = limbs[i] >> 1 | (i + 1 < size ? limbs[i + 1] << 31 : 0);
-        trim();
-    }
-    constexpr bool lessThan(const LiteralNumberOf& other) const {
-        if (size != other.size) return size < other.size;
-        for (int i = size - 1; i >= 0; --i) {
-            if (limbs[i] != other.limbs[i]) return limbs[i] < other.limbs[i];
-        }
-        return false;
-    }
-    // *this - other, for other <= *this.
-    constexpr void subtract(const LiteralNumberOf& other) {
-        std::uint32_t borrow = 0;
-        for (int i = 0; i < size; ++i) {
-            std::uint64_t take = std::uint64_t{i < other.size ? other.limbs[i] : 0u} + borrow;
-            borrow = limbs[i] < take ? 1 : 0;
-            limbs[i] = static_cast<std::uint32_t>(limbs[i] - take);
-        }
-        trim();
-    }
-    // *this = *this * 10^n or 5^n, in steps of the largest power that fits
-    // a limb.
-    constexpr void multiplyByPower(std::uint32_t base, int n) {
-        std::uint32_t step = 1;
-        int stepExponent = 0;
-        while (std::uint64_t{step} * base <= 0xFFFFFFFF) {
-            step *= base;
-            ++stepExponent;
-        }
-        for (; n >= stepExponent; n -= stepExponent) multiplyAdd(step, 0);
-        for (; n > 0; --n) multiplyAdd(base, 0);
-    }
-};
-using LiteralNumber = LiteralNumberOf<>;
-
-// m * 2^(exponent - 16383 - 127) rounded to a real, where m = high * 2^64 +
-// low has its top bit set and its lowest bit jammed (set when anything
-// nonzero lies below it): below the normal range m is first shifted to the
-// denormal exponent, jamming what it loses, and then rounded once.
-constexpr Real roundedLiteral(int exponent, std::uint64_t high, std::uint64_t low) {
-    if (exponent < 1) {
-        int n = 1 - exponent;
-        if (n >= 128) {
-            low = (high | low) != 0 ? 1 : 0;
-            high = 0;
-        } else if (n >= 64) {
-            int m = n - 64;
-            bool lost = low != 0 || (m != 0 && high << (64 - m) != 0);
-            low = (m == 0 ? high : high >> m) | (lost ? 1 : 0);
-            high = 0;
-        } else {
-            bool lost = low << (64 - n) != 0;
-            low = (low >> n | high << (64 - n)) | (lost ? 1 : 0);
-            high >>= n;
-        }
-        exponent = 1;
-    }
-    constexpr std::uint64_t Half = 0x8000000000000000;
-    if (low > Half || (low == Half && (high & 1) != 0)) {
-        if (++high == 0) {
-            high = Half;
-            ++exponent;
-        }
-    }
-    if ((high & Half) == 0) exponent = 0;  // a denormal, or zero
-    if (exponent >= 0x7FFF) {
-        realLiteralOverflows();
-        return Real{Half, 0x7FFF};  // an infinity, where it runs outside a constant expression
-    }
-    return Real{high, static_cast<std::uint16_t>(exponent)};
-}
-
-// The value D * 10^k rounded exactly, D the integer in digits, of
-// significant decimal digits (0 for zero): for k >= 0 from the integer
-// D * 10^k; for k < 0 from the quotient of D * 2^s by 5^-k, with s chosen so
-// that it has 73 or 74 bits, and whether a remainder is left. Beyond the
-// largest real, an infinity (and a literal that does not compile). digits
-// is used up.
-template <int Capacity>
-constexpr Real roundedDecimal(LiteralNumberOf<Capacity>& digits, std::int64_t significant, std::int64_t k) {
-    // The value lies in [10^(significant - 1 + k), 10^(significant + k)).
-    if (significant == 0 || significant + k <= -4952) return Real{};  // below half the smallest denormal
-    if (significant - 1 + k >= 4933) {
-        realLiteralOverflows();
-        return Real{0x8000000000000000, 0x7FFF};
-    }
-
-    constexpr int Bias = 16383;
-    if (k >= 0) {
-        digits.multiplyByPower(10, static_cast<int>(k));
-        int length = digits.bitLength();
-        std::uint64_t high = 0, low = 0;
-        for (int i = 0; i < 64; ++i) high = high << 1 | (digits.bit(length - 1 - i) ? 1 : 0);
-        for (int i = 64; i < 128; ++i) low = low << 1 | (digits.bit(length - 1 - i) ? 1 : 0);
-        for (int i = 0; i < length - 128; ++i) {
-            if (digits.bit(i)) {
-                low |= 1;
-                break;
-            }
-        }
-        return roundedLiteral(length - 1 + Bias, high, low);
-    }
-    int n = static_cast<int>(-k);
-    LiteralNumberOf<Capacity> divisor;
-    divisor.limbs[0] = 1;
-    divisor.size = 1;
-    divisor.multiplyByPower(5, n);
-    int s = 73 - digits.bitLength() + divisor.bitLength();
-    if (s >= 0) {
-        digits.shiftLeft(s);
-    } else {
-        divisor.shiftLeft(-s);
-    }
-    // The quotient lies in [2^72, 2^74): bit j of it, from 73 down, is
-    // whether the divisor times 2^j still fits in what is left.
-    divisor.shiftLeft(73);
-    std::uint64_t quotientHigh = 0, quotientLow = 0;  // bits 64 to 73, 0 to 63
-    for (int j = 73; j >= 0; --j) {
-        if (!digits.lessThan(divisor)) {
-            digits.subtract(divisor);
-            if (j >= 64) {
-                quotientHigh |= std::uint64_t{1} << (j - 64);
-            } else {
-                quotientLow |= std::uint64_t{1} << j;
-            }
-        }
-        divisor.shiftRightOne();
-    }
-    int top = quotientHigh >> 9 != 0 ? 73 : 72;
-    int shift = 127 - top;  // 54 or 55: the top bit to bit 127
-    std::uint64_t high = quotientHigh << shift | quotientLow >> (64 - shift);
-    std::uint64_t low = quotientLow << shift | (digits.size != 0 ? 1 : 0);
-    // value = quotient * 2^(-s - n), quotient = m * 2^(top - 127).
-    return roundedLiteral(-s - n + Bias + top, high, low);
-}
-
-// The literal's digits D and power k, its value D * 10^k, rounded exactly
-// (roundedDecimal). constexpr rather than consteval so that a test can
-// hold it against another conversion on many texts; run outside a constant
-// expression, the faults above go unnoticed.
-constexpr Real realFromLiteral(const char* text) {
-    if (text[0] == '0' && (text[1] == 'x' || text[1] == 'X' || text[1] == 'b' || text[1] == 'B')) {
-        realLiteralIsNotDecimal();
-    }
-    LiteralNumber digits;
-    int significant = 0;  // digits from the first nonzero one
-    int pendingZeros = 0;  // zeros after the last nonzero digit, not yet in digits
-    long k = 0;
-    bool point = false, exponentPart = false;
-    const char* p = text;
-    for (; *p != '\0' && *p != 'e' && *p != 'E'; ++p) {
-        if (*p == '\'') continue;
-        if (*p == '.') {
-            point = true;
-            continue;
-        }
-        if (*p < '0' || *p > '9') realLiteralIsNotDecimal();
-        if (point) --k;
-        if (*p == '0') {
-            if (significant > 0) ++pendingZeros;
-            continue;
-        }
-        for (; pendingZeros > 0; --pendingZeros, ++significant) digits.multiplyAdd(10, 0);
-        digits.multiplyAdd(10, static_cast<std::uint32_t>(*p - '0'));
-        if (++significant > RealLiteralDigitLimit) realLiteralHasTooManyDigits();
-    }
-    if (*p != '\0') {
-        exponentPart = true;
-        ++p;
-        bool minus = *p == '-';
-        if (*p == '-' || *p == '+') ++p;
-        long value = 0;
-        for (; *p >= '0' && *p <= '9'; ++p) {
-            if (value < 1000000) value = value * 10 + (*p - '0');
-        }
-        if (*p != '\0') realLiteralIsNotDecimal();
-        k += minus ? -value : value;
-    }
-    if (text[0] == '0' && text[1] != '\0' && !point && !exponentPart) realLiteralIsNotDecimal();  // octal
-    k += pendingZeros;
-
-    return roundedDecimal(digits, significant, k);
-}
+std::int64_t integerParameter(std::string_view name, std::int64_t defaultValue, std::int64_t minimum,
+                              std::int64_t maximum);
+std::uint64_t unsignedParameter(std::string_view name, std::uint64_t defaultValue, std::uint64_t maximum);
+bool flagParameter(std::string_view name, bool defaultValue);
+Real realParameter(std::string_view name, Real defaultValue);
+std::string_view textParameter(std::string_view name, std::string_view defaultValue);
 
 }  // namespace checklib_detail
 
-consteval Real operator""_real(const char* literal) { return checklib_detail::realFromLiteral(literal); }
+template <typename Value>
+auto parameter(std::string_view name, Value defaultValue) {
+    if constexpr (std::is_same_v<Value, bool>) {
+        return checklib_detail::flagParameter(name, defaultValue);
+    } else if constexpr (std::is_integral_v<Value> && std::is_signed_v<Value>) {
+        return static_cast<Value>(checklib_detail::integerParameter(
+            name, defaultValue, std::numeric_limits<Value>::min(), std::numeric_limits<Value>::max()));
+    } else if constexpr (std::is_integral_v<Value>) {
+        return static_cast<Value>(
+            checklib_detail::unsignedParameter(name, defaultValue, std::numeric_limits<Value>::max()));
+    } else if constexpr (std::is_same_v<Value, Real>) {
+        return checklib_detail::realParameter(name, defaultValue);
+    } else {
+        static_assert(std::is_convertible_v<Value, std::string_view>,
+                      "a parameter is an integer, a bool, a Real or a text");
+        return checklib_detail::textParameter(name, std::string_view(defaultValue));
+    }
+}
+
+
+// The generators' templates.
+
+template <typename RandomIt>
+void randomShuffle(RandomIt first, RandomIt last) {
+    auto n = last - first;
+    for (decltype(n) i = n - 1; i >= 1; --i) {
+        auto j = static_cast<decltype(n)>(randomInteger(0, static_cast<std::int64_t>(i)));
+        using std::swap;
+        if (j != i) swap(first[i], first[j]);
+    }
+}
+
+template <typename T>
+T randomChoice(std::initializer_list<T> values) {
+    return values.begin()[randomIndex(values.size())];
+}
+
+template <typename T>
+void randomPermutation(T* values, std::size_t n, std::type_identity_t<T> first) {
+    for (std::size_t i = 0; i < n; ++i) values[i] = static_cast<T>(first + static_cast<T>(i));
+    randomShuffle(values, values + n);
+}
+
+template <typename... Parts>
+TestWriter& TestWriter::write(const Parts&... parts) {
+    (put(parts), ...);
+    return *this;
+}
+
+template <typename... Parts>
+TestWriter& TestWriter::writeLine(const Parts&... parts) {
+    bool first = true;
+    ((first ? void(first = false) : put(' '), put(parts)), ...);
+    put('\n');
+    return *this;
+}
+
+template <typename T>
+TestWriter& TestWriter::writeList(const T* values, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i != 0) put(' ');
+        put(values[i]);
+    }
+    put('\n');
+    return *this;
+}
+
+template <typename T>
+TestWriter& TestWriter::writeLines(const T* values, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        put(values[i]);
+        put('\n');
+    }
+    return *this;
+}
 
 }  // namespace checklib
+
+// The private part: the _real literal's arithmetic, in a header of its own
+// beside this one.
+#include "real_literal.h"
 
 #if !defined(CHECKLIB_NO_GLOBAL_NAMES)
 using namespace checklib;

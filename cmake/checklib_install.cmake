@@ -1,10 +1,11 @@
 # Installing the checking library as a package: the public header, one
 # static library per protocol, a CMake package (find_package(checklib)) and
-# a pkg-config file per protocol. Only checklib/checklib.h is installed: a
+# a pkg-config file per protocol. Only the public header is installed
+# (checklib/checklib.h and real_literal.h, which its end includes): a
 # protocol's library holds the core, platform and arithmetic objects itself,
 # so a checker links with that one archive and nothing else.
 #
-#     <prefix>/include/checklib/checklib.h
+#     <prefix>/include/checklib/checklib.h, real_literal.h
 #     <prefix>/share/checklib/checklib.h (the one header), one_file_source.py
 #     <prefix>/lib/libchecklib.a, libchecklib_<protocol>.a
 #     <prefix>/lib/cmake/checklib/checklibConfig.cmake (+ version, targets, checklib_add_checker.cmake)
@@ -65,7 +66,8 @@ function(checklib_install_package)
   if(NOT CHECKER_INSTALL)
     return()
   endif()
-  install(FILES ${PROJECT_SOURCE_DIR}/checklib/checklib.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/checklib)
+  install(FILES ${PROJECT_SOURCE_DIR}/checklib/checklib.h ${PROJECT_SOURCE_DIR}/checklib/real_literal.h
+          DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/checklib)
   # The one header for problem packages, and the tool that writes a
   # checker's one-file sources with it (checklib_add_checker).
   set(CHECKLIB_ONE_HEADER_INSTALLED "")

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The generators' random stream written again from its definition in
-docs/writing-a-checker.md ("Writing a generator"), in another language:
+docs/generators.md ("The random stream"), in another language:
 the example generators' golden outputs (tests/generator_golden/) must come
 out of it byte for byte, so that the guide, not only the library, defines
 them.

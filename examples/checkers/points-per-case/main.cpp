@@ -4,7 +4,7 @@
 // A malformed or missing number loses its own case's point and no other:
 // tryReadReal reports it and leaves the output after the token, so the
 // next case is read where it begins. The score is the points out of T
-// (docs/writing-a-checker.md, "Scoring each case").
+// (docs/checkers.md, "Scoring each case").
 #include "checklib.h"
 
 int main(int argc, char** argv) {

@@ -8,7 +8,7 @@
 // and increasing (problemtools' input_validator_flags "max_n=10 max_a=100",
 // or --max-n 10 --max-a 100), or the subtask's name (TPS: "--group small"),
 // whose limits the other parameters may still change. With none, the full
-// limits apply. docs/writing-a-checker.md shows the package layouts.
+// limits apply. docs/validators.md shows the package layouts.
 #include <vector>
 
 #include "checklib.h"
