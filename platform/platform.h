@@ -21,9 +21,9 @@ namespace checklib::internal::platform {
 void initialise(int argc, char** argv);
 
 // The standard streams, by their numbers.
-constexpr int StandardInputStream = 0;
-constexpr int StandardOutputStream = 1;
-constexpr int StandardErrorStream = 2;
+inline constexpr int StandardInputStream = 0;
+inline constexpr int StandardOutputStream = 1;
+inline constexpr int StandardErrorStream = 2;
 
 // Whether the standard stream was open when the process started; false
 // for one that initialise found closed (what is written to it is lost).
