@@ -123,6 +123,36 @@ constexpr Verdict PartialCredit = 6;
 // finishCheck gives a judge no score, or the whole or none.
 [[noreturn]] void finishPartialCredit(int points, int outOf, std::string_view comment);
 
+// The message for the contestant, apart from the comment, which is the
+// staff's reason: a checker's or an interactor's verdict shows it where the
+// judge shows a text to the contestant, whatever the verdict, but for a
+// Fail (a failure is the staff's alone). It must give away nothing of the
+// answer. The text is copied (its first 255 bytes) and stays until the next
+// setTeamMessage; setTeamMessage("") takes it back. None is set at start;
+// no context is put before it. It is made safe on its way out, as every
+// judge text is (docs/judges.md, "Bytes in texts"), so whatever it holds
+// it stays one line that the judge takes. ICPC: teammessage.txt in the
+// feedback dir, only when one is set; CMS: standard error's first line, in
+// place of translate:success, translate:partial or translate:wrong;
+// ejudge: a line of its own after the verdict line on standard error (the
+// testing protocol, which contestants see only where the contest's
+// settings show it); native: not shown (the console and the result file
+// are the staff's). A validator has no contestant: its message is not
+// shown.
+void setTeamMessage(std::string_view text);
+
+// The form in which an ICPC judge gets the score of finishPartialCredit(p,
+// q, c) with 0 < p; 0 points there are a wrong answer (exit 43, no score),
+// whatever the form. Fraction (the default): p / q in score.txt, as a plain
+// decimal ("0.4", "1.0"), so that a test weighs at most 1, as its outcome
+// does on CMS; Points: p itself in score.txt; Multiplier: p / q in
+// score_multiplier.txt, for the 2025-09 format, where a test's score is its
+// share of its group's max_score. The other judges have one form each, and
+// this choice changes nothing there. The table of each judge's score:
+// docs/judges.md, "Scores".
+enum class ScoreForm : std::uint8_t { Fraction, Points, Multiplier };
+void setScoreForm(ScoreForm form);
+
 // ---------------------------------------------------------------------------
 // Comments and context
 

@@ -28,6 +28,7 @@ constexpr Settlement (*SettlementOf[KindCount])(Verdict code, std::string_view c
 void checklib::internal::finishSettled(Settlement& settlement) {
     int exit = judgeRow.exits[static_cast<int>(settlement.kind)][static_cast<int>(settlement.outcome)];
     if (exit == ExitWithCode) exit = static_cast<std::uint8_t>(codeOf(settlement));
+    addVerdictChoices(settlement);
     exit = judgeRow.tell(settlement, exit);
     // After a failure the streams stay as they are.
     if (settlement.outcome != Outcome::Failure) {

@@ -95,6 +95,7 @@ extern "C" void checklib_units_of_declarations_only_need_CHECKLIB_ALL_DEFINITION
 #include "checklib/parameters.cpp"
 #include "checklib/settlement.cpp"
 #include "checklib/finish.cpp"
+#include "checklib/verdict_choices.cpp"
 #include "checklib/judge_texts.cpp"
 #include "checklib/context.cpp"
 #include "checklib/text_to_real.cpp"
@@ -126,6 +127,7 @@ extern "C" void checklib_units_of_declarations_only_need_CHECKLIB_ALL_DEFINITION
 #include "protocols/utf8_judge/verdict_line.cpp"
 #include "protocols/utf8_judge/judge_text.cpp"
 #include "protocols/utf8_judge/score_output.cpp"
+#include "protocols/utf8_judge/fraction_text.cpp"
 #if defined(CHECKLIB_PROTOCOL_ICPC)
 #include "protocols/icpc/row.cpp"
 #elif defined(CHECKLIB_PROTOCOL_CMS)

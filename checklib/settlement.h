@@ -27,6 +27,8 @@ struct Settlement {
     int outOf = 0;       // PartialCredit: finishPartialCredit's outOf; else 0
     bool extraOutput = false;  // an Ok made a presentation error by what the output holds after it
     ShortString reason;  // the comment with its context, or the library's reason for a verdict it changed
+    ShortString teamMessage;  // setTeamMessage's text, empty when none is set (and for a validator)
+    ScoreForm scoreForm = ScoreForm::Fraction;  // setScoreForm's choice
 };
 
 // The verdict code that the settlement stands for: Ok, WrongAnswer,
@@ -55,8 +57,13 @@ Settlement settleValidation(Verdict code, std::string_view comment);
 // verdict only for as long as it comes (checklib/to_contestant.cpp).
 Settlement settleInteraction(Verdict code, std::string_view comment);
 
+// Puts the program's choices of its way out in the settlement: the team
+// message (not a validator's) and the score form (checklib/verdict_choices.cpp).
+void addVerdictChoices(Settlement& settlement);
+
 // The way out that finishCheck and finishPartialCredit end with: the exit
-// code of the judge row's table, the verdict told by the row, the streams
+// code of the judge row's table, the program's choices added, the verdict
+// told by the row, the streams
 // closed (not after a failure) and the process ended.
 [[noreturn]] void finishSettled(Settlement& settlement);
 

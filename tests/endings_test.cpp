@@ -30,6 +30,7 @@ bool holds(const std::string& text, const std::string& part) { return text.find(
 struct Ending {
     ProgramRun run;
     std::string judgeMessage;  // ICPC: judgemessage.txt
+    std::string judgeError;    // ICPC: judgeerror.txt
     std::string received;      // an interactor's contestant: every byte it read
     std::string outputFile;    // ejudge's interactor: its output file
 };
@@ -71,6 +72,7 @@ Ending runProbe(const std::string& protocol, const std::string& kind, const std:
     ending.run = runProgram(program, arguments, dir.path(), standardInput);
     for (const std::string& setting : environment) unsetenv(setting.substr(0, setting.find('=')).c_str());
     ending.judgeMessage = readFileBytes(dir.file("judgemessage.txt"));
+    ending.judgeError = readFileBytes(dir.file("judgeerror.txt"));
     ending.received = readFileBytes(dir.file("received.txt"));
     ending.outputFile = readFileBytes(dir.file("output.txt"));
     return ending;
@@ -106,11 +108,14 @@ TEST(Endings, WithoutAVerdictAFailure) {
             } else if (protocol == "icpc") {
                 EXPECT_EQ(e.run.exitCode, 1);
                 std::string line = failure + ": no verdict was given\n";
-                // A validator's line follows on standard output what the program printed there.
+                // A validator's line on standard error alone, after what the
+                // program printed there; a checker's in judgeerror.txt alone.
                 if (kind == "validator") {
-                    EXPECT_TRUE(holds(e.run.output, line)) << e.run.output;
+                    EXPECT_TRUE(holds(console, line)) << console;
+                    EXPECT_FALSE(holds(e.run.output, line)) << e.run.output;
                 } else {
-                    EXPECT_EQ(e.judgeMessage, line);
+                    EXPECT_EQ(e.judgeError, line);
+                    EXPECT_EQ(e.judgeMessage, "<missing>");
                 }
             } else if (protocol == "cms") {
                 EXPECT_EQ(e.run.exitCode, 1);

@@ -193,8 +193,10 @@ TEST(ExampleValidators, IcpcOnStandardInput) {
         ProgramRun run =
             runProgram(program(std::string("validator-") + c.example + "-icpc"), c.arguments, dir.path(), "input.txt");
         EXPECT_EQ(run.exitCode, c.message.empty() ? 42 : 43) << run.console;
+        // The line once, on standard error, which problemtools and BAPCtools
+        // show (problemtools shows standard output beside it).
         std::string line = c.message.empty() ? "valid\n" : "invalid: " + asJudgeText(c.message) + "\n";
-        EXPECT_EQ(run.output, line);
+        EXPECT_EQ(run.output, "");
         EXPECT_EQ(run.console, line);
     }
 }

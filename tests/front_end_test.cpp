@@ -175,13 +175,21 @@ using Feedback = std::map<std::string, std::string>;
 // The feedback of a verdict told in the judge message alone.
 Feedback message(const std::string& line) { return {{"judgemessage.txt", line}}; }
 
-// The feedback of a checker failure: its line in the judge message and in
-// judgeerror.txt.
-Feedback failure(const std::string& line) { return {{"judgemessage.txt", line}, {"judgeerror.txt", line}}; }
+// The feedback of a checker failure: its line in judgeerror.txt alone,
+// which DOMjudge appends to the judge message (in judgemessage.txt too, it
+// would show twice there).
+Feedback failure(const std::string& line) { return {{"judgeerror.txt", line}}; }
 
-// The feedback of a score: the line and score.txt.
-Feedback scored(const std::string& line, const std::string& score) {
-    return {{"judgemessage.txt", line}, {"score.txt", score}};
+// The feedback of a score: the line and the score file (score.txt, or
+// score_multiplier.txt).
+Feedback scored(const std::string& line, const std::string& score, const std::string& file = "score.txt") {
+    return {{"judgemessage.txt", line}, {file, score}};
+}
+
+// The feedback with the team message added.
+Feedback withTeamMessage(Feedback feedback, const std::string& message) {
+    feedback["teammessage.txt"] = message;
+    return feedback;
 }
 
 // Each file of the folder with its bytes; what is not a plain file (a
@@ -353,7 +361,7 @@ TEST(Icpc, ReadOnlyFilesAsAnUnprivilegedUser) {
 // The probe's verdicts and options through the ICPC program.
 struct IcpcProbe {
     const char* edge;
-    const char* teamOutput;  // the probe's command
+    std::string teamOutput;  // the probe's command
     std::vector<std::string> flags;
     int exitCode;
     Feedback feedback;
@@ -367,18 +375,55 @@ const IcpcProbe IcpcProbes[] = {
     {"a context before a reading error", "context case-3 code", {}, 43,
      message("presentation error: case-3: unexpected end of file, an integer expected\n")},
     {"a presentation error is a wrong answer", "presentation", {}, 43, message("presentation error: no options\n")},
+    // Scores: the fraction p / q in score.txt unless the program chose
+    // another form; no points are a wrong answer, never "AC (0)".
     {"partial credit: an accept with its score", "partial 2 5", {}, 42,
-     scored("partial credit, points 2 of 5: no options\n", "2\n")},
-    {"partial credit of no points", "partial 0 5", {}, 42,
-     scored("partial credit, points 0 of 5: no options\n", "0\n")},
+     scored("partial credit, points 2 of 5: no options\n", "0.4\n")},
+    {"partial credit of no points is a wrong answer", "partial 0 5", {}, 43,
+     message("partial credit, points 0 of 5: no options\n")},
     {"partial credit of every point", "partial 5 5", {}, 42,
-     scored("partial credit, points 5 of 5: no options\n", "5\n")},
+     scored("partial credit, points 5 of 5: no options\n", "1.0\n")},
+    {"a third, to twelve digits", "partial 1 3", {}, 42,
+     scored("partial credit, points 1 of 3: no options\n", "0.333333333333\n")},
+    {"two thirds, rounded up", "partial 2 3", {}, 42,
+     scored("partial credit, points 2 of 3: no options\n", "0.666666666667\n")},
     {"a large maximum", "partial 999999999 1000000000", {}, 42,
-     scored("partial credit, points 999999999 of 1000000000: no options\n", "999999999\n")},
+     scored("partial credit, points 999999999 of 1000000000: no options\n", "0.999999999\n")},
     {"a context before partial credit's comment", "context case-3 partial 2 5", {}, 42,
-     scored("partial credit, points 2 of 5: case-3: no options\n", "2\n")},
+     scored("partial credit, points 2 of 5: case-3: no options\n", "0.4\n")},
     {"the largest maximum", "partial 2147483647 2147483647", {}, 42,
+     scored("partial credit, points 2147483647 of 2147483647: no options\n", "1.0\n")},
+    {"a point of the largest maximum is no zero", "partial 1 2147483647", {}, 42,
+     scored("partial credit, points 1 of 2147483647: no options\n", "0.000000000466\n")},
+    {"a point short of the largest maximum is no one", "partial 2147483646 2147483647", {}, 42,
+     scored("partial credit, points 2147483646 of 2147483647: no options\n", "0.999999999534\n")},
+    {"the points form", "form points partial 2 5", {}, 42,
+     scored("partial credit, points 2 of 5: no options\n", "2\n")},
+    {"the points form at the largest maximum", "form points partial 2147483647 2147483647", {}, 42,
      scored("partial credit, points 2147483647 of 2147483647: no options\n", "2147483647\n")},
+    {"the points form, no points", "form points partial 0 5", {}, 43,
+     message("partial credit, points 0 of 5: no options\n")},
+    {"the fraction form chosen", "form fraction partial 1 4", {}, 42,
+     scored("partial credit, points 1 of 4: no options\n", "0.25\n")},
+    {"the multiplier form", "form multiplier partial 2 5", {}, 42,
+     scored("partial credit, points 2 of 5: no options\n", "0.4\n", "score_multiplier.txt")},
+    {"the multiplier form, every point", "form multiplier partial 7 7", {}, 42,
+     scored("partial credit, points 7 of 7: no options\n", "1.0\n", "score_multiplier.txt")},
+    {"the multiplier form, no points", "form multiplier partial 0 7", {}, 43,
+     message("partial credit, points 0 of 7: no options\n")},
+    // The team message: made safe, in teammessage.txt beside the verdict.
+    {"a team message with an accept", "message well done\nok", {}, 42,
+     withTeamMessage(message("accepted: no options\n"), "well done\n")},
+    {"a team message with bytes a judge may not show", "message " + Unsafe + "\nok", {}, 42,
+     withTeamMessage(message("accepted: no options\n"), UnsafeShown + "\n")},
+    {"a team message with a wrong answer, no context before it", "message too long|try again\ncontext c wrong",
+     {}, 43, withTeamMessage(message("wrong answer: c: no options\n"), "too long\\x0Atry again\n")},
+    {"a team message with a score", "message half\npartial 1 2", {}, 42,
+     withTeamMessage(scored("partial credit, points 1 of 2: no options\n", "0.5\n"), "half\n")},
+    {"a team message with no points", "message nothing\npartial 0 2", {}, 43,
+     withTeamMessage(message("partial credit, points 0 of 2: no options\n"), "nothing\n")},
+    {"a team message taken back", "message a\nmessage \nwrong", {}, 43, message("wrong answer: no options\n")},
+    {"a team message is not a failure's", "message a\nfail", {}, 1, failure("checker failure: no options\n")},
     {"partial credit given as a code: no score", "code 9", {}, 43, message("partial credit, points 3: no options\n")},
     {"a negative code", "code -1", {}, 43, message("partial credit, points -7: no options\n")},
     {"points beyond their maximum", "partial 6 5", {}, 1, failure("checker failure: invalid points 6 / 5\n")},
@@ -566,10 +611,10 @@ TEST(Cms, ReadOnlyFilesAsAnUnprivilegedUser) {
 
 struct CmsProbe {
     const char* edge;
-    const char* userOutput;  // the probe's command
+    std::string userOutput;  // the probe's command
     int exitCode;
     const char* score;
-    const char* message;
+    std::string message;
 };
 
 const CmsProbe CmsProbes[] = {
@@ -602,17 +647,55 @@ const CmsProbe CmsProbes[] = {
     {"negative points", "partial -1 5", 1, "", "checker failure: invalid points -1 / 5\n"},
     {"the invalid code 3", "code 3", 1, "", "checker failure: invalid verdict code 3\n"},
     {"a failure of the body", "fail", 1, "", "checker failure: no options\n"},
+    // The team message in place of CMS's own line, made safe.
+    {"a team message with an accept", "message well done\nok", 0, "1.0\n",
+     "well done\nADMIN_MESSAGE: accepted: no options\n"},
+    {"a team message with partial credit", "message 2 of 5 cases|right\npartial 2 5", 0, "0.4\n",
+     "2 of 5 cases\\x0Aright\nADMIN_MESSAGE: partial credit, points 2 of 5: no options\n"},
+    {"a team message with bytes CMS refuses", "message " + Unsafe + "\x7f\x09\x01%s\nwrong", 0, "0.0\n",
+     UnsafeShown + "\\x7F\\x09\\x01%s\nADMIN_MESSAGE: wrong answer: no options\n"},
+    {"a team message taken back", "message a\nmessage \npartial 0 4", 0, "0.0\n",
+     "translate:wrong\nADMIN_MESSAGE: partial credit, points 0 of 4: no options\n"},
+    {"a team message is not a failure's", "message a\nfail", 1, "", "checker failure: no options\n"},
 };
+
+// Whether CMS would refuse the line as its message: bytes that are not
+// UTF-8, or a character of U+0000-U+0008, U+000A-U+001F or U+007F-U+00BF
+// (cms/grading/steps/trusted.py), any of which fails the evaluation.
+bool cmsRefuses(const std::string& line) {
+    for (std::size_t at = 0; at < line.size();) {
+        unsigned char lead = static_cast<unsigned char>(line[at]);
+        std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                                              : lead >= 0xF0 && lead <= 0xF4                 ? 4
+                                                                                             : 0;
+        if (length == 0 || at + length > line.size()) return true;
+        char32_t codePoint = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t i = 1; i < length; ++i) {
+            unsigned char next = static_cast<unsigned char>(line[at + i]);
+            if ((next & 0xC0) != 0x80) return true;
+            codePoint = codePoint << 6 | (next & 0x3F);
+        }
+        if (codePoint <= 0x08 || (codePoint >= 0x0A && codePoint <= 0x1F) || (codePoint >= 0x7F && codePoint <= 0xBF))
+            return true;
+        at += length;
+    }
+    return false;
+}
 
 TEST(Cms, VerdictProbe) {
     for (const CmsProbe& c : CmsProbes) {
         SCOPED_TRACE(c.edge);
         TempDir dir;
         // CMS hands over no options: the task type is not one.
-        ProgramRun r = runCms("verdict-probe-cms", dir, c.userOutput, "", {"loud"});
+        ProgramRun r = runCms("verdict-probe-cms", dir, c.userOutput.c_str(), "", {"loud"});
         EXPECT_EQ(r.exitCode, c.exitCode);
         EXPECT_EQ(r.output, lines(c.score));
         EXPECT_EQ(r.console, lines(c.message));
+        if (r.exitCode == 0) {
+            std::string first = r.console.substr(0, r.console.find('\n'));
+            if (!first.empty() && first.back() == '\r') first.pop_back();  // CMS strips the line
+            EXPECT_FALSE(cmsRefuses(first)) << r.console;
+        }
     }
 }
 
@@ -795,6 +878,12 @@ const EjudgeProbe EjudgeProbes[] = {
      "partial credit, points 3: no options\n"
      "checker failure: partial credit without a maximum: finishPartialCredit gives one\n",
      ""},
+    // The team message on a line of its own after the verdict line, made safe.
+    {"a team message", "message close|but no\x1b\nwrong", NoScoring, 5,
+     "wrong answer: no options\nmessage to the contestant: close\\x0Abut no\\x1B\n", ""},
+    {"scored: a team message", "message half\npartial 1 2", Scoring, 5,
+     "partial credit, points 1 of 2: no options\nmessage to the contestant: half\n", "5\n"},
+    {"a team message is not a failure's", "message a\nfail", NoScoring, 6, "checker failure: no options\n", ""},
 };
 
 TEST(Ejudge, VerdictProbe) {
@@ -958,6 +1047,27 @@ TEST(Native, OptionsComeBeforeTheFiles) {
     EXPECT_EQ(r.console, "ok loud echo=hi \r\n");
 }
 
+// The native protocol has no text for the contestant: a team message
+// changes no byte of the console or the result file.
+TEST(Native, TeamMessageNotShown) {
+    for (const char* verdict : {"ok", "wrong", "partial 2 5"}) {
+        SCOPED_TRACE(verdict);
+        std::string shown[2][2];  // [with the message][with a result file]: the console, then the file
+        for (int withMessage = 0; withMessage < 2; ++withMessage) {
+            for (int withFile = 0; withFile < 2; ++withFile) {
+                TempDir dir;
+                writeFileBytes(dir.file("out.txt"), std::string(withMessage ? "message secret\n" : "") + verdict);
+                std::vector<std::string> arguments{"in.txt", "out.txt", "ans.txt"};
+                if (withFile) arguments.push_back("result.txt");
+                ProgramRun r = run({"verdict-probe", arguments, dir.path()});
+                shown[withMessage][withFile] = std::to_string(r.exitCode) + r.console + readFileBytes(dir.file("result.txt"));
+            }
+        }
+        EXPECT_EQ(shown[1][0], shown[0][0]);
+        EXPECT_EQ(shown[1][1], shown[0][1]);
+    }
+}
+
 // More options than any fixed table would hold: the file names after them
 // are still found. The checker without options refuses a long command line
 // as any other wrong count.
@@ -1095,17 +1205,18 @@ TEST(Compare, Icpc) {
             flags.push_back("");
             IcpcRun r =
                 runIcpc("compare-icpc", dir, c.team, answerOf(c, dir.file("data/secret/1.ans")), flags, input);
-            auto messageFile = r.feedback.find("judgemessage.txt");
+            // A failure's line in judgeerror.txt, every other verdict's in the judge message.
+            auto messageFile = r.feedback.find(c.outcome == Outcome::Failure ? "judgeerror.txt" : "judgemessage.txt");
             std::string message = messageFile == r.feedback.end() ? "" : messageFile->second;
             EXPECT_EQ(r.run.exitCode, compareExitCode("icpc", c.outcome)) << message;
             expectShown(c, message);
             EXPECT_EQ(r.run.output, "");
             // An accept writes no judge message, as the default validator;
-            // a failure also judgeerror.txt.
+            // a failure judgeerror.txt alone.
             std::vector<std::string> written;
             for (const auto& [name, text] : r.feedback) written.push_back(name);
             std::vector<std::string> expected;
-            if (c.outcome == Outcome::Failure) expected = {"judgeerror.txt", "judgemessage.txt"};
+            if (c.outcome == Outcome::Failure) expected = {"judgeerror.txt"};
             if (c.outcome != Outcome::Accepted && c.outcome != Outcome::Failure) expected = {"judgemessage.txt"};
             EXPECT_EQ(written, expected);
         }
@@ -1216,10 +1327,10 @@ TEST(Compare, WrongOptionsAreFailures) {
         TempDir dir;
         IcpcRun r = runIcpc("compare-icpc", dir, "1\n", "1\n", c.flags, Input::File);
         EXPECT_EQ(r.run.exitCode, 1);
-        std::string message = r.feedback["judgemessage.txt"];
+        std::string message = r.feedback["judgeerror.txt"];
         EXPECT_EQ(message.rfind("checker failure: ", 0), 0u) << message;
         EXPECT_NE(message.find(c.named), std::string::npos) << message;
-        EXPECT_EQ(r.feedback["judgeerror.txt"], message);
+        EXPECT_EQ(r.feedback.count("judgemessage.txt"), 0u);
     }
 }
 
@@ -1311,8 +1422,9 @@ const LongNumberCase LongNumberCases[] = {
      Outcome::Failure, NativeTooLong},
 };
 
-// The verdict's texts where the judge reads them: the ICPC judge message
-// (the team's output from a file, or through a pipe, which is never mapped),
+// The verdict's texts where the judge reads them: the ICPC judge message and
+// judgeerror.txt (the team's output from a file, or through a pipe, which is
+// never mapped),
 // CMS's standard output and error, ejudge's standard error, the native
 // console (standard error).
 ProgramRun runLongNumberCase(const std::string& protocol, const LongNumberCase& c, const TempDir& dir) {
@@ -1321,7 +1433,7 @@ ProgramRun runLongNumberCase(const std::string& protocol, const LongNumberCase& 
         program = std::string(c.program) + "-icpc";
         Input input = protocol == "icpc" ? Input::File : Input::Pipe;
         IcpcRun r = runIcpc(program, dir, c.output, c.answer.c_str(), {}, input);
-        r.run.console += r.feedback["judgemessage.txt"];
+        r.run.console += r.feedback["judgemessage.txt"] + r.feedback["judgeerror.txt"];
         return r.run;
     }
     if (protocol == "cms") {

@@ -99,11 +99,11 @@ void expectVerdict(const std::string& protocol, const Case& c, const Dialogue& d
                                                                         : "PC10 Частично верный ответ ";
         EXPECT_TRUE(holds(run.console, std::string(verdict) + c.nativeReason)) << run.console;
     } else if (protocol == "icpc") {
-        // Partial credit is an accept with its points in score.txt.
+        // Partial credit is an accept with its fraction of the points in score.txt.
         bool scored = c.outcome == Outcome::ThreePoints || c.outcome == Outcome::TenPoints;
         EXPECT_EQ(run.exitCode, c.outcome == Outcome::Accepted || scored ? 42 : 43);
-        EXPECT_EQ(d.score, c.outcome == Outcome::ThreePoints ? "3\n"
-                           : c.outcome == Outcome::TenPoints ? "10\n"
+        EXPECT_EQ(d.score, c.outcome == Outcome::ThreePoints ? "0.3\n"
+                           : c.outcome == Outcome::TenPoints ? "1.0\n"
                                                              : "<missing>");
         EXPECT_TRUE(holds(d.judgeMessage, c.reason)) << d.judgeMessage;
     } else if (protocol == "cms") {

@@ -6,6 +6,12 @@
 //     code N                             finishCheck(N), N in -128..127
 //     partial P Q                        finishPartialCredit(P, Q), P and Q ints
 //     context W <command>                the command with the context W
+//     message <text>                     setTeamMessage(text), then the command
+//     <command>                          of the next line; text is the rest
+//                                        of the line after one blank, each
+//                                        "|" in it a line feed
+//     form points|fraction|multiplier <command>   setScoreForm, then the command
+// (message and form may come again before the command).
 //     real X                             readReal: Ok, X's value in 21 digits
 //     integer MIN MAX X                  readInteger(MIN, MAX): Ok, X's value
 //
@@ -41,6 +47,20 @@ const OptionReader bodyOptions = readOption;
 
 void runBody() {
     ShortString command = outputStream.readToken(Blanks, Blanks);
+    while (command.view() == "message" || command.view() == "form") {
+        if (command.view() == "message") {
+            ShortString line = outputStream.readLine();
+            ShortString text;
+            for (std::size_t i = 1; i < line.length; ++i) text.append(line.bytes[i] == '|' ? '\n' : line.bytes[i]);
+            setTeamMessage(text.view());
+        } else {
+            ShortString form = outputStream.readToken(Blanks, Blanks);
+            setScoreForm(form.view() == "points"       ? ScoreForm::Points
+                         : form.view() == "multiplier" ? ScoreForm::Multiplier
+                                                       : ScoreForm::Fraction);
+        }
+        command = outputStream.readToken(Blanks, Blanks);
+    }
     if (command.view() == "context") {
         setContext(outputStream.readToken(Blanks, Blanks).view());
         command = outputStream.readToken(Blanks, Blanks);

@@ -5,11 +5,11 @@
 // contestant process) `<fifo from the contestant> <fifo to the
 // contestant>`, the test's input on standard input, no answer. CMS runs no
 // input validators. The way out: the score as standard output's one line,
-// the message for the contestant as standard error's first line, the
-// verdict line for the staff after it, exit code 0. A failure, a score
+// the message for the contestant (the team message, or CMS's own) as
+// standard error's first line, the verdict line for the staff after it,
+// exit code 0. A failure, a score
 // that could not be written among them, is exit code 1 with its reason on
 // standard error, which CMS takes for an evaluation failure, never a score.
-#include <cstdint>
 #include <cstdio>
 
 #include "checklib/checklib.h"
@@ -18,6 +18,7 @@
 #include "platform/platform.h"
 #include "protocols/judge_row.h"
 #include "protocols/utf8_judge/english_texts.h"
+#include "protocols/utf8_judge/fraction_text.h"
 #include "protocols/utf8_judge/score_output.h"
 #include "protocols/utf8_judge/verdict_line.h"
 
@@ -64,25 +65,8 @@ void openFifos(const Arguments& arguments, std::size_t) {
     outputStream.openHandle(arguments.names[0], OutputRole, fromContestant);
 }
 
-// The score points / outOf as a decimal: "1.0" and "0.0" at the ends, else
-// nine digits after the point rounded half up, trailing zeros dropped
-// ("0.5", "0.333333333", "0.666666667"). Short of full points it stays
-// below 1.0 (at most "0.999999999"), and above 0.0 with any point.
-JudgeText scoreText(int points, int outOf) {
-    constexpr std::uint64_t Scale = 1000000000;
-    std::uint64_t scaled = (2 * Scale * static_cast<std::uint64_t>(points) + static_cast<std::uint64_t>(outOf)) /
-                           (2 * static_cast<std::uint64_t>(outOf));
-    if (points < outOf && scaled == Scale) scaled = Scale - 1;
-    if (points > 0 && scaled == 0) scaled = 1;
-    std::uint64_t fraction = scaled % Scale;
-    char digits[9];
-    for (int i = 8; i >= 0; --i, fraction /= 10) digits[i] = static_cast<char>('0' + fraction % 10);
-    std::size_t kept = 9;
-    while (kept > 1 && digits[kept - 1] == '0') --kept;
-    JudgeText text;
-    text.append(integerToText(static_cast<std::int64_t>(scaled / Scale)).view()).append(".").append({digits, kept});
-    return text;
-}
+// The score's digits after the point: nine, enough for CMS's outcome.
+constexpr int ScoreDigits = 9;
 
 // The message CMS shows in the contestant's language.
 std::string_view messageOf(const Settlement& settlement) {
@@ -127,17 +111,24 @@ int tell(Settlement& settlement, int exit) {
         points = settlement.points;
         outOf = settlement.outOf;
     }
-    if (!writeScore(scoreText(points, outOf).append("\n"))) {
+    if (!writeScore(fractionText(points, outOf, ScoreDigits).append("\n"))) {
         // A score that CMS never reads must not pass for one.
         writeToStandardError(line);
         writeToStandardError(JudgeText().append("checker failure: cannot write the score to standard output\n"));
         settlement.outcome = Outcome::Failure;
         return FailureExit;
     }
-    // The message line is CMS's own; the verdict line follows for the
-    // staff, on the only kind of later line that CMS keeps.
+    // The message line is the setter's team message, made safe, so that no
+    // byte that CMS refuses there (controls, U+007F-U+00BF) reaches it; or
+    // else CMS's own. The verdict line follows for the staff, on the only
+    // kind of later line that CMS keeps.
     JudgeText message;
-    message.append(messageOf(settlement)).append("\n");
+    if (settlement.teamMessage.length != 0) {
+        message.appendSafe(settlement.teamMessage.view());
+    } else {
+        message.append(messageOf(settlement));
+    }
+    message.append("\n");
     if (tellsMore(settlement)) message.append(AdminPrefix).append(line.view());
     writeToStandardError(message);
     return exit;

@@ -4,10 +4,11 @@
 // standard output; an input validator (test_checker_cmd) `validator
 // <input file> [more]`, the input also on standard input (the named file is
 // read, standard input without a name). What follows is not looked at, and
-// no options are read. The way out: the verdict line on standard error and
-// ejudge's exit code, and on a scoring problem the score on standard
-// output. Its checker failure is 6: the native 5 would read there as a
-// wrong answer, and a broken jury answer would fail every contestant.
+// no options are read. The way out: the verdict line (and the team
+// message's line) on standard error and ejudge's exit code, and on a
+// scoring problem the score on standard output. Its checker failure is 6:
+// the native 5 would read there as a wrong answer, and a broken jury
+// answer would fail every contestant.
 #include <cstdint>
 #include <string_view>
 
@@ -35,6 +36,8 @@ constexpr int OkExit = 0;
 constexpr int PresentationExit = 4;
 constexpr int WrongAnswerExit = 5;
 constexpr int CheckFailedExit = 6;
+
+constexpr std::string_view TeamMessagePrefix = "message to the contestant: ";
 
 ShortString checkerUsage(bool) { return usageText(" <input> <output> <answer> [more]"); }
 ShortString interactorUsage(bool) { return usageText(" <input> <output file> [<answer>]"); }
@@ -99,6 +102,12 @@ int tell(Settlement& settlement, int exit) {
         exit = fullPoints ? OkExit : WrongAnswerExit;
     } else if (fullPoints) {
         exit = OkExit;
+    }
+    // The team message on a line of its own: ejudge has no text for the
+    // contestant alone, and its testing protocol shows standard error to
+    // whom the contest's settings let see it.
+    if (settlement.teamMessage.length != 0) {
+        line.append(TeamMessagePrefix).appendSafe(settlement.teamMessage.view()).append("\n");
     }
     writeToStandardError(line);
     return exit;

@@ -5,15 +5,17 @@
 // interactor the same, its contestant's input on standard output;
 // `validator [flags...] < input`, the flags (input_validator_flags) its
 // options. The verdict line in judgemessage.txt in the feedback dir, the
-// score in score.txt for partial credit, the reason of a failure in
-// judgeerror.txt too, and the exit code; nothing on standard output. An
-// input validator's line on standard output and standard error.
+// score of partial credit in the form the program chose (score.txt or
+// score_multiplier.txt), the team message in teammessage.txt, a failure's
+// line in judgeerror.txt alone, and the exit code; nothing on standard
+// output. An input validator's line on standard error alone.
 #include "checklib/checklib.h"
 #include "checklib/platform_name.h"
 #include "checklib/usage_text.h"
 #include "platform/platform.h"
 #include "protocols/judge_row.h"
 #include "protocols/utf8_judge/english_texts.h"
+#include "protocols/utf8_judge/fraction_text.h"
 #include "protocols/utf8_judge/verdict_line.h"
 
 namespace checklib {
@@ -27,9 +29,9 @@ namespace {
 FileName feedbackDirectory;
 
 // The exit codes: there is no presentation error (it is a wrong answer);
-// partial credit from finishPartialCredit is an accept with its score, a
-// partial-credit code without a maximum a wrong answer. Every other code
-// is a judge error.
+// partial credit from finishPartialCredit is an accept with its score (a
+// wrong answer at 0 points: tell), a partial-credit code without a maximum
+// a wrong answer. Every other code is a judge error.
 constexpr int AcceptedExit = 42;
 constexpr int RejectedExit = 43;
 constexpr int FailureExit = 1;
@@ -37,6 +39,13 @@ constexpr int FailureExit = 1;
 constexpr std::string_view JudgeMessage = "judgemessage.txt";
 constexpr std::string_view JudgeError = "judgeerror.txt";
 constexpr std::string_view Score = "score.txt";
+constexpr std::string_view ScoreMultiplier = "score_multiplier.txt";
+constexpr std::string_view TeamMessage = "teammessage.txt";
+
+// A fraction's digits after the point: every outOf an int holds gives each
+// of its points a decimal of its own, and a sum of many tests' scores is
+// off by far less than a point.
+constexpr int ScoreDigits = 12;
 
 ShortString checkerUsage(bool) { return usageText(" <input> <answer> <feedback dir> [arguments] < team output"); }
 
@@ -88,34 +97,56 @@ int failUntold(Settlement& settlement, const JudgeText& line, const JudgeText& f
     return FailureExit;
 }
 
+// The score of partial credit with at least a point, in the form that
+// the program chose. False when it could not be written.
+bool writeScoreFile(const Settlement& settlement, JudgeText& failure) {
+    JudgeText score;
+    if (settlement.scoreForm == ScoreForm::Points) {
+        score.append(integerToText(settlement.points).view());
+    } else {
+        score = fractionText(settlement.points, settlement.outOf, ScoreDigits);
+    }
+    score.append("\n");
+    return writeFeedback(settlement.scoreForm == ScoreForm::Multiplier ? ScoreMultiplier : Score, score.view(),
+                         failure);
+}
+
 int tell(Settlement& settlement, int exit) {
     JudgeText line = verdictLine(settlement);
     line.append("\n");
     JudgeText failure;
 
     if (settlement.kind == ProgramKind::Validator) {
-        // An input validator has no feedback dir: the judges keep its
-        // standard output and standard error.
-        writeToStandardOutput(line);
+        // An input validator has no feedback dir: its line goes to standard
+        // error, which problemtools and BAPCtools show (problemtools shows
+        // standard output beside it, where the line would show twice).
         writeToStandardError(line);
         return exit;
     }
 
     if (settlement.outcome == Outcome::Failure) {
-        // The judge message for the jury, and judgeerror.txt, which DOMjudge
-        // shows with the judge error.
-        bool told = writeFeedback(JudgeMessage, line.view(), failure);
-        if (told) told = writeFeedback(JudgeError, line.view(), failure);
-        if (!told) return failUntold(settlement, line, failure);
+        // judgeerror.txt alone: DOMjudge appends it to the judge message
+        // (the line there too would show twice), problemtools shows every
+        // file of the feedback dir with a judge error, BAPCtools this one.
+        if (!writeFeedback(JudgeError, line.view(), failure)) return failUntold(settlement, line, failure);
         return exit;
     }
 
-    // A score only with the maximum that finishPartialCredit gives: the
-    // judge reads score.txt after an accept alone.
+    // A score only with the maximum that finishPartialCredit gives, and at
+    // least a point: the judge reads a score after an accept alone, and an
+    // accept worth nothing would pass for a right answer (problemtools'
+    // "AC (0)"), so no points are a wrong answer.
     if (settlement.outcome == Outcome::PartialCredit) {
-        JudgeText score;
-        score.append(integerToText(settlement.points).view()).append("\n");
-        if (!writeFeedback(Score, score.view(), failure)) return failUntold(settlement, line, failure);
+        if (settlement.points == 0) {
+            exit = RejectedExit;
+        } else if (!writeScoreFile(settlement, failure)) {
+            return failUntold(settlement, line, failure);
+        }
+    }
+    if (settlement.teamMessage.length != 0) {
+        JudgeText message;
+        message.appendSafe(settlement.teamMessage.view()).append("\n");
+        if (!writeFeedback(TeamMessage, message.view(), failure)) return failUntold(settlement, line, failure);
     }
     // An accept with nothing to say leaves the judge message unwritten, as
     // the judges' default validator does.
