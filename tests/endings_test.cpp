@@ -31,6 +31,8 @@ struct Ending {
     ProgramRun run;
     std::string judgeMessage;  // ICPC: judgemessage.txt
     std::string judgeError;    // ICPC: judgeerror.txt
+    std::string teamMessage;   // ICPC: teammessage.txt
+    std::string score;         // ICPC: score.txt
     std::string received;      // an interactor's contestant: every byte it read
     std::string outputFile;    // ejudge's interactor: its output file
 };
@@ -73,6 +75,8 @@ Ending runProbe(const std::string& protocol, const std::string& kind, const std:
     for (const std::string& setting : environment) unsetenv(setting.substr(0, setting.find('=')).c_str());
     ending.judgeMessage = readFileBytes(dir.file("judgemessage.txt"));
     ending.judgeError = readFileBytes(dir.file("judgeerror.txt"));
+    ending.teamMessage = readFileBytes(dir.file("teammessage.txt"));
+    ending.score = readFileBytes(dir.file("score.txt"));
     ending.received = readFileBytes(dir.file("received.txt"));
     ending.outputFile = readFileBytes(dir.file("output.txt"));
     return ending;
@@ -184,6 +188,44 @@ TEST(Endings, OwnPrintsKeptOffTheScore) {
             EXPECT_FALSE(holds(e.run.console, "debug")) << e.run.console;
         }
         EXPECT_EQ(e.run.exitCode, c.exitCode) << e.run.console;
+    }
+}
+
+// The team message of every kind of program, where each judge shows it to
+// the contestant, made safe: a checker's and an interactor's alike; a
+// validator's nowhere; the native protocol's nowhere either.
+TEST(Endings, TeamMessageOfEveryKind) {
+    for (const Program& p : Programs) {
+        std::string protocol = p.protocol, kind = p.kind;
+        SCOPED_TRACE(protocol + " " + kind);
+        Ending e = runProbe(protocol, kind, "message ok");
+        const std::string& console = e.run.console;
+        const std::string shown = "hi\\x1B";
+        if (protocol == "icpc") {
+            EXPECT_EQ(e.run.exitCode, 42) << console;
+            EXPECT_EQ(e.teamMessage, kind == "validator" ? "<missing>" : shown + "\n");
+        } else if (protocol == "cms") {
+            EXPECT_EQ(e.run.exitCode, 0) << console;
+            // The first line, whole; run-interactive's report follows an interactor's.
+            EXPECT_EQ(console.substr(0, console.find('\n') + 1), shown + "\n") << console;
+        } else if (protocol == "ejudge") {
+            EXPECT_EQ(e.run.exitCode, 0) << console;
+            EXPECT_EQ(holds(console, "message to the contestant: " + shown + "\n"), kind != "validator") << console;
+        }
+        if (protocol == "native" || kind == "validator") {
+            EXPECT_FALSE(holds(console, "hi")) << console;
+        }
+    }
+}
+
+// No points are a wrong answer on an ICPC judge, with no score written.
+TEST(Endings, NoPointsAreAWrongAnswerOnIcpc) {
+    for (const char* kind : {"checker", "interactor"}) {
+        SCOPED_TRACE(kind);
+        Ending e = runProbe("icpc", kind, "zero");
+        EXPECT_EQ(e.run.exitCode, 43) << e.run.console;
+        EXPECT_EQ(e.score, "<missing>");
+        EXPECT_EQ(e.judgeMessage, "partial credit, points 0 of 2\n");
     }
 }
 

@@ -7,6 +7,8 @@
 //       exit           std::exit(3), no verdict given
 //       ok             finishCheck(Ok, "")
 //       partial        finishPartialCredit(1, 2, "")
+//       zero           finishPartialCredit(0, 2, "")
+//       message        setTeamMessage("hi" and an escape byte)
 //       print          printf and std::cout on standard output, unflushed
 //       dialogue       toContestant "1", printf "2", toContestant "3",
 //                      std::cout "4" with endl, toContestant "5", each a line
@@ -41,6 +43,8 @@ int main(int argc, char** argv) {
         if (step == "exit") std::exit(3);
         if (step == "ok") finishCheck(Ok, "");
         if (step == "partial") finishPartialCredit(1, 2, "");
+        if (step == "zero") finishPartialCredit(0, 2, "");
+        if (step == "message") setTeamMessage("hi\x1b");
         if (step == "print") {
             std::printf("debug\n");
             std::cout << "more debug\n";
