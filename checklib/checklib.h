@@ -118,9 +118,11 @@ constexpr Verdict PartialCredit = 6;
 // <points> / <outOf>"). Unlike an Ok, what is left in the contestant's
 // output is not looked at. Native protocol: finishCheck with the code
 // 6 + points ("PC" and the points, 0 points showing no number, then
-// " Частично верный ответ"). The judges' scores: docs/judges.md. On a
-// scoring problem a checker ends every path here, full points included:
-// finishCheck gives a judge no score, or the whole or none.
+// " Частично верный ответ"). The judges' scores: docs/judges.md, "Scores"
+// (on an ICPC judge 0 points are a wrong answer, and setScoreForm chooses
+// the score's form). On a scoring problem a checker ends every path here,
+// full points included: finishCheck gives a judge no score, or the whole
+// or none.
 [[noreturn]] void finishPartialCredit(int points, int outOf, std::string_view comment);
 
 // The message for the contestant, apart from the comment, which is the
@@ -130,10 +132,11 @@ constexpr Verdict PartialCredit = 6;
 // answer. The text is copied (its first 255 bytes) and stays until the next
 // setTeamMessage; setTeamMessage("") takes it back. None is set at start;
 // no context is put before it. It is made safe on its way out, as every
-// judge text is (docs/judges.md, "Bytes in texts"), so whatever it holds
-// it stays one line that the judge takes. ICPC: teammessage.txt in the
-// feedback dir, only when one is set; CMS: standard error's first line, in
-// place of translate:success, translate:partial or translate:wrong;
+// judge text is (docs/judges.md, "The verdict line on ICPC, CMS and
+// ejudge"), so whatever it holds it stays one line that the judge takes
+// (on CMS, no character that fails the evaluation). ICPC: teammessage.txt
+// in the feedback dir, only when one is set; CMS: standard error's first
+// line, in place of translate:success, translate:partial or translate:wrong;
 // ejudge: a line of its own after the verdict line on standard error (the
 // testing protocol, which contestants see only where the contest's
 // settings show it); native: not shown (the console and the result file
