@@ -24,7 +24,9 @@
 // checklib::icpc, checklib::cms, checklib::ejudge) or, with the one header,
 // by CHECKLIB_PROTOCOL_ICPC, _CMS or _EJUDGE before the include. How each
 // judge calls each kind of program, its exit codes, files and texts, are
-// written once, in docs/judges.md; the texts quoted below are the native
+// written once, in docs/judges.md, and so is each judge's set-up (the
+// package layouts, problem.yaml, compile lines and serve.cfg: its section
+// "Setting up each judge"); the texts quoted below are the native
 // protocol's (code page 866), the other judges' are English. The guides:
 // docs/README.md; building (C++20 or later): docs/building.md.
 //
