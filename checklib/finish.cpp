@@ -14,16 +14,7 @@ using namespace checklib::internal;
 
 FileName resultFileName;
 
-namespace {
-
-// The settlement of each kind, in the order of ProgramKind.
-constexpr Settlement (*SettlementOf[KindCount])(Verdict code, std::string_view comment) = {
-    settleCheck,
-    settleValidation,
-    settleInteraction,
-};
-
-}  // namespace
+SettlementFunction checklib::internal::programSettlement = settleCheck;
 
 void checklib::internal::finishSettled(Settlement& settlement) {
     int exit = judgeRow.exits[static_cast<int>(settlement.kind)][static_cast<int>(settlement.outcome)];
@@ -43,7 +34,7 @@ void checklib::internal::finishSettled(Settlement& settlement) {
 
 void finishCheck(Verdict code, std::string_view comment) {
     startWayOut(code, comment);
-    Settlement settlement = SettlementOf[static_cast<int>(programKind)](code, comment);
+    Settlement settlement = programSettlement(code, comment);
     finishSettled(settlement);
 }
 

@@ -3,7 +3,6 @@
 // trees (a Prufer sequence decoded in linear time) and simple graphs. The
 // order of what they give is fixed by the definitions alone: the only sorts
 // are of distinct integers, the one set a table of the library's own.
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <cstdlib>
@@ -54,6 +53,43 @@ private:
     int bits_;
 };
 
+// Sorts count distinct values into increasing order: insertion for a few,
+// else a radix sort by bytes, least significant first, through a buffer of
+// the same size, the bytes that every value shares passed over. For
+// distinct values every sort gives the one order.
+void sortDistinct(std::uint64_t* values, std::size_t count, std::string_view what) {
+    if (count < 64) {
+        for (std::size_t i = 1; i < count; ++i) {
+            std::uint64_t value = values[i];
+            std::size_t j = i;
+            for (; j > 0 && values[j - 1] > value; --j) values[j] = values[j - 1];
+            values[j] = value;
+        }
+        return;
+    }
+    auto* buffer = static_cast<std::uint64_t*>(std::malloc(count * sizeof(std::uint64_t)));
+    if (buffer == nullptr) outOfMemory(what);
+    std::uint64_t* from = values;
+    std::uint64_t* to = buffer;
+    for (int shift = 0; shift < 64; shift += 8) {
+        std::size_t place[256] = {};
+        for (std::size_t i = 0; i < count; ++i) ++place[(from[i] >> shift) & 0xFF];
+        if (place[(from[0] >> shift) & 0xFF] == count) continue;
+        std::size_t next = 0;
+        for (std::size_t& at : place) {
+            std::size_t n = at;
+            at = next;
+            next += n;
+        }
+        for (std::size_t i = 0; i < count; ++i) to[place[(from[i] >> shift) & 0xFF]++] = from[i];
+        std::uint64_t* sorted = to;
+        to = from;
+        from = sorted;
+    }
+    if (from != values) std::memcpy(values, from, count * sizeof(std::uint64_t));
+    std::free(buffer);
+}
+
 // Floyd's sample of k offsets of [0, range) (range 0 standing for 2^64),
 // increasing, in out.
 void distinctOffsets(std::uint64_t range, std::size_t k, std::uint64_t* out) {
@@ -64,7 +100,7 @@ void distinctOffsets(std::uint64_t range, std::size_t k, std::uint64_t* out) {
         if (!set.add(t)) set.add(j);
         if (j == range - 1) break;
     }
-    std::sort(out, out + k);  // distinct values: one order whatever the sort
+    sortDistinct(out, k, "randomDistinct");
 }
 
 // The bytes of an array of edges as 32-bit words, for work done in its
@@ -242,10 +278,11 @@ void randomConnectedGraph(std::int64_t n, std::int64_t m, VertexPair* edges) {
     if (tree == nullptr) outOfMemory("randomConnectedGraph");
     std::uint64_t* extra = tree + treeEdges;
     for (std::size_t i = 0; i < treeEdges; ++i) {
-        std::int64_t a = std::min(edges[i].u, edges[i].v), b = std::max(edges[i].u, edges[i].v);
+        std::int64_t a = edges[i].u < edges[i].v ? edges[i].u : edges[i].v;
+        std::int64_t b = edges[i].u < edges[i].v ? edges[i].v : edges[i].u;
         tree[i] = indexOfPair(n, a, b);
     }
-    std::sort(tree, tree + treeEdges);  // distinct values
+    sortDistinct(tree, treeEdges, "randomConnectedGraph");
     // The extra edges: distinct indices among the pairs that are no tree
     // edge, each then moved past the tree's indices at or below it.
     distinctOffsets(pairCount(n) - treeEdges, count - treeEdges, extra);

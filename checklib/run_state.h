@@ -45,9 +45,9 @@ const Arguments& commandArguments();
 // The kind of program of this run, set by its start-up: startChecking makes
 // a checker (the default), startValidating a validator, startInteracting an
 // interactor, startGenerating a generator. The way out
-// (checklib/finish.cpp) reads it for the settlement of the kind and the
-// judge row's cells of that kind. The judges' rows hold cells for the
-// first KindCount kinds; a generator's start-up and way out are the core's
+// (checklib/finish.cpp) reads it for the judge row's cells of that kind;
+// the start-up sets the kind's settlement with it (checklib/start_up.h).
+// The judges' rows hold cells for the first KindCount kinds; a generator's start-up and way out are the core's
 // own, the same on every judge (checklib/generation.cpp: its beforeVerdict
 // ends the process before any row is read).
 enum class ProgramKind : std::uint8_t { Checker, Validator, Interactor, Generator };
@@ -82,9 +82,10 @@ inline void startWayOut(Verdict code, std::string_view comment) {
 }
 
 // The interactor's start-up, before outputStream opens (whose
-// first byte is then not waited for): the kind becomes Interactor,
-// toContestant writes to the handle (standard output when isStandardOutput),
-// and the contestant's output is read as the dialogue asks for it.
+// first byte is then not waited for): the kind becomes Interactor, with its
+// settlement (checklib/settlement.h), toContestant writes to the handle
+// (standard output when isStandardOutput), and the contestant's output is
+// read as the dialogue asks for it.
 void startDialogue(std::intptr_t toContestantHandle, bool isStandardOutput);
 
 // Writes out what the program left in std::cout's buffer, where the program

@@ -61,6 +61,13 @@ Settlement settleInteraction(Verdict code, std::string_view comment);
 // message (not a validator's) and the score form (checklib/verdict_choices.cpp).
 void addVerdictChoices(Settlement& settlement);
 
+// The settlement of this run's kind, which finishCheck settles by: set by
+// the kind's start-up with the kind (checklib/start_up.h), a checker's
+// until then. Reached only so, a program built from the one header holds
+// the settlement of its own kind alone.
+using SettlementFunction = Settlement (*)(Verdict code, std::string_view comment);
+extern SettlementFunction programSettlement;
+
 // The way out that finishCheck and finishPartialCredit end with: the exit
 // code of the judge row's table, the program's choices added, the verdict
 // told by the row, the streams

@@ -5,7 +5,7 @@
 namespace checklib {
 
 void startChecking(int argc, char** argv, OptionReader options) {
-    internal::startUp(internal::ProgramKind::Checker, argc, argv, options);
+    internal::startUp({internal::ProgramKind::Checker, internal::settleCheck}, argc, argv, options);
 }
 
 }  // namespace checklib

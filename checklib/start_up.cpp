@@ -104,21 +104,20 @@ void open(InStream& stream, StreamRole role, const StreamSlot& slot, const Argum
     }
 }
 
-void openOutput(ProgramKind kind, const ArgumentRow& row, const Arguments& arguments, std::size_t first) {
-    // Set before the stream opens, so that opening it waits for none of the
+void openOutput(const KindStart& start, const ArgumentRow& row, const Arguments& arguments, std::size_t first) {
+    // Before the stream opens, so that opening it waits for none of the
     // contestant's output; a hook that opens it starts its own dialogue.
-    if (kind == ProgramKind::Interactor && row.output.named != Opening::ByHook) {
-        startDialogue(platform::standardOutput(), true);
-    }
+    if (start.beforeOutput != nullptr && row.output.named != Opening::ByHook) start.beforeOutput();
     open(outputStream, OutputRole, row.output, row, arguments, first);
 }
 
 }  // namespace
 
-void checklib::internal::startUp(ProgramKind kind, int argc, char** argv, OptionReader options) {
+void checklib::internal::startUp(const KindStart& start, int argc, char** argv, OptionReader options) {
     startPlatform(argc, argv);
-    programKind = kind;
-    const ArgumentRow& row = judgeRow.arguments[static_cast<int>(kind)];
+    programKind = start.kind;
+    programSettlement = start.settle;
+    const ArgumentRow& row = judgeRow.arguments[static_cast<int>(start.kind)];
     bool reading = options != nullptr && row.options != OptionPlace::Ignored;
     if (row.atStart != nullptr) row.atStart();
 
@@ -148,11 +147,11 @@ void checklib::internal::startUp(ProgramKind kind, int argc, char** argv, Option
 
     open(inputStream, InputRole, row.input, row, arguments, first);
     if (row.outputFirst) {
-        openOutput(kind, row, arguments, first);
+        openOutput(start, row, arguments, first);
         open(answerStream, AnswerRole, row.answer, row, arguments, first);
     } else {
         open(answerStream, AnswerRole, row.answer, row, arguments, first);
-        openOutput(kind, row, arguments, first);
+        openOutput(start, row, arguments, first);
     }
 }
 

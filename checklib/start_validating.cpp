@@ -10,7 +10,8 @@ void startValidating(int argc, char** argv, OptionReader options) {
     // --constraints_file is the library's own option, where the judge's row
     // reads options; the program's reader takes every other.
     internal::useProgramOptions(options);
-    internal::startUp(internal::ProgramKind::Validator, argc, argv, internal::takeValidatorOption);
+    internal::startUp({internal::ProgramKind::Validator, internal::settleValidation}, argc, argv,
+                      internal::takeValidatorOption);
     inputStream.setStrict();
 }
 

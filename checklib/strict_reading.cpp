@@ -1,7 +1,6 @@
 // Strict reading: the readers of a file whose every byte is laid down (a
 // validator's input), the places of bytes in lines and columns, and the
 // messages that say what was expected and what stands there.
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -462,8 +461,9 @@ std::string_view InStream::readWord(const CharSet& allowed, std::size_t minLengt
     if (word.size() <= maxLength && word.size() >= minLength) {
         if (recordingBounds) {
             auto length = static_cast<std::int64_t>(word.size());
+            std::uint64_t most = maxLength;
             recordIntegers(name, static_cast<std::int64_t>(minLength),
-                           static_cast<std::int64_t>(std::min<std::uint64_t>(maxLength, INT64_MAX)), length, length);
+                           static_cast<std::int64_t>(most < INT64_MAX ? most : INT64_MAX), length, length);
         }
         return word;
     }

@@ -7,6 +7,7 @@
 
 #include "checklib/checklib.h"
 #include "checklib/run_state.h"
+#include "checklib/settlement.h"
 #include "platform/platform.h"
 
 namespace checklib {
@@ -87,6 +88,7 @@ void atVerdict(Verdict, std::string_view) {
 
 void checklib::internal::startDialogue(std::intptr_t toContestantHandle, bool isStandardOutput) {
     programKind = ProgramKind::Interactor;
+    programSettlement = settleInteraction;
     dialogue.contestant = toContestantHandle;
     dialogue.standardOutput = isStandardOutput;
     beforeOutputRead = beforeRead;

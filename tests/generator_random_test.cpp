@@ -101,6 +101,27 @@ TEST(RandomStream, DistinctValuesOfSmallAndHugeRanges) {
     EXPECT_EQ(values, (std::vector<std::int64_t>{492286428058271, 678729417859259325, 849960239531024664}));
 }
 
+// Samples large enough for the radix sort: over the whole range (every byte
+// differs), and a dense one whose high bytes all values share.
+TEST(RandomStream, LargeDistinctSamplesIncrease) {
+    seedWith({"large sample"});
+    struct Sample {
+        std::int64_t low, high;
+        std::size_t count;
+    };
+    for (Sample s : {Sample{INT64_MIN, INT64_MAX, 5000}, Sample{1000000, 1009999, 9000}, Sample{-70, 129, 200}}) {
+        std::vector<std::int64_t> values(s.count);
+        randomDistinct(s.low, s.high, s.count, values.data());
+        EXPECT_GE(values.front(), s.low);
+        EXPECT_LE(values.back(), s.high);
+        for (std::size_t i = 1; i < values.size(); ++i) ASSERT_LT(values[i - 1], values[i]) << s.low << " " << i;
+    }
+    // All of a range, whatever the draws.
+    std::vector<std::int64_t> all(300);
+    randomDistinct(-150, 149, 300, all.data());
+    for (std::size_t i = 0; i < all.size(); ++i) ASSERT_EQ(all[i], static_cast<std::int64_t>(i) - 150);
+}
+
 TEST(RandomStream, PermutationWordTreeAndGraphs) {
     seedWith({"shapes"});
     std::vector<int> permutation(8);

@@ -3,7 +3,7 @@ cmake_minimum_required(VERSION 3.25)
 # holds no part of the C++ runtime that its own source does not ask for.
 #
 #   cmake -DNM=<nm> -DPROGRAMS=<file or folder>;... -DALLOWED=<name regex>=<group>,...;...
-#         -P program_symbols.cmake
+#         [-DGROUPS=<group>;...] -P program_symbols.cmake
 #
 # A folder stands for every file in it. A symbol counts where the program
 # defines it or needs it (nm's U); a weak reference that nothing resolved
@@ -20,7 +20,15 @@ set(streams "^_ZSt4cout$" "^_ZSt4cerr$" "^_ZSt3cin$" "^_ZNSt8ios_base4Init")
 # The CPU model that libgcc reads with CPUID in a start-up constructor,
 # linked by __builtin_cpu_supports and function multiversioning.
 set(cpuid "^__cpu_indicator_init$" "^__cpu_model$" "^__cpu_features2$")
+# A validator's settlement, which a program built from the one header
+# reaches only from the validator's start-up: checked on the checkers and
+# interactors built so (GROUPS=validator_settlement), since a program linked
+# with the library's archive holds every kind's settlement.
+set(validator_settlement "settleValidation" "writeBoundsReached")
 set(groups exceptions allocation streams cpuid)
+if(DEFINED GROUPS)
+  set(groups ${GROUPS})
+endif()
 
 set(files)
 foreach(entry IN LISTS PROGRAMS)

@@ -19,6 +19,7 @@
 
 #include "checklib/checklib.h"
 #include "checklib/run_state.h"
+#include "checklib/settlement.h"
 #include "support/child.h"
 #if !defined(_WIN32)
 #include "support/pipe_feeder.h"
@@ -80,6 +81,7 @@ ChildResult validateFed(const std::string& input, const std::function<void()>& r
 #endif
     return runInChild({"validator"}, [&] {
         checklib::internal::programKind = checklib::internal::ProgramKind::Validator;
+        checklib::internal::programSettlement = checklib::internal::settleValidation;
         if (feed == Feed::File) {
             inputStream.openReadOnly(fileNameOf(name.c_str()), InputRole);
         } else if (feed == Feed::Memory) {
@@ -330,6 +332,7 @@ TEST(StrictPlaces, AfterALongWordFromAPipe) {
     ChildResult result = runInChild({"validator"}, [&] {
         dup2(feeder.readEnd(), 0);
         checklib::internal::programKind = checklib::internal::ProgramKind::Validator;
+        checklib::internal::programSettlement = checklib::internal::settleValidation;
         inputStream.openStandardInput(fileNameOf("standard input"), InputRole);
         inputStream.setStrict();
         for (int i = 0; i < 2; ++i) {
@@ -770,6 +773,7 @@ TEST(ValidatorVerdicts, TheAuthorsCodesAndTheEndOfTheInput) {
     for (const Case& c : cases) {
         ChildResult result = runInChild({"validator"}, [&] {
             checklib::internal::programKind = checklib::internal::ProgramKind::Validator;
+            checklib::internal::programSettlement = checklib::internal::settleValidation;
             inputStream.openMemory(fileNameOf("input.txt"), InputRole, bytesOf(c.input), c.input.size());
             inputStream.setStrict();
             c.body();
