@@ -40,6 +40,15 @@ checker_package_programs(interactor_package SOURCES ${PROJECT_SOURCE_DIR}/exampl
 checker_package_programs(interactor_package SOURCES ${PROJECT_SOURCE_DIR}/examples/interactors
   EXAMPLES ${CHECKER_MULTI_PASS_INTERACTORS} FILE interactor.cpp PROTOCOLS icpc
   FOLDER ${packages} OUTPUT ${package_programs} FIXTURE interactor_packages)
+# Only ICPC runs passes: with another judge's macro (and the native
+# protocol's, none) a multi-pass interactor does not compile.
+foreach(protocol NATIVE CMS EJUDGE)
+  add_test(NAME one_header_multi_pass_${protocol}_refused
+    COMMAND ${CMAKE_CXX_COMPILER} -std=gnu++20 -c -o /dev/null -DCHECKLIB_PROTOCOL_${protocol}
+            -I${CMAKE_BINARY_DIR}/single ${PROJECT_SOURCE_DIR}/examples/interactors/relay/main.cpp)
+  set_tests_properties(one_header_multi_pass_${protocol}_refused PROPERTIES
+    PASS_REGULAR_EXPRESSION "only the ICPC judges run multi-pass problems")
+endforeach()
 foreach(set IN LISTS CHECKER_PACKAGE_SETS)
   checker_package_set_suffix(${set} suffix)
   checker_package_set_protocols(${set} protocols)

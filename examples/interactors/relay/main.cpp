@@ -12,7 +12,7 @@ constexpr std::size_t MostLetters = 13;
 int main(int argc, char** argv) {
     startInteracting(argc, argv);
     int pass = currentPass();
-    ScopedContext context(commentOf("pass ", pass));
+    setContext(commentOf("pass ", pass));
     if (pass == 1) {
         std::int64_t secret = inputStream.readInteger(1, 1000000000000000000);
         toContestant(commentOf("encode ", secret, "\n"));
