@@ -1090,6 +1090,53 @@ bool contestantInputClosed();
 // 100 ms of silence and 1 s in all, so a contestant that stays silent or
 // sleeps is not waited for.
 
+// --- Multi-pass problems (ICPC judges)
+//
+// On a multi-pass problem (legacy `validation: custom multi-pass`, 2023-07
+// `type: multi-pass`) the judge runs the contestant's program again, up to
+// `limits: validation_passes` times (2 unless set), while the checker or
+// interactor asks for another pass: it writes the next pass's input and
+// accepts. The next pass gets that file as its input (the answer stays the
+// test's); every other file of the feedback dir is kept between passes, and
+// judgemessage.txt gathers each pass's line. The last pass gives the
+// verdict. docs/interactors.md has an example, docs/judges.md the set-up.
+//
+//     startInteracting(argc, argv);
+//     if (currentPass() == 1) {
+//         ...
+//         nextPassInput().writeLine(word);   // pass 2's input
+//         finishCheck(Ok, "pass 1");
+//     }
+//
+// These are the ICPC protocol's alone: the native, CMS and ejudge libraries
+// lack them, and with their macros a call does not compile (the judges run
+// no passes). Both serve a checker or an interactor after its start-up;
+// elsewhere (an input validator, a generator) they end the run with Fail.
+
+class TestWriter;
+
+// The pass this run is, 1 for the first: the number that the pass before
+// left in checklib_pass.txt, the library's file in the feedback dir, or 1
+// without one. A file that holds anything but a number from 2 to
+// 2147483647 (and a line feed), or that cannot be read, ends the run with
+// Fail.
+int currentPass();
+
+// The writer of the next pass's input, nextpass.in in the feedback dir,
+// created by the first call (an input written with nothing is an empty
+// file); it writes as testOutput does, into a buffer of its own. The
+// request holds only when the run ends with an accept, finishCheck(Ok,
+// ...) with no extra output: then the buffer is written out and
+// checklib_pass.txt made to hold the next pass's number, and the judge runs
+// the pass. Every other way out, partial credit and a wrong answer
+// included, removes nextpass.in (the judges read it after an accept alone,
+// and problemtools takes one left beside a rejection for a judge error):
+// the test then ends with that verdict, so a pass may start the next one's
+// input and still reject. A write that fails is a Fail. Ask for no more
+// passes than the problem's validation_passes: the judge takes a request
+// in the last pass for a judge error.
+TestWriter& nextPassInput();
+
 // --- Generators
 
 // A generator writes one test to standard output, made from its arguments
@@ -1226,6 +1273,8 @@ void randomConnectedGraph(std::int64_t n, std::int64_t m, VertexPair* edges);
 // mix it with printf or std::cout, whose bytes would land out of order.
 class TestWriter {
 public:
+    TestWriter() = default;
+
     // The parts one after another.
     template <typename... Parts>
     TestWriter& write(const Parts&... parts);
@@ -1268,12 +1317,24 @@ public:
     // out reports it).
     bool flush();
 
-    // The private part: the buffer.
+    // The private part: the buffer and where its bytes go.
 private:
+    // A writer of the library's own other than testOutput: its buffer, the
+    // write of a full buffer (false when it failed) and the failure's text.
+    struct Destination {
+        char* buffer;
+        std::size_t size;
+        bool (*write)(const char* bytes, std::size_t length);
+        const char* failure;
+    };
+    constexpr explicit TestWriter(const Destination& destination) : destination_(&destination) {}
+    friend TestWriter& nextPassInput();
+
     void makeRoom();
     void putInteger(std::uint64_t magnitude, bool negative);
     char* next_ = nullptr;
     char* end_ = nullptr;
+    const Destination* destination_ = nullptr;  // null: testOutput's, standard output
 };
 
 extern TestWriter testOutput;

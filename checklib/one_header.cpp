@@ -130,6 +130,7 @@ extern "C" void checklib_units_of_declarations_only_need_CHECKLIB_ALL_DEFINITION
 #include "protocols/utf8_judge/fraction_text.cpp"
 #if defined(CHECKLIB_PROTOCOL_ICPC)
 #include "protocols/icpc/row.cpp"
+#include "protocols/icpc/passes.cpp"
 #elif defined(CHECKLIB_PROTOCOL_CMS)
 #include "protocols/cms/row.cpp"
 #elif defined(CHECKLIB_PROTOCOL_EJUDGE)

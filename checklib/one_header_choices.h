@@ -99,3 +99,15 @@ __attribute__((error("CMS runs no input validators: build the validator with CHE
 startValidating(int argc, char** argv, std::size_t (*options)(std::size_t count, const std::string_view* arguments));
 }  // namespace checklib
 #endif
+
+// Only the ICPC judges run passes: elsewhere a multi-pass call does not
+// compile, and says why.
+#if !defined(CHECKLIB_PROTOCOL_ICPC) && (defined(__GNUC__) || defined(__clang__))
+namespace checklib {
+class TestWriter;
+__attribute__((error("only the ICPC judges run multi-pass problems: build with CHECKLIB_PROTOCOL_ICPC"))) int
+currentPass();
+__attribute__((error("only the ICPC judges run multi-pass problems: build with CHECKLIB_PROTOCOL_ICPC"))) TestWriter&
+nextPassInput();
+}  // namespace checklib
+#endif

@@ -58,6 +58,15 @@ constexpr std::size_t IntegerRoom = 21;
 void checklib::internal::startTestOutput() { writerOn = true; }
 
 bool TestWriter::flush() {
+    if (destination_ != nullptr) {
+        bool written = true;
+        if (next_ != nullptr && next_ != destination_->buffer) {
+            written = destination_->write(destination_->buffer, static_cast<std::size_t>(next_ - destination_->buffer));
+        }
+        next_ = destination_->buffer;
+        end_ = destination_->buffer + destination_->size;
+        return written;
+    }
     if (next_ != nullptr && next_ != writerBuffer) {
         std::size_t length = static_cast<std::size_t>(next_ - writerBuffer);
         if (writerOn && !writerFailed && !platform::writeBlock(platform::standardOutput(), writerBuffer, length)) {
@@ -70,8 +79,9 @@ bool TestWriter::flush() {
 }
 
 void TestWriter::makeRoom() {
-    if (!flush() && writerOn) {
-        finishCheck(Fail, "cannot write the test to standard output");
+    if (!flush()) {
+        if (destination_ != nullptr) finishCheck(Fail, destination_->failure);
+        if (writerOn) finishCheck(Fail, "cannot write the test to standard output");
     }
 }
 

@@ -328,21 +328,31 @@ FileHandle openForReadingWithWriteCheck(const Name& name, bool& writable, std::i
 }
 
 bool writeNewFile(const Name& name, const char* bytes, std::size_t length) {
+    FileHandle file = createForWriting(name);
+    if (file == NoFile) return false;
+    bool ok = writeBlock(file, bytes, length);
+    return closeWritten(file) && ok;
+}
+
+bool appendToFile(const Name& name, const char* bytes, std::size_t length) {
+    const char* path = systemPath(name);
+    int fd = path == nullptr ? -1 : openRetrying(path, O_WRONLY | O_CREAT | O_APPEND, 0666);
+    if (fd < 0) return false;
+    bool ok = writeBlock(fd, bytes, length);
+    return closeOnce(fd) && ok;
+}
+
+FileHandle createForWriting(const Name& name) {
     const char* path = systemPath(name);
     int fd = path == nullptr ? -1 : openRetrying(path, O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    if (fd < 0) return false;
-    bool ok = true;
-    while (length > 0) {
-        ssize_t n = write(fd, bytes, length);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        bytes += n;
-        length -= static_cast<std::size_t>(n);
-    }
-    return closeOnce(fd) && ok;
+    return fd < 0 ? NoFile : fd;
+}
+
+bool closeWritten(FileHandle file) { return file != NoFile && closeOnce(static_cast<int>(file)); }
+
+bool removeFile(const Name& name) {
+    const char* path = systemPath(name);
+    return path != nullptr && (unlink(path) == 0 || errno == ENOENT);
 }
 
 }  // namespace checklib::internal::platform

@@ -267,23 +267,41 @@ FileHandle openForReadingWithWriteCheck(const Name& name, bool& writable, std::i
 }
 
 bool writeNewFile(const Name& name, const char* bytes, std::size_t length) {
+    FileHandle file = createForWriting(name);
+    if (file == NoFile) return false;
+    bool ok = writeBlock(file, bytes, length);
+    return closeWritten(file) && ok;
+}
+
+bool appendToFile(const Name& name, const char* bytes, std::size_t length) {
     const wchar_t* path = systemName(name);
     if (path == nullptr) return false;
-    HANDLE handle = CreateFileW(path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+    // FILE_APPEND_DATA alone: every write lands at the end, whoever else
+    // writes the file.
+    HANDLE handle = CreateFileW(path, FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return false;
-    bool ok = true;
-    while (length > 0) {
-        DWORD piece = length < 0x40000000 ? static_cast<DWORD>(length) : 0x40000000;
-        DWORD written = 0;
-        if (!WriteFile(handle, bytes, piece, &written, nullptr) || written == 0) {
-            ok = false;
-            break;
-        }
-        bytes += written;
-        length -= written;
-    }
-    return CloseHandle(handle) && ok;
+    FileHandle file = reinterpret_cast<FileHandle>(handle);
+    bool ok = writeBlock(file, bytes, length);
+    return closeWritten(file) && ok;
+}
+
+FileHandle createForWriting(const Name& name) {
+    const wchar_t* path = systemName(name);
+    if (path == nullptr) return NoFile;
+    HANDLE handle = CreateFileW(path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    return handle == INVALID_HANDLE_VALUE ? NoFile : reinterpret_cast<FileHandle>(handle);
+}
+
+bool closeWritten(FileHandle file) { return file != NoFile && CloseHandle(reinterpret_cast<HANDLE>(file)); }
+
+bool removeFile(const Name& name) {
+    const wchar_t* path = systemName(name);
+    if (path == nullptr) return false;
+    if (DeleteFileW(path)) return true;
+    DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
 }  // namespace checklib::internal::platform

@@ -214,4 +214,20 @@ FileHandle openForReadingWithWriteCheck(const Name& name, bool& writable, std::i
 // closes it. False when any step failed, the close included.
 bool writeNewFile(const Name& name, const char* bytes, std::size_t length);
 
+// Writes the bytes at the end of the file, creating it when it is missing,
+// and closes it. False when any step failed, the close included.
+bool appendToFile(const Name& name, const char* bytes, std::size_t length);
+
+// Creates the file anew (an existing one is truncated) for writeBlock;
+// NoFile when that fails. Closed by closeWritten.
+FileHandle createForWriting(const Name& name);
+
+// Closes a file written through createForWriting: false when the system
+// reports that its bytes could not all be kept.
+bool closeWritten(FileHandle file);
+
+// Removes the file. True when it is gone, one that was never there
+// included.
+bool removeFile(const Name& name);
+
 }  // namespace checklib::internal::platform

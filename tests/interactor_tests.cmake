@@ -17,6 +17,16 @@ add_test(NAME interactor_test COMMAND interactor_test)
 set_tests_properties(interactor_test PROPERTIES
   ENVIRONMENT "${interactor_environment};INTERACTOR_PROGRAMS=$<TARGET_FILE_DIR:run-interactive>")
 
+# Multi-pass problems (ICPC): the library's passes in a probe checker, and
+# the multi-pass examples through run-interactive's passes.
+add_executable(pass-probe-icpc programs/pass_probe.cpp)
+target_link_libraries(pass-probe-icpc PRIVATE checklib::icpc)
+add_executable(passes_test passes_test.cpp)
+target_link_libraries(passes_test PRIVATE test_support gtest_main)
+add_test(NAME passes_test COMMAND passes_test)
+set_tests_properties(passes_test PROPERTIES ENVIRONMENT
+  "${interactor_environment};INTERACTOR_PROGRAMS=$<TARGET_FILE_DIR:run-interactive>;PASS_PROBE=$<TARGET_FILE:pass-probe-icpc>")
+
 if(NOT CHECKLIB_ONE_FILES OR NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
   return()
 endif()
@@ -27,10 +37,25 @@ checklib_judges_of(interactor_judges interactor)
 checker_package_programs(interactor_package SOURCES ${PROJECT_SOURCE_DIR}/examples/interactors
   EXAMPLES ${CHECKER_EXAMPLE_INTERACTORS} FILE interactor.cpp PROTOCOLS ${interactor_judges}
   FOLDER ${packages} OUTPUT ${package_programs} FIXTURE interactor_packages)
+checker_package_programs(interactor_package SOURCES ${PROJECT_SOURCE_DIR}/examples/interactors
+  EXAMPLES ${CHECKER_MULTI_PASS_INTERACTORS} FILE interactor.cpp PROTOCOLS icpc
+  FOLDER ${packages} OUTPUT ${package_programs} FIXTURE interactor_packages)
+# Only ICPC runs passes: with another judge's macro (and the native
+# protocol's, none) a multi-pass interactor does not compile.
+foreach(protocol NATIVE CMS EJUDGE)
+  add_test(NAME one_header_multi_pass_${protocol}_refused
+    COMMAND ${CMAKE_CXX_COMPILER} -std=gnu++20 -c -o /dev/null -DCHECKLIB_PROTOCOL_${protocol}
+            -I${CMAKE_BINARY_DIR}/single ${PROJECT_SOURCE_DIR}/examples/interactors/relay/main.cpp)
+  set_tests_properties(one_header_multi_pass_${protocol}_refused PROPERTIES
+    PASS_REGULAR_EXPRESSION "only the ICPC judges run multi-pass problems")
+endforeach()
 foreach(set IN LISTS CHECKER_PACKAGE_SETS)
   checker_package_set_suffix(${set} suffix)
   checker_package_set_protocols(${set} protocols)
   add_test(NAME interactor_one_header_test${suffix} COMMAND interactor_test)
   set_tests_properties(interactor_one_header_test${suffix} PROPERTIES FIXTURES_REQUIRED interactor_packages${suffix}
+    ENVIRONMENT "${interactor_environment};INTERACTOR_PROGRAMS=${package_programs}${suffix};${protocols}")
+  add_test(NAME passes_one_header_test${suffix} COMMAND passes_test)
+  set_tests_properties(passes_one_header_test${suffix} PROPERTIES FIXTURES_REQUIRED interactor_packages${suffix}
     ENVIRONMENT "${interactor_environment};INTERACTOR_PROGRAMS=${package_programs}${suffix};${protocols}")
 endforeach()

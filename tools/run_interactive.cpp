@@ -16,9 +16,18 @@
 // Options:
 //   --input FILE          the interactor's standard input with --fifo (the
 //                         test's input for a CMS manager); /dev/null otherwise
-//   --time-limit SECONDS  wall-clock limit of the whole run (default 10)
+//   --time-limit SECONDS  wall-clock limit of each run (default 10)
 //   --grace MILLISECONDS  how long the contestant may go on after the
 //                         interactor has ended before it is killed (default 1000)
+//   --multi-pass          an ICPC multi-pass problem: the interactor's
+//                         arguments are <input> <answer> <feedback dir>
+//                         [flags]; while a pass ends with exit 42 and
+//                         nextpass.in in the feedback dir, both programs run
+//                         again, nextpass.in (moved out of the folder) the
+//                         interactor's input, every other file of the folder
+//                         kept, up to 2 passes (problemtools' and DOMjudge's
+//                         validation_passes)
+//   --passes N            the same with at most N passes
 //
 // The report goes to standard error, one line per program:
 //     interactor: exit 42 after 0.004 s
@@ -26,9 +35,12 @@
 // with "signal N" for a death by signal, "killed after the verdict" for a
 // contestant that outlived the grace, "killed: time limit" and "killed:
 // deadlock" (both programs waiting to read from each other, seen on Linux
-// without waiting for the time limit). The exit code is the interactor's,
-// 124 when the time limit ended the run, 125 for a deadlock, 126 when a
-// program could not be started.
+// without waiting for the time limit); with passes, each line begins
+// "pass N: ". The exit code is the interactor's (of the last pass), 124 when
+// the time limit ended the run, 125 for a deadlock, 126 when a program
+// could not be started; 123 when the judges would take the passes for a
+// judge error: a next pass asked for beyond the limit, or nextpass.in left
+// after an exit other than 42 (both said on standard error).
 #include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -55,8 +67,8 @@ double now() {
 [[noreturn]] void usage() {
     fprintf(stderr,
             "usage: run-interactive [--fifo | --fifo-reading-first] [--input FILE] [--time-limit SECONDS]\n"
-            "                       [--grace MILLISECONDS] <interactor> [arguments...] -- <contestant> "
-            "[arguments...]\n");
+            "                       [--grace MILLISECONDS] [--multi-pass | --passes N]\n"
+            "                       <interactor> [arguments...] -- <contestant> [arguments...]\n");
     exit(2);
 }
 
@@ -148,8 +160,8 @@ void kill(Program& program, const char* why) {
     reap(program, true);
 }
 
-void report(const Program& program, double started) {
-    fprintf(stderr, "%s: ", program.name);
+void report(const Program& program, double started, const std::string& pass) {
+    fprintf(stderr, "%s%s: ", pass.c_str(), program.name);
     if (program.killedFor != nullptr) {
         fprintf(stderr, "killed%s%s", program.killedFor[0] == ' ' ? "" : ": ", program.killedFor);
     } else if (WIFEXITED(program.status)) {
@@ -160,42 +172,23 @@ void report(const Program& program, double started) {
     fprintf(stderr, " after %.3f s\n", program.ended - started);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+struct Options {
     bool fifo = false, readingFirst = false;
     const char* input = nullptr;
     double timeLimit = 10;
     double grace = 1.0;
-    int i = 1;
-    for (; i < argc && strncmp(argv[i], "--", 2) == 0 && argv[i][2] != 0; ++i) {
-        std::string option = argv[i];
-        if (option == "--fifo") {
-            fifo = true;
-        } else if (option == "--fifo-reading-first") {
-            fifo = readingFirst = true;
-        } else if (option == "--input" && i + 1 < argc) {
-            input = argv[++i];
-        } else if (option == "--time-limit" && i + 1 < argc) {
-            timeLimit = atof(argv[++i]);
-        } else if (option == "--grace" && i + 1 < argc) {
-            grace = atof(argv[++i]) / 1000.0;
-        } else {
-            usage();
-        }
-    }
-    std::vector<char*> interactorArgv, contestantArgv;
-    for (; i < argc && strcmp(argv[i], "--") != 0; ++i) interactorArgv.push_back(argv[i]);
-    for (++i; i < argc; ++i) contestantArgv.push_back(argv[i]);
-    if (interactorArgv.empty() || contestantArgv.empty()) usage();
+    int passes = 0;  // 0: no passes, one run
+};
 
-    // The programs see a contestant that has gone as an ended pipe.
-    signal(SIGPIPE, SIG_IGN);
-
+// One run of both programs; the exit code as the whole run's (the
+// interactor's, or 124, 125 for a limit or a deadlock). pass prefixes the
+// report's lines.
+int runOnce(const Options& options, std::vector<char*> interactorArgv, std::vector<char*> contestantArgv,
+            const std::string& pass) {
     Program interactor("interactor"), contestant("contestant");
     std::string folder, fromContestant, toContestant;
     double started = now();
-    if (fifo) {
+    if (options.fifo) {
         char pattern[] = "/tmp/run-interactive-XXXXXX";
         if (mkdtemp(pattern) == nullptr) {
             perror("run-interactive: mkdtemp");
@@ -210,6 +203,7 @@ int main(int argc, char** argv) {
         }
         interactorArgv.push_back(fromContestant.data());
         interactorArgv.push_back(toContestant.data());
+        const char* input = options.input;
         interactor.pid = start(interactorArgv, [&] {
             int in = open(input != nullptr ? input : "/dev/null", O_RDONLY);
             if (in < 0) {
@@ -218,6 +212,7 @@ int main(int argc, char** argv) {
             }
             moveTo(in, 0);
         });
+        bool readingFirst = options.readingFirst;
         contestant.pid = start(contestantArgv, [&] {
             int out = -1, in = -1;
             if (readingFirst) {
@@ -268,12 +263,12 @@ int main(int argc, char** argv) {
         double t = now();
         if (!interactor.running && verdictAt == 0) verdictAt = t;
         if (!interactor.running && !contestant.running) break;
-        if (t - started > timeLimit) {
+        if (t - started > options.timeLimit) {
             kill(interactor, "time limit");
             kill(contestant, "time limit");
             break;
         }
-        if (!interactor.running && t - verdictAt > grace) {
+        if (!interactor.running && t - verdictAt > options.grace) {
             kill(contestant, " after the verdict");
             break;
         }
@@ -290,16 +285,120 @@ int main(int argc, char** argv) {
         timespec pause{0, 10 * 1000 * 1000};
         nanosleep(&pause, nullptr);
     }
-    if (fifo) {
+    if (options.fifo) {
         unlink(fromContestant.c_str());
         unlink(toContestant.c_str());
         rmdir(folder.c_str());
     }
-    report(interactor, started);
-    report(contestant, started);
+    report(interactor, started, pass);
+    report(contestant, started, pass);
     if (interactor.killedFor != nullptr) {
         return strcmp(interactor.killedFor, "deadlock") == 0 ? 125 : 124;
     }
     if (WIFEXITED(interactor.status)) return WEXITSTATUS(interactor.status);
     return 128 + WTERMSIG(interactor.status);
+}
+
+// Moves the file to a new name, by a copy where the two lie on different
+// file systems. False when it could not.
+bool moveFile(const std::string& from, const std::string& to) {
+    if (rename(from.c_str(), to.c_str()) == 0) return true;
+    if (errno != EXDEV) return false;
+    int in = open(from.c_str(), O_RDONLY);
+    int out = open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    bool ok = in >= 0 && out >= 0;
+    char buffer[65536];
+    for (ssize_t n; ok && (n = read(in, buffer, sizeof buffer)) != 0;) {
+        ok = n > 0 && write(out, buffer, static_cast<std::size_t>(n)) == n;
+    }
+    if (in >= 0) close(in);
+    if (out >= 0 && close(out) != 0) ok = false;
+    return ok && unlink(from.c_str()) == 0;
+}
+
+// The passes of an ICPC multi-pass problem, as the judges run them: while
+// a pass accepts (42) and leaves nextpass.in, the next one runs with it as
+// the input, up to the limit.
+int runPasses(const Options& options, std::vector<char*> interactorArgv, const std::vector<char*>& contestantArgv) {
+    if (interactorArgv.size() < 4) {
+        fprintf(stderr, "run-interactive: --multi-pass needs the interactor's <input> <answer> <feedback dir>\n");
+        return 2;
+    }
+    std::string feedback = interactorArgv[3];
+    if (feedback.empty() || feedback.back() != '/') feedback += '/';
+    std::string nextPass = feedback + "nextpass.in";
+    char pattern[] = "/tmp/run-interactive-XXXXXX";
+    if (mkdtemp(pattern) == nullptr) {
+        perror("run-interactive: mkdtemp");
+        return 126;
+    }
+    std::string folder = pattern, input;
+    int exit = 0;
+    for (int pass = 1;; ++pass) {
+        exit = runOnce(options, interactorArgv, contestantArgv, "pass " + std::to_string(pass) + ": ");
+        struct stat info;
+        bool asked = stat(nextPass.c_str(), &info) == 0;
+        if (!asked) break;
+        if (exit != 42) {
+            fprintf(stderr, "run-interactive: nextpass.in is left after exit %d of pass %d: a judge error\n", exit,
+                    pass);
+            exit = 123;
+            break;
+        }
+        if (pass == options.passes) {
+            fprintf(stderr, "run-interactive: pass %d asks for another, beyond %d passes: a judge error\n", pass,
+                    options.passes);
+            exit = 123;
+            break;
+        }
+        input = folder + "/pass" + std::to_string(pass + 1) + ".in";
+        if (!moveFile(nextPass, input)) {
+            fprintf(stderr, "run-interactive: cannot move %s: %s\n", nextPass.c_str(), strerror(errno));
+            exit = 126;
+            break;
+        }
+        interactorArgv[1] = input.data();
+    }
+    for (int pass = 2; pass <= options.passes; ++pass) unlink((folder + "/pass" + std::to_string(pass) + ".in").c_str());
+    rmdir(folder.c_str());
+    return exit;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    int i = 1;
+    for (; i < argc && strncmp(argv[i], "--", 2) == 0 && argv[i][2] != 0; ++i) {
+        std::string option = argv[i];
+        if (option == "--fifo") {
+            options.fifo = true;
+        } else if (option == "--fifo-reading-first") {
+            options.fifo = options.readingFirst = true;
+        } else if (option == "--input" && i + 1 < argc) {
+            options.input = argv[++i];
+        } else if (option == "--time-limit" && i + 1 < argc) {
+            options.timeLimit = atof(argv[++i]);
+        } else if (option == "--grace" && i + 1 < argc) {
+            options.grace = atof(argv[++i]) / 1000.0;
+        } else if (option == "--multi-pass") {
+            if (options.passes == 0) options.passes = 2;
+        } else if (option == "--passes" && i + 1 < argc) {
+            options.passes = atoi(argv[++i]);
+            if (options.passes < 1) usage();
+        } else {
+            usage();
+        }
+    }
+    if (options.fifo && options.passes != 0) usage();
+    std::vector<char*> interactorArgv, contestantArgv;
+    for (; i < argc && strcmp(argv[i], "--") != 0; ++i) interactorArgv.push_back(argv[i]);
+    for (++i; i < argc; ++i) contestantArgv.push_back(argv[i]);
+    if (interactorArgv.empty() || contestantArgv.empty()) usage();
+
+    // The programs see a contestant that has gone as an ended pipe.
+    signal(SIGPIPE, SIG_IGN);
+
+    if (options.passes != 0) return runPasses(options, interactorArgv, contestantArgv);
+    return runOnce(options, interactorArgv, contestantArgv, "");
 }

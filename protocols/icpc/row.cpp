@@ -8,11 +8,15 @@
 // score of partial credit in the form the program chose (score.txt or
 // score_multiplier.txt), the team message in teammessage.txt, a failure's
 // line in judgeerror.txt alone, and the exit code; nothing on standard
-// output. An input validator's line on standard error alone.
+// output. An input validator's line on standard error alone. On a
+// multi-pass problem judgemessage.txt gathers every pass's line, and the
+// next pass asked for stands or goes with the verdict (passes.cpp).
 #include "checklib/checklib.h"
 #include "checklib/platform_name.h"
 #include "checklib/usage_text.h"
 #include "platform/platform.h"
+#include "protocols/icpc/feedback_dir.h"
+#include "protocols/icpc/passes.h"
 #include "protocols/judge_row.h"
 #include "protocols/utf8_judge/english_texts.h"
 #include "protocols/utf8_judge/fraction_text.h"
@@ -22,11 +26,9 @@ namespace checklib {
 
 using namespace checklib::internal;
 
-namespace {
+FileName checklib::internal::feedbackDirectory;
 
-// The feedback dir as the command line gave it, normally ending with a
-// path separator; empty until start-up has found it.
-FileName feedbackDirectory;
+namespace {
 
 // The exit codes: there is no presentation error (it is a wrong answer);
 // partial credit from finishPartialCredit is an accept with its score (a
@@ -49,33 +51,16 @@ constexpr int ScoreDigits = 12;
 
 ShortString checkerUsage(bool) { return usageText(" <input> <answer> <feedback dir> [arguments] < team output"); }
 
-// A file's path in the feedback dir: the dir with the file name appended,
-// after a separator of its own when the dir lacks one.
-struct FeedbackPath {
-    char bytes[4096];
-    std::size_t length = 0;
-
-    // False when there is no feedback dir yet or the path does not fit.
-    bool make(std::string_view file) {
-        std::string_view directory = feedbackDirectory.view();
-        if (directory.empty()) return false;
-        bool separated = directory.back() == '/' || directory.back() == '\\';
-        std::size_t total = directory.size() + (separated ? 0 : 1) + file.size();
-        if (total >= sizeof bytes) return false;
-        for (char c : directory) bytes[length++] = c;
-        if (!separated) bytes[length++] = '/';
-        for (char c : file) bytes[length++] = c;
-        bytes[length] = 0;
-        return true;
-    }
-};
-
-// Writes the text as the file in the feedback dir. False when it could not
-// be written; the failure's line, naming the file, is then in failure.
-bool writeFeedback(std::string_view file, std::string_view text, JudgeText& failure) {
+// Writes the text as the file in the feedback dir, or at its end when
+// appending. False when it could not be written; the failure's line, naming
+// the file, is then in failure.
+bool writeFeedback(std::string_view file, std::string_view text, JudgeText& failure, bool appending = false) {
     FeedbackPath path;
-    if (path.make(file) && platform::writeNewFile({path.bytes, path.length, nullptr}, text.data(), text.size())) {
-        return true;
+    if (path.make(file)) {
+        platform::Name name{path.bytes, path.length, nullptr};
+        bool written = appending ? platform::appendToFile(name, text.data(), text.size())
+                                 : platform::writeNewFile(name, text.data(), text.size());
+        if (written) return true;
     }
     failure.append("checker failure: cannot write ");
     if (path.length != 0) {
@@ -124,6 +109,13 @@ int tell(Settlement& settlement, int exit) {
         return exit;
     }
 
+    // A next pass holds on an accept alone; on a failure, whatever becomes
+    // of it, the failure is told.
+    bool accepted = settlement.outcome == Outcome::Accepted;
+    if (!settleNextPass(accepted, failure) && settlement.outcome != Outcome::Failure) {
+        return failUntold(settlement, line, failure);
+    }
+
     if (settlement.outcome == Outcome::Failure) {
         // judgeerror.txt alone: DOMjudge appends it to the judge message
         // (the line there too would show twice), problemtools shows every
@@ -151,7 +143,9 @@ int tell(Settlement& settlement, int exit) {
     // An accept with nothing to say leaves the judge message unwritten, as
     // the judges' default validator does.
     bool silent = settlement.outcome == Outcome::Accepted && settlement.reason.length == 0;
-    if (!silent && !writeFeedback(JudgeMessage, line.view(), failure)) return failUntold(settlement, line, failure);
+    if (!silent && !writeFeedback(JudgeMessage, line.view(), failure, true)) {
+        return failUntold(settlement, line, failure);
+    }
     return exit;
 }
 
