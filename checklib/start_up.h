@@ -17,4 +17,15 @@ namespace checklib::internal {
 // contestant's output is opened.
 void startUp(ProgramKind kind, int argc, char** argv, OptionReader options);
 
+// A validator's start-up, for the kind (an input validator, an answer
+// validator): the options as startValidating reads them
+// (--constraints_file among them), then the validated stream read
+// strictly (checklib/start_validating.cpp).
+void startValidatingKind(ProgramKind kind, int argc, char** argv, OptionReader options, InStream& validated);
+
+// Whether the argument is one of the judge's flags (case_sensitive,
+// space_change_sensitive), noted for caseSensitive() and
+// spaceChangeSensitive() when it is (checklib/judge_flags.cpp).
+bool noteJudgeFlag(std::string_view argument);
+
 }  // namespace checklib::internal

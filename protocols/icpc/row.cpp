@@ -4,10 +4,12 @@
 // output on standard input, read as it comes (a file or a pipe); an
 // interactor the same, its contestant's input on standard output;
 // `validator [flags...] < input`, the flags (input_validator_flags) its
-// options. The verdict line in judgemessage.txt in the feedback dir, the
+// options; `answer_validator <input> [flags...] < answer` (BAPCtools, the
+// 2025-09 answer_validators/), the jury's answer on standard input. The
+// verdict line in judgemessage.txt in the feedback dir, the
 // score in score.txt for partial credit, the reason of a failure in
 // judgeerror.txt too, and the exit code; nothing on standard output. An
-// input validator's line on standard output and standard error.
+// input or answer validator's line on standard output and standard error.
 #include "checklib/checklib.h"
 #include "checklib/platform_name.h"
 #include "checklib/usage_text.h"
@@ -39,6 +41,7 @@ constexpr std::string_view JudgeError = "judgeerror.txt";
 constexpr std::string_view Score = "score.txt";
 
 ShortString checkerUsage(bool) { return usageText(" <input> <answer> <feedback dir> [arguments] < team output"); }
+ShortString answerValidatorUsage(bool) { return usageText(" <input> [arguments] < answer"); }
 
 // A file's path in the feedback dir: the dir with the file name appended,
 // after a separator of its own when the dir lacks one.
@@ -93,9 +96,9 @@ int tell(Settlement& settlement, int exit) {
     line.append("\n");
     JudgeText failure;
 
-    if (settlement.kind == ProgramKind::Validator) {
-        // An input validator has no feedback dir: the judges keep its
-        // standard output and standard error.
+    if (isValidating(settlement.kind)) {
+        // An input or answer validator has no feedback dir: the judges keep
+        // its standard output and standard error.
         writeToStandardOutput(line);
         writeToStandardError(line);
         return exit;
@@ -137,7 +140,8 @@ void checkFeedbackDirectory(const Arguments& arguments, std::size_t) {
 // The checker's and the interactor's command line: the jury's files first,
 // so that a missing one is a failure whatever the team's output holds; a
 // standard input that is not there is one too. The judge passes each flag
-// of the problem's configuration as it stands after the names; the empty
+// of the problem's configuration as it stands after the names, with its
+// own (case_sensitive, space_change_sensitive) among them; the empty
 // arguments that some judges add are gone already (the command line's
 // split yields none).
 constexpr ArgumentRow Checking{
@@ -148,8 +152,19 @@ constexpr ArgumentRow Checking{
     .answer = {Opening::Jury, 1},
     .kept = &feedbackDirectory,
     .keptName = 2,
+    .judgeFlags = true,
     .usage = checkerUsage,
     .atNames = checkFeedbackDirectory,
+};
+
+// An answer validator's: the input named, the answer on standard input,
+// the flags (answer_validator_args) after the input.
+constexpr ArgumentRow AnswerValidating{
+    .options = OptionPlace::After,
+    .least = 1,
+    .input = {Opening::Jury, 0},
+    .answer = {Opening::StandardInput},
+    .usage = answerValidatorUsage,
 };
 
 }  // namespace
@@ -166,6 +181,7 @@ constinit const JudgeRow checklib::internal::judgeRow{
             Checking,
             {.options = OptionPlace::After, .input = {Opening::StandardInput}},
             Checking,
+            AnswerValidating,
         },
     // By outcome: accepted, wrong answer, presentation error, partial
     // credit, points only, failure.
@@ -175,6 +191,8 @@ constinit const JudgeRow checklib::internal::judgeRow{
             // An input validator's input is valid (42) or invalid (43).
             {AcceptedExit, RejectedExit, RejectedExit, FailureExit, FailureExit, FailureExit},
             {AcceptedExit, RejectedExit, RejectedExit, AcceptedExit, RejectedExit, FailureExit},  // interactor
+            // An answer validator's answer is valid (42) or invalid (43).
+            {AcceptedExit, RejectedExit, RejectedExit, FailureExit, FailureExit, FailureExit},
         },
     .tell = tell,
 };
