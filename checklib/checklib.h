@@ -30,7 +30,8 @@
 //
 // Contents: what every kind shares (the verdict; comments and context;
 // reals; files, character sets and streams), then each kind with its
-// start-up (checkers, validators, interactors, generators). The private
+// start-up (checkers, validators and answer validators, interactors,
+// generators). The private
 // parts come last.
 #pragma once
 
