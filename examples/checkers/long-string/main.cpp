@@ -19,7 +19,9 @@ int main(int argc, char** argv) {
     }
     std::string_view got = outputStream.readLongToken(Blanks, Blanks);
     if (got.size() != n) finishCheck(WrongAnswer, commentOf("expected ", n, " letters, found ", got.size()));
-    auto same = [](std::string_view a, std::string_view b) { return caseSensitive() ? a == b : equalIgnoringCase(a, b); };
+    auto same = [](std::string_view a, std::string_view b) {
+        return caseSensitive() ? a == b : equalIgnoringCase(a, b);
+    };
     if (!same(got, expected)) {
         std::size_t i = 0;
         while (same({&got[i], 1}, {&expected[i], 1})) ++i;
