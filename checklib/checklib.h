@@ -32,7 +32,8 @@
 //
 // Contents: what every kind shares (the verdict; comments and context;
 // reals; files, character sets and streams), then each kind with its
-// start-up (checkers, validators, interactors, generators). The private
+// start-up (checkers, validators and answer validators, interactors,
+// generators). The private
 // parts come last.
 #pragma once
 
@@ -1020,6 +1021,22 @@ void startChecking(int argc, char** argv, OptionReader options = nullptr);
 // like the project's checker, reads the answer's first when this is true.
 bool juryAnswerFirst();
 
+// The flags that ICPC judges add to a checker's or an interactor's own
+// (output_validator_flags): case_sensitive, the contestant's output to be
+// compared with regard to case, and space_change_sensitive, with regard to
+// changes of white space (BAPCtools adds both when it checks each jury
+// answer against itself). The start-up takes each wherever it stands among
+// the flags: it is offered to the program's OptionReader first, and when
+// the reader takes none (the reader of a check that has no use for it), the
+// start-up takes it, so that neither is ever an unknown argument. These
+// say whether the judge gave them, however they were taken; false on every
+// other judge, which passes no such flag, and in every other kind of
+// program. What they change is the check's to decide: a check that
+// compares letters or white space honours them where it means to, as
+// compare does.
+bool caseSensitive();
+bool spaceChangeSensitive();
+
 // There is no start without the command line: the native start-up alone
 // of earlier versions (startChecking()) needed the platform's
 // initialisation that only the start above does, and so always failed with
@@ -1046,6 +1063,22 @@ void startChecking() = delete;
 // validators: the CMS library lacks this, and with CHECKLIB_PROTOCOL_CMS a
 // call of it does not compile.
 void startValidating(int argc, char** argv, OptionReader options = nullptr);
+
+// An answer validator's start: it checks a test's jury answer against the
+// test's input, as the ICPC judges' tools run it (2025-09
+// answer_validators/, BAPCtools): `answer_validator <input> [flags] <
+// answer`; natively `answer-validator [options] <input file> [<answer
+// file>]`, the answer on standard input without its name. inputStream is
+// the test's input, read as a checker reads it (a fault in it is a Fail);
+// answerStream the jury's answer, read strictly as startValidating reads
+// its input, whose faults are the verdict "invalid"; outputStream stays
+// closed. Verdicts, options and --constraints_file as startValidating's:
+// finishCheck(Ok, ...) is valid once the answer has been read to its
+// physical end, WrongAnswer and PresentationError invalid, Fail a failure
+// of the validator; exit 42, 43, 1 on ICPC and 0, 2, 5 natively. CMS and
+// ejudge run no answer validators: their libraries lack this, and with
+// their macros a call of it does not compile.
+void startValidatingAnswer(int argc, char** argv, OptionReader options = nullptr);
 
 // --- Interactors
 

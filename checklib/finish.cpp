@@ -42,7 +42,7 @@ void finishCheck(Verdict code, std::string_view comment) {
 // maximum.
 void finishPartialCredit(int points, int outOf, std::string_view comment) {
     // A validator gives no partial credit: its settlement says so.
-    if (programKind == ProgramKind::Validator) finishCheck(PartialCredit, comment);
+    if (isValidating(programKind)) finishCheck(PartialCredit, comment);
     if (outOf < 1 || outOf > judgeRow.mostOutOf || points < 0 || points > outOf) {
         finishCheck(Fail, commentOf(libraryTexts().invalidPoints, points, " / ", outOf).view());
     }

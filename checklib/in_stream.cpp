@@ -191,9 +191,10 @@ bool InStream::refill() {
 }
 
 void InStream::streamFail(Verdict code, std::string_view message) {
-    // A validator's input: what it holds is the verdict, but for a file
-    // that cannot be read or a machine out of memory.
-    if (strict_ && role == InputRole && programKind == ProgramKind::Validator && !readFailed_ && !memoryFailed_) {
+    // A validator's input (an answer validator's answer): what it holds is
+    // the verdict, but for a file that cannot be read or a machine out of
+    // memory.
+    if (strict_ && isValidatedRole(role) && !readFailed_ && !memoryFailed_) {
         strictFail(curByte(), message);
     }
     if (role == OutputRole) finishCheck(code, message);

@@ -83,7 +83,8 @@ extern "C" void checklib_units_of_declarations_only_need_CHECKLIB_ALL_DEFINITION
 
 // The core: streams, tokens, numbers, texts, the one way out and the one
 // start-up, and the start-up of each kind of program that the judge runs
-// (protocols/judges.txt: every judge but CMS runs validators).
+// (protocols/judges.txt: every judge but CMS runs validators; native and
+// ICPC answer validators, whose start-up shares the validator's).
 #include "checklib/short_string.cpp"
 #include "checklib/in_stream.cpp"
 #include "checklib/tokens.cpp"
@@ -93,6 +94,7 @@ extern "C" void checklib_units_of_declarations_only_need_CHECKLIB_ALL_DEFINITION
 #include "checklib/try_reading.cpp"
 #include "checklib/constraints.cpp"
 #include "checklib/parameters.cpp"
+#include "checklib/judge_flags.cpp"
 #include "checklib/settlement.cpp"
 #include "checklib/finish.cpp"
 #include "checklib/verdict_choices.cpp"
@@ -115,6 +117,9 @@ extern "C" void checklib_units_of_declarations_only_need_CHECKLIB_ALL_DEFINITION
 #include "checklib/start_interacting.cpp"
 #if !defined(CHECKLIB_PROTOCOL_CMS)
 #include "checklib/start_validating.cpp"
+#endif
+#if !defined(CHECKLIB_PROTOCOL_CMS) && !defined(CHECKLIB_PROTOCOL_EJUDGE)
+#include "checklib/start_validating_answer.cpp"
 #endif
 
 // The judge's row: the native one, or one of the judges that read UTF-8

@@ -111,3 +111,16 @@ __attribute__((error("only the ICPC judges run multi-pass problems: build with C
 nextPassInput();
 }  // namespace checklib
 #endif
+
+// CMS and ejudge run no answer validators: with their macros an answer
+// validator's start-up does not compile, and says why.
+#if (defined(CHECKLIB_PROTOCOL_CMS) || defined(CHECKLIB_PROTOCOL_EJUDGE)) && (defined(__GNUC__) || defined(__clang__))
+#include <cstddef>
+#include <string_view>
+namespace checklib {
+__attribute__((error("only the ICPC judges' tools run answer validators: build the answer validator with "
+                     "CHECKLIB_PROTOCOL_ICPC or the native protocol"))) void
+startValidatingAnswer(int argc, char** argv,
+                      std::size_t (*options)(std::size_t count, const std::string_view* arguments));
+}  // namespace checklib
+#endif

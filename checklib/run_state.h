@@ -44,15 +44,30 @@ const Arguments& commandArguments();
 
 // The kind of program of this run, set by its start-up: startChecking makes
 // a checker (the default), startValidating a validator, startInteracting an
-// interactor, startGenerating a generator. The way out
-// (checklib/finish.cpp) reads it for the judge row's cells of that kind;
-// the start-up sets the kind's settlement with it (checklib/start_up.h).
-// The judges' rows hold cells for the first KindCount kinds; a generator's start-up and way out are the core's
-// own, the same on every judge (checklib/generation.cpp: its beforeVerdict
-// ends the process before any row is read).
-enum class ProgramKind : std::uint8_t { Checker, Validator, Interactor, Generator };
-constexpr int KindCount = 3;
+// interactor, startValidatingAnswer an answer validator, startGenerating a
+// generator. The way out (checklib/finish.cpp) reads it for the judge row's
+// cells of that kind; the start-up sets the kind's settlement with it
+// (checklib/start_up.h). The judges' rows hold cells for the first
+// KindCount kinds; a generator's start-up and way out are the core's own,
+// the same on every judge (checklib/generation.cpp: its beforeVerdict ends
+// the process before any row is read).
+enum class ProgramKind : std::uint8_t { Checker, Validator, Interactor, AnswerValidator, Generator };
+constexpr int KindCount = 4;
 extern ProgramKind programKind;
+
+// Whether the kind validates a file (an input validator, an answer
+// validator): its outcome is valid, invalid or a failure.
+constexpr bool isValidating(ProgramKind kind) {
+    return kind == ProgramKind::Validator || kind == ProgramKind::AnswerValidator;
+}
+
+// Whether the stream of the role is the file this run validates (an input
+// validator's input, an answer validator's answer), whose faults are the
+// verdict "invalid" rather than a failure.
+inline bool isValidatedRole(StreamRole role) {
+    return (programKind == ProgramKind::Validator && role == InputRole) ||
+           (programKind == ProgramKind::AnswerValidator && role == AnswerRole);
+}
 
 // What an interactor adds to every reading of the contestant's output and
 // to the way out; both null for the other kinds, which so pay nothing.

@@ -64,20 +64,23 @@ Settlement checklib::internal::settleCheck(Verdict code, std::string_view commen
     return settlement;
 }
 
-Settlement checklib::internal::settleValidation(Verdict code, std::string_view comment) {
+namespace {
+
+// A validator's settlement, of the kind, for the stream it validates.
+Settlement settleValidationOf(ProgramKind kind, InStream& validated, Verdict code, std::string_view comment) {
     Settlement settlement;
-    settlement.kind = ProgramKind::Validator;
+    settlement.kind = kind;
     settlement.reason = withContext(comment);
     switch (code) {
         case Ok:
             settlement.outcome = Outcome::Accepted;
-            if (inputStream.opened && !inputStream.atEnd()) {
-                // The input goes on where the validator stopped reading.
-                InStream::Place at = inputStream.place();
+            if (validated.opened && !validated.atEnd()) {
+                // The file goes on where the validator stopped reading.
+                InStream::Place at = validated.place();
                 settlement.outcome = Outcome::WrongAnswer;
                 settlement.reason = commentOf("line ", at.line, ", column ", at.column,
                                               ": expected the end of the file, found \"");
-                appendShownBytes(settlement.reason, {reinterpret_cast<const char*>(&inputStream.cur), 1});
+                appendShownBytes(settlement.reason, {reinterpret_cast<const char*>(&validated.cur), 1});
                 settlement.reason.append('"');
             } else if (!writeBoundsReached(settlement.reason)) {
                 settlement.outcome = Outcome::Failure;
@@ -98,6 +101,16 @@ Settlement checklib::internal::settleValidation(Verdict code, std::string_view c
             break;
     }
     return settlement;
+}
+
+}  // namespace
+
+Settlement checklib::internal::settleValidation(Verdict code, std::string_view comment) {
+    return settleValidationOf(ProgramKind::Validator, inputStream, code, comment);
+}
+
+Settlement checklib::internal::settleAnswerValidation(Verdict code, std::string_view comment) {
+    return settleValidationOf(ProgramKind::AnswerValidator, answerStream, code, comment);
 }
 
 Settlement checklib::internal::settleInteraction(Verdict code, std::string_view comment) {

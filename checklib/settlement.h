@@ -53,6 +53,10 @@ Settlement settleCheck(Verdict code, std::string_view comment);
 // validator gives no partial credit".
 Settlement settleValidation(Verdict code, std::string_view comment);
 
+// An answer validator's: a validator's, for answerStream, the jury's
+// answer it validates.
+Settlement settleAnswerValidation(Verdict code, std::string_view comment);
+
 // An interactor's: a checker's, the contestant's output read on after the
 // verdict only for as long as it comes (checklib/to_contestant.cpp).
 Settlement settleInteraction(Verdict code, std::string_view comment);

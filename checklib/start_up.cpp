@@ -44,8 +44,10 @@ constexpr std::size_t FlagWindow = 64;
 // blanks) are left out, as though they had never been passed, so the reader
 // never sees one, not even as an option's value. An argument that no option
 // takes ends the run with Fail naming it, since a misspelt flag would
-// otherwise change the run without a word.
-void takeFlags(const Arguments& arguments, std::size_t first, OptionReader options) {
+// otherwise change the run without a word. Where the row says so, the
+// judge's own flags (case_sensitive, space_change_sensitive) are noted
+// wherever an option may begin, and taken when the reader leaves them.
+void takeFlags(const Arguments& arguments, std::size_t first, OptionReader options, bool judgeFlags) {
     // The reader sees the flags from next on with the empty arguments left
     // out: a window of them, with the argument each one came from, made
     // anew after each option.
@@ -60,7 +62,9 @@ void takeFlags(const Arguments& arguments, std::size_t first, OptionReader optio
             from[shown++] = i;
         }
         if (shown == 0) return;
+        bool judgeFlag = judgeFlags && noteJudgeFlag(window[0]);
         std::size_t taken = options == nullptr ? 0 : options(shown, window);
+        if (taken == 0 && judgeFlag) taken = 1;
         if (taken == 0) finishCheck(Fail, commentOf("unknown argument \"", window[0], "\"").view());
         next = taken < shown ? from[taken] : from[shown - 1] + 1;
     }
@@ -143,7 +147,7 @@ void checklib::internal::startUp(const KindStart& start, int argc, char** argv, 
         *row.kept = first + row.keptName < arguments.count ? FileName(arguments.names[first + row.keptName])
                                                            : FileName{};
     }
-    if (row.options == OptionPlace::After) takeFlags(arguments, row.least, reading ? options : nullptr);
+    if (row.options == OptionPlace::After) takeFlags(arguments, row.least, reading ? options : nullptr, row.judgeFlags);
 
     open(inputStream, InputRole, row.input, row, arguments, first);
     if (row.outputFirst) {

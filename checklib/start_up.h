@@ -31,4 +31,15 @@ struct KindStart {
 // beforeOutput before the contestant's output.
 void startUp(const KindStart& start, int argc, char** argv, OptionReader options);
 
+// A validator's start-up, for the kind (an input validator, an answer
+// validator): the options as startValidating reads them
+// (--constraints_file among them), then the validated stream read
+// strictly (checklib/start_validating.cpp).
+void startValidatingKind(const KindStart& kind, int argc, char** argv, OptionReader options, InStream& validated);
+
+// Whether the argument is one of the judge's flags (case_sensitive,
+// space_change_sensitive), noted for caseSensitive() and
+// spaceChangeSensitive() when it is (checklib/judge_flags.cpp).
+bool noteJudgeFlag(std::string_view argument);
+
 }  // namespace checklib::internal

@@ -399,7 +399,7 @@ void InStream::strictFail(const unsigned char* at, std::string_view message) {
     }
     appendReadName(text);
     text.append(message);
-    if (role == InputRole && programKind == ProgramKind::Validator) finishCheck(WrongAnswer, text.view());
+    if (isValidatedRole(role)) finishCheck(WrongAnswer, text.view());
     streamFail(PresentationError, text.view());
 }
 

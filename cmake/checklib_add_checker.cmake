@@ -24,13 +24,19 @@
 # <name>-icpc.cpp and <name>-ejudge.cpp. CMS runs no input validators, so
 # there is none for it, and PROTOCOL cms is an error.
 #
+# checklib_add_answer_validator(<name> [PROTOCOL <judge>] <source>...)
+#
+# The same for an answer validator (its main calls startValidatingAnswer):
+# the executable and its one-file sources <name>.cpp and <name>-icpc.cpp,
+# for the judges that run answer validators (native and ICPC).
+#
 # checklib_add_generator(<name> <source>...)
 #
 # The same for a test generator (its main calls startGenerating), which
 # behaves alike with every protocol: the executable, static on Linux, linked
 # with checklib::checklib, and one one-file source, <name>.cpp.
 #
-# checklib_add_programs(<name> KIND checker|validator|interactor SOURCES <source>...
+# checklib_add_programs(<name> KIND checker|validator|interactor|answer_validator SOURCES <source>...
 #                       [LINK <library>...] [ONE_FILE_SOURCES <source>...]
 #                       [DEFINES <definition>...] [SINGLE_DIR <dir>])
 #
@@ -114,7 +120,8 @@ function(checklib_add_programs name)
     SINGLE_DIR ${arg_SINGLE_DIR})
 endfunction()
 
-# checklib_add_checker and checklib_add_validator: the program of one judge.
+# checklib_add_checker, checklib_add_validator and checklib_add_answer_validator: the
+# program of one judge.
 function(checklib_add_kind kind function name)
   cmake_parse_arguments(PARSE_ARGV 3 arg "" "PROTOCOL" "")
   if(NOT arg_PROTOCOL)
@@ -134,6 +141,10 @@ endfunction()
 
 function(checklib_add_validator name)
   checklib_add_kind(validator checklib_add_validator ${name} ${ARGN})
+endfunction()
+
+function(checklib_add_answer_validator name)
+  checklib_add_kind(answer_validator checklib_add_answer_validator ${name} ${ARGN})
 endfunction()
 
 function(checklib_add_generator name)

@@ -4,7 +4,7 @@
 #
 #   checklib_judges_of(<variable> <kind>)
 #       the judges that run programs of the kind (checker, validator,
-#       interactor).
+#       interactor, answer_validator).
 #   checklib_program_name(<variable> <name> <judge>)
 #       a program's name for the judge: <name> for native, else
 #       <name>-<judge>.

@@ -89,6 +89,12 @@ struct ArgumentRow {
     FileName* kept = nullptr;
     std::uint8_t keptName = 0;
     const char* standardInputName = "standard input";
+    // Whether the judge adds its own flags (case_sensitive,
+    // space_change_sensitive) to the program's, among the options After
+    // the names: each is offered to the program's reader first and, when
+    // it takes none, taken by the start-up; either way caseSensitive() and
+    // spaceChangeSensitive() tell that it came.
+    bool judgeFlags = false;
     // The usage failure's text; withOptions when the program reads options.
     ShortString (*usage)(bool withOptions) = nullptr;
     // Odd cells: atStart right after the platform is started, before the

@@ -1,8 +1,9 @@
 # How a run ends and where its bytes go: the ending probe
-# (programs/ending_probe.cpp), a checker, validator and interactor in one,
-# linked with each protocol's library and built from the one header as a
-# problem package holds it, run by the tables of endings_test.cpp as each
-# judge runs it (interactors through run-interactive). POSIX, on the build
+# (programs/ending_probe.cpp), a checker, validator, interactor and answer
+# validator in one, linked with each protocol's library and built from the
+# one header as a problem package holds it, run by the tables of
+# endings_test.cpp as each judge runs it (interactors through
+# run-interactive). POSIX, on the build
 # machine.
 if(CMAKE_CROSSCOMPILING OR WIN32 OR NOT TARGET run-interactive)
   return()
@@ -12,9 +13,11 @@ foreach(protocol IN LISTS CHECKLIB_JUDGES)
   checklib_program_name(program ending-probe ${protocol})
   add_executable(${program} ${probe_source})
   target_link_libraries(${program} PRIVATE checklib::${protocol})
-  if(protocol STREQUAL "cms")
-    # CMS runs no validators: the probe leaves its start out.
-    target_compile_definitions(${program} PRIVATE CHECKLIB_PROTOCOL_CMS)
+  if(protocol STREQUAL "cms" OR protocol STREQUAL "ejudge")
+    # CMS runs no validators, neither runs answer validators: the probe
+    # leaves their starts out.
+    string(TOUPPER ${protocol} macro)
+    target_compile_definitions(${program} PRIVATE CHECKLIB_PROTOCOL_${macro})
   endif()
 endforeach()
 add_executable(endings_test endings_test.cpp)

@@ -54,6 +54,9 @@ Ending runProbe(const std::string& protocol, const std::string& kind, const std:
     } else if (kind == "validator") {
         if (protocol == "ejudge") arguments = {"in.txt"};
         standardInput = "in.txt";
+    } else if (kind == "answer") {
+        arguments = {"in.txt"};
+        standardInput = "ans.txt";
     } else {
         arguments = {"--grace", "300"};
         if (protocol == "cms") arguments.insert(arguments.end(), {"--fifo", "--input", "in.txt"});
@@ -87,10 +90,10 @@ struct Program {
     const char* kind;
 };
 
-// CMS runs no validators.
+// CMS runs no validators; CMS and ejudge no answer validators.
 const Program Programs[] = {
-    {"native", "checker"}, {"native", "validator"}, {"native", "interactor"},
-    {"icpc", "checker"},   {"icpc", "validator"},   {"icpc", "interactor"},
+    {"native", "checker"}, {"native", "validator"}, {"native", "interactor"}, {"native", "answer"},
+    {"icpc", "checker"},   {"icpc", "validator"},   {"icpc", "interactor"},   {"icpc", "answer"},
     {"cms", "checker"},    {"cms", "interactor"},   {"ejudge", "checker"},
     {"ejudge", "validator"}, {"ejudge", "interactor"},
 };
@@ -105,7 +108,8 @@ TEST(Endings, WithoutAVerdictAFailure) {
             SCOPED_TRACE(protocol + " " + kind + ": " + steps);
             Ending e = runProbe(protocol, kind, steps);
             const std::string& console = e.run.console;
-            std::string failure = (kind == "validator" ? "validator" : "checker") + std::string(" failure");
+            bool validating = kind == "validator" || kind == "answer";
+            std::string failure = (validating ? "validator" : "checker") + std::string(" failure");
             if (protocol == "native") {
                 EXPECT_EQ(e.run.exitCode, 5);
                 EXPECT_TRUE(holds(console, "ОШИБКА Не вынесен вердикт \r\n")) << console;
@@ -114,7 +118,7 @@ TEST(Endings, WithoutAVerdictAFailure) {
                 std::string line = failure + ": no verdict was given\n";
                 // A validator's line on standard error alone, after what the
                 // program printed there; a checker's in judgeerror.txt alone.
-                if (kind == "validator") {
+                if (validating) {
                     EXPECT_TRUE(holds(console, line)) << console;
                     EXPECT_FALSE(holds(e.run.output, line)) << e.run.output;
                 } else {

@@ -261,6 +261,117 @@ TEST(ExampleValidators, CommandLinesThatCannotServeAreFailures) {
     }
 }
 
+// The example answer validators (examples/validators/<name>-answer/), each
+// on its own pairs of <test>.in and <test>.ans: on ICPC as BAPCtools calls
+// one, `answer_validator <test.in> [args] < test.ans`; natively with both
+// names and with the answer on standard input.
+struct AnswerCase {
+    const char* example;
+    std::string test;     // the pair's path under the example's folder, without .in and .ans
+    std::string message;  // as the native protocol shows it; empty for a valid answer
+};
+
+const AnswerCase AnswerCases[] = {
+    {"long-string", "valid/short", ""},
+    {"long-string", "valid/example", ""},
+    {"long-string", "invalid/too-short", "line 1, column 1: the word has 3 letters, the input says 4"},
+    {"long-string", "invalid/capital", "line 1, column 2: expected a line end, found \"B\""},
+    {"long-string", "invalid/crlf", "line 1, column 4: expected a line end, found \"\\r\""},
+    {"long-string", "invalid/blank-line-after", "line 2, column 1: expected the end of the file, found \"\\n\""},
+    {"long-string", "invalid/empty",
+     "line 1, column 1: word: expected a word of 1 to 1000000 bytes, found the end of the file"},
+};
+
+// The pair in the directory, as test.in and test.ans.
+void placePair(const TempDir& dir, const AnswerCase& c) {
+    std::string folder = std::string(c.example) + "-answer";
+    writeFileBytes(dir.file("test.in"), readFileBytes(inputPath(folder, c.test + ".in")));
+    writeFileBytes(dir.file("test.ans"), readFileBytes(inputPath(folder, c.test + ".ans")));
+}
+
+TEST(ExampleValidators, IcpcAnswersAsBapctoolsCallsThem) {
+    for (const AnswerCase& c : AnswerCases) {
+        SCOPED_TRACE(std::string(c.example) + ": " + c.test);
+        TempDir dir;
+        placePair(dir, c);
+        ProgramRun run = runProgram(program(std::string("answer-validator-") + c.example + "-icpc"), {"test.in"},
+                                    dir.path(), "test.ans");
+        EXPECT_EQ(run.exitCode, c.message.empty() ? 42 : 43) << run.console;
+        std::string line = c.message.empty() ? "valid\n" : "invalid: " + asJudgeText(c.message) + "\n";
+        EXPECT_EQ(run.output, line);
+        EXPECT_EQ(run.console, line);
+    }
+}
+
+TEST(ExampleValidators, NativeAnswersWithTheirNameAndOnStandardInput) {
+    for (const AnswerCase& c : AnswerCases) {
+        SCOPED_TRACE(std::string(c.example) + ": " + c.test);
+        TempDir dir;
+        placePair(dir, c);
+        std::string name = program(std::string("answer-validator-") + c.example);
+        for (bool named : {true, false}) {
+            ProgramRun run = named ? runProgram(name, {"test.in", "test.ans"}, dir.path())
+                                   : runProgram(name, {"test.in"}, dir.path(), "test.ans");
+            EXPECT_EQ(run.exitCode, c.message.empty() ? 0 : 2) << run.console;
+            EXPECT_EQ(run.console,
+                      c.message.empty() ? "ok  \r\n" : "INVALID Неверный ответ жюри " + c.message + " \r\n");
+            EXPECT_EQ(run.output, "");
+        }
+    }
+}
+
+// What is no verdict on the answer: a broken input, a missing file, a
+// command line that cannot serve; and the constraints file, which records
+// the answer's reads alone (the input is read as a checker reads it).
+TEST(ExampleValidators, AnswerValidatorFailuresAndTheBoundsReached) {
+    TempDir dir;
+    writeFileBytes(dir.file("test.in"), "3\n");
+    writeFileBytes(dir.file("zero.in"), "0\n");
+    writeFileBytes(dir.file("test.ans"), "abc\n");
+    struct Run {
+        std::string program;
+        std::vector<std::string> arguments;
+        int exitCode;
+        std::string console;
+        const char* edge;
+    } runs[] = {
+        {"answer-validator-long-string-icpc", {"zero.in"}, 1,
+         "validator failure: number 0 is outside the range from 1 to 1000000 (zero.in)\n",
+         "ICPC: an input that breaks its own limits"},
+        {"answer-validator-long-string-icpc", {"missing.in"}, 1, "validator failure: missing file missing.in\n",
+         "ICPC: a missing input"},
+        {"answer-validator-long-string-icpc", {}, 1, "validator failure: usage: ", "ICPC: no input named"},
+        {"answer-validator-long-string-icpc", {"test.in", "case_sensitive"}, 1,
+         "validator failure: unknown argument \"case_sensitive\"\n", "ICPC: a flag that no option takes"},
+        {"answer-validator-long-string-icpc", {"test.in", "", ""}, 42, "valid\n", "ICPC: empty arguments"},
+        {"answer-validator-long-string", {"zero.in", "test.ans"}, 5,
+         "ОШИБКА Число 0 вне промежутка от 1 до 1000000 (zero.in)",
+         "native: an input that breaks its own limits"},
+        {"answer-validator-long-string", {"test.in", "missing.ans"}, 5, "missing.ans", "native: a missing answer"},
+        {"answer-validator-long-string", {"test.in", "test.ans", "test.ans"}, 5,
+         "usage: answer-validator-long-string [options] <input file> [<answer file>]", "native: three names"},
+    };
+    for (const Run& r : runs) {
+        SCOPED_TRACE(r.edge);
+        bool icpc = r.program.ends_with("-icpc");
+        ProgramRun run = runProgram(program(r.program), r.arguments, dir.path(), icpc ? "test.ans" : "");
+        EXPECT_EQ(run.exitCode, r.exitCode) << run.console;
+        EXPECT_NE(run.console.find(r.console), std::string::npos) << run.console;
+    }
+    for (const char* name : {"answer-validator-long-string-icpc", "answer-validator-long-string"}) {
+        SCOPED_TRACE(name);
+        std::string bounds = dir.file(std::string(name) + ".constraints");
+        bool icpc = std::string(name).ends_with("-icpc");
+        std::vector<std::string> arguments = {"--constraints_file", bounds, "test.in"};
+        if (icpc) arguments = {"test.in", "--constraints_file", bounds};
+        ProgramRun run = runProgram(program(name), arguments, dir.path(), "test.ans");
+        EXPECT_EQ(run.exitCode, icpc ? 42 : 0) << run.console;
+        std::string written = readFileBytes(bounds);
+        EXPECT_TRUE(written.ends_with(" word 0 0 3 3 1 1000000\n")) << written;
+        EXPECT_EQ(written.find('\n'), written.size() - 1) << written;
+    }
+}
+
 // A valid run with --constraints_file writes the bounds reached as
 // BAPCtools' validators do, one line per name: its place in the source,
 // the name, whether the minimum and the maximum were reached, the smallest

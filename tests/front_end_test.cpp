@@ -259,8 +259,10 @@ const IcpcCase IcpcCases[] = {
      failure("checker failure: found \"five\" instead of a real number ({answer})\n")},
     {"empty answer, empty output", "", "", {}, 1,
      failure("checker failure: unexpected end of file, a real number expected ({answer})\n")},
-    {"a flag: this check takes none", "5\n", "5\n", {"case_sensitive"}, 1,
-     failure("checker failure: unknown argument \"case_sensitive\"\n")},
+    {"the judges' flags, which this check has no use for", "5\n", "5\n", {"case_sensitive", "space_change_sensitive"},
+     42, {}},
+    {"a flag: this check takes none", "5\n", "5\n", {"case_sensitive", "quiet"}, 1,
+     failure("checker failure: unknown argument \"quiet\"\n")},
     {"a flag after empty arguments", "5\n", "5\n", {"", "float_tolerance", "1e-6"}, 1,
      failure("checker failure: unknown argument \"float_tolerance\"\n")},
 };

@@ -30,6 +30,8 @@ struct Judge {
 const std::vector<Judge> Judges = {
     {"", {"in.txt", "out.txt", "ans.txt"}, ""},
     {"icpc", {"in.txt", "ans.txt", "feedback/"}, "out.txt"},
+    // The flags that the judges add, which every checker takes.
+    {"icpc", {"in.txt", "ans.txt", "feedback/", "case_sensitive", "space_change_sensitive"}, "out.txt"},
     {"cms", {"in.txt", "ans.txt", "out.txt"}, ""},
     {"ejudge", {"in.txt", "out.txt", "ans.txt"}, ""},
 };
@@ -108,7 +110,48 @@ TEST(OneHeader, PackageBuildsGiveTheLibraryBuildsVerdicts) {
                 EXPECT_EQ(package.run.output, library.run.output);
                 EXPECT_EQ(package.feedback, library.feedback);
                 EXPECT_LT(library.run.exitCode, 120) << "the program did not run";
+                // On ICPC the example's own files are a verdict, with the
+                // judges' flags too, never a checker failure (exit 1).
+                if (std::string(judge.protocol) == "icpc" && v.output == Example && v.answer == Example) {
+                    EXPECT_NE(library.run.exitCode, 1) << library.run.console;
+                }
             }
+        }
+    }
+}
+
+// The judges' flags on ICPC as an example checker honours them: the
+// long-string checker takes letters in either case, unless case_sensitive
+// comes; space_change_sensitive means nothing to it, and is taken all the
+// same, wherever it stands among empty arguments. Built both ways.
+TEST(OneHeader, TheJudgesFlagsOnIcpc) {
+    if (!protocolTested("icpc")) GTEST_SKIP() << "no ICPC programs in this set";
+    struct Run {
+        std::vector<std::string> flags;
+        int exitCode;
+        std::string message;  // judgemessage.txt, empty for none
+    } runs[] = {
+        {{}, 42, "accepted: 3 letters\n"},
+        {{"space_change_sensitive"}, 42, "accepted: 3 letters\n"},
+        {{"case_sensitive"}, 43, "wrong answer: letter 2: expected 'b', found 'B'\n"},
+        {{"", "space_change_sensitive", "", "case_sensitive"}, 43, "wrong answer: letter 2: expected 'b', found 'B'\n"},
+        {{"case_sensitive", "float_tolerance", "1e-6"}, 1, "checker failure: unknown argument \"float_tolerance\"\n"},
+    };
+    for (const char* programs : {"CHECKER_LIBRARY_PROGRAMS", "CHECKER_PACKAGE_PROGRAMS"}) {
+        for (const Run& r : runs) {
+            SCOPED_TRACE(std::string(programs) + ", " + std::to_string(r.flags.size()) + " flags, exit " +
+                         std::to_string(r.exitCode));
+            TempDir dir;
+            writeFileBytes(dir.file("in.txt"), "3\n");
+            writeFileBytes(dir.file("ans.txt"), "abc\n");
+            writeFileBytes(dir.file("out.txt"), "aBc\n");
+            std::filesystem::create_directory(dir.file("feedback"));
+            std::vector<std::string> arguments = {"in.txt", "ans.txt", "feedback/"};
+            arguments.insert(arguments.end(), r.flags.begin(), r.flags.end());
+            ProgramRun run = runProgram(folder(programs) + "/long-string-icpc", arguments, dir.path(),
+                                        dir.file("out.txt"));
+            EXPECT_EQ(run.exitCode, r.exitCode) << run.console;
+            EXPECT_EQ(readFileBytes(dir.file("feedback/judgemessage.txt")), r.message);
         }
     }
 }

@@ -116,14 +116,20 @@ endfunction()
 
 # checker_package_programs(<test prefix> SOURCES <examples folder> EXAMPLES <example>...
 #                          FILE <name.cpp> PROTOCOLS <protocol>... FOLDER <packages folder>
-#                          OUTPUT <programs folder> FIXTURE <fixture> [PREFIX <program prefix>]):
+#                          OUTPUT <programs folder> FIXTURE <fixture> [PREFIX <program prefix>]
+#                          [MAIN <source>]):
 # every example's package for each protocol in every set that builds it,
+# from MAIN under the examples folder (<example>/main.cpp by default, where
+# "<example>" stands for the example's name),
 # the program <prefix><example>-<protocol> (<prefix><example> for native)
 # in <programs folder><suffix>, built by the test
 # <test prefix>_<program><suffix> from <packages folder><suffix>, which
 # sets up <fixture><suffix>.
 function(checker_package_programs test_prefix)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SOURCES;FILE;FOLDER;OUTPUT;FIXTURE;PREFIX" "EXAMPLES;PROTOCOLS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SOURCES;FILE;FOLDER;OUTPUT;FIXTURE;PREFIX;MAIN" "EXAMPLES;PROTOCOLS")
+  if(NOT arg_MAIN)
+    set(arg_MAIN "<example>/main.cpp")
+  endif()
   foreach(set IN LISTS CHECKER_PACKAGE_SETS)
     checker_package_set_suffix(${set} suffix)
     foreach(example IN LISTS arg_EXAMPLES)
@@ -132,7 +138,8 @@ function(checker_package_programs test_prefix)
           continue()
         endif()
         checklib_program_name(program ${arg_PREFIX}${example} ${protocol})
-        checker_package_program(${test_prefix}_${program}${suffix} SOURCE ${arg_SOURCES}/${example}/main.cpp
+        string(REPLACE "<example>" "${example}" main "${arg_MAIN}")
+        checker_package_program(${test_prefix}_${program}${suffix} SOURCE ${arg_SOURCES}/${main}
           FILE ${arg_FILE} PROTOCOL ${protocol} SET ${set} FOLDER ${arg_FOLDER}${suffix}/${program}
           OUTPUT ${arg_OUTPUT}${suffix}/${program} FIXTURE ${arg_FIXTURE}${suffix})
       endforeach()

@@ -29,6 +29,27 @@ if(NOT CMAKE_CROSSCOMPILING AND NOT WIN32)
       FIXTURES_REQUIRED one_file_standard_output)
   endif()
 
+  # The judges' flags on ICPC: a reader that takes case_sensitive itself
+  # keeps it, the start-up takes space_change_sensitive that the reader
+  # leaves, and the checker hears of both (its verdict's line, in
+  # judgemessage.txt, is checked by the script).
+  checklib_add_checker(judge-flags-probe-icpc PROTOCOL icpc programs/judge_flags_probe.cpp)
+  set(flags_dir ${CMAKE_CURRENT_BINARY_DIR}/judge-flags)
+  set(index 0)
+  foreach(run "case_sensitive;-x;space_change_sensitive|case 1, space 1, the reader took case_sensitive -x"
+              "space_change_sensitive|case 0, space 1, the reader took"
+              "-x;case_sensitive|case 1, space 0, the reader took -x case_sensitive")
+    string(REPLACE "|" ";" run "${run}")
+    list(POP_BACK run message)
+    math(EXPR index "${index} + 1")
+    add_test(NAME judge_flags_probe_${index}
+      COMMAND sh -c "dir=$1 && shift && rm -rf \"$dir\" && mkdir -p \"$dir\" && { \"$@\" < /dev/null; test $? -eq 43; } && cat \"$dir/judgemessage.txt\""
+              probe ${flags_dir}/${index} $<TARGET_FILE:judge-flags-probe-icpc> ${PROJECT_SOURCE_DIR}/examples/ok/input.txt
+              ${PROJECT_SOURCE_DIR}/examples/ok/answer.txt ${flags_dir}/${index}/ ${run})
+    set_tests_properties(judge_flags_probe_${index} PROPERTIES
+      PASS_REGULAR_EXPRESSION "^wrong answer: ${message} ?\n$")
+  endforeach()
+
   add_executable(example_checkers_test example_checkers_test.cpp)
   target_link_libraries(example_checkers_test PRIVATE test_support gtest_main)
   if(CHECKER_EXAMPLES)

@@ -28,6 +28,14 @@ checklib_judges_of(validator_judges validator)
 checker_package_programs(one_header_validator SOURCES ${validator_sources} EXAMPLES ${CHECKER_EXAMPLE_VALIDATORS}
   FILE validator.cpp PROTOCOLS ${validator_judges} PREFIX validator- FOLDER ${packages} OUTPUT ${package_programs}
   FIXTURE validator_packages)
+# The answer validators' packages beside them, as BAPCtools and the 2025-09
+# format hold one (answer_validators/<name>/answer_validator.cpp and
+# checklib.h), for the judges that run answer validators.
+checklib_judges_of(answer_validator_judges answer_validator)
+checker_package_programs(one_header_answer_validator SOURCES ${validator_sources}
+  EXAMPLES ${CHECKER_EXAMPLE_ANSWER_VALIDATORS} MAIN "<example>-answer/answer_validator.cpp"
+  FILE answer_validator.cpp PROTOCOLS ${answer_validator_judges} PREFIX answer-validator- FOLDER ${packages}
+  OUTPUT ${package_programs} FIXTURE validator_packages)
 # Each set's programs through the tables of the protocols it builds: all
 # of them, or ICPC's alone for DOMjudge's.
 foreach(set IN LISTS CHECKER_PACKAGE_SETS)
@@ -49,3 +57,15 @@ add_test(NAME one_header_validator_cms_refused
           ${validator_sources}/${first_validator}/main.cpp)
 set_tests_properties(one_header_validator_cms_refused PROPERTIES
   PASS_REGULAR_EXPRESSION "CMS runs no input validators")
+
+# Only the ICPC judges' tools and the native protocol run answer
+# validators: with the CMS or the ejudge macro one does not compile.
+list(GET CHECKER_EXAMPLE_ANSWER_VALIDATORS 0 first_answer_validator)
+foreach(judge cms ejudge)
+  string(TOUPPER ${judge} macro)
+  add_test(NAME one_header_answer_validator_${judge}_refused
+    COMMAND ${CMAKE_CXX_COMPILER} -std=gnu++20 -c -o /dev/null -DCHECKLIB_PROTOCOL_${macro}
+            -I${CMAKE_BINARY_DIR}/single ${validator_sources}/${first_answer_validator}-answer/answer_validator.cpp)
+  set_tests_properties(one_header_answer_validator_${judge}_refused PROPERTIES
+    PASS_REGULAR_EXPRESSION "only the ICPC judges' tools run answer validators")
+endforeach()

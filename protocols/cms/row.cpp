@@ -163,6 +163,7 @@ constinit const JudgeRow checklib::internal::judgeRow{
              .usage = managerUsage,
              .atStart = keepStandardOutputForScore,
              .openOutput = openFifos},
+            {},  // no answer validator
         },
     // By outcome: accepted, wrong answer, presentation error, partial
     // credit, points only (a failure here), failure.
@@ -171,6 +172,7 @@ constinit const JudgeRow checklib::internal::judgeRow{
             {ScoredExit, ScoredExit, ScoredExit, ScoredExit, FailureExit, FailureExit},  // checker
             {FailureExit, FailureExit, FailureExit, FailureExit, FailureExit, FailureExit},
             {ScoredExit, ScoredExit, ScoredExit, ScoredExit, FailureExit, FailureExit},  // manager
+            {FailureExit, FailureExit, FailureExit, FailureExit, FailureExit, FailureExit},
         },
     .tell = tell,
 };

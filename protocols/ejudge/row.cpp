@@ -138,6 +138,7 @@ constinit const JudgeRow checklib::internal::judgeRow{
              .kept = &interactorOutputFile,
              .keptName = 1,
              .usage = interactorUsage},
+            {},  // no answer validator
         },
     // By outcome: accepted, wrong answer, presentation error, partial
     // credit (0 at full points), points only, failure. A validator's input
@@ -147,6 +148,7 @@ constinit const JudgeRow checklib::internal::judgeRow{
             {OkExit, WrongAnswerExit, PresentationExit, WrongAnswerExit, WrongAnswerExit, CheckFailedExit},
             {OkExit, WrongAnswerExit, WrongAnswerExit, CheckFailedExit, CheckFailedExit, CheckFailedExit},
             {OkExit, WrongAnswerExit, PresentationExit, WrongAnswerExit, WrongAnswerExit, CheckFailedExit},
+            {CheckFailedExit, CheckFailedExit, CheckFailedExit, CheckFailedExit, CheckFailedExit, CheckFailedExit},
         },
     .tell = tell,
 };

@@ -4,12 +4,14 @@
 // output on standard input, read as it comes (a file or a pipe); an
 // interactor the same, its contestant's input on standard output;
 // `validator [flags...] < input`, the flags (input_validator_flags) its
-// options. The verdict line in judgemessage.txt in the feedback dir, the
-// score of partial credit in the form the program chose (score.txt or
+// options; `answer_validator <input> [flags...] < answer` (BAPCtools, the
+// 2025-09 answer_validators/), the jury's answer on standard input. The
+// verdict line in judgemessage.txt in the feedback dir, the score of
+// partial credit in the form the program chose (score.txt or
 // score_multiplier.txt), the team message in teammessage.txt, a failure's
 // line in judgeerror.txt alone, and the exit code; nothing on standard
-// output. An input validator's line on standard error alone. On a
-// multi-pass problem judgemessage.txt gathers every pass's line, and the
+// output. An input or answer validator's line on standard error alone. On
+// a multi-pass problem judgemessage.txt gathers every pass's line, and the
 // next pass asked for stands or goes with the verdict (passes.cpp).
 #include "checklib/checklib.h"
 #include "checklib/platform_name.h"
@@ -50,6 +52,7 @@ constexpr std::string_view TeamMessage = "teammessage.txt";
 constexpr int ScoreDigits = 12;
 
 ShortString checkerUsage(bool) { return usageText(" <input> <answer> <feedback dir> [arguments] < team output"); }
+ShortString answerValidatorUsage(bool) { return usageText(" <input> [arguments] < answer"); }
 
 // Writes the text as the file in the feedback dir, or at its end when
 // appending. False when it could not be written; the failure's line, naming
@@ -101,10 +104,10 @@ int tell(Settlement& settlement, int exit) {
     line.append("\n");
     JudgeText failure;
 
-    if (settlement.kind == ProgramKind::Validator) {
-        // An input validator has no feedback dir: its line goes to standard
-        // error, which problemtools and BAPCtools show (problemtools shows
-        // standard output beside it, where the line would show twice).
+    if (isValidating(settlement.kind)) {
+        // An input or answer validator has no feedback dir: its line goes to
+        // standard error, which problemtools and BAPCtools show (problemtools
+        // shows standard output beside it, where the line would show twice).
         writeToStandardError(line);
         return exit;
     }
@@ -162,7 +165,8 @@ void checkFeedbackDirectory(const Arguments& arguments, std::size_t) {
 // The checker's and the interactor's command line: the jury's files first,
 // so that a missing one is a failure whatever the team's output holds; a
 // standard input that is not there is one too. The judge passes each flag
-// of the problem's configuration as it stands after the names; the empty
+// of the problem's configuration as it stands after the names, with its
+// own (case_sensitive, space_change_sensitive) among them; the empty
 // arguments that some judges add are gone already (the command line's
 // split yields none).
 constexpr ArgumentRow Checking{
@@ -173,8 +177,19 @@ constexpr ArgumentRow Checking{
     .answer = {Opening::Jury, 1},
     .kept = &feedbackDirectory,
     .keptName = 2,
+    .judgeFlags = true,
     .usage = checkerUsage,
     .atNames = checkFeedbackDirectory,
+};
+
+// An answer validator's: the input named, the answer on standard input,
+// the flags (answer_validator_args) after the input.
+constexpr ArgumentRow AnswerValidating{
+    .options = OptionPlace::After,
+    .least = 1,
+    .input = {Opening::Jury, 0},
+    .answer = {Opening::StandardInput},
+    .usage = answerValidatorUsage,
 };
 
 }  // namespace
@@ -191,6 +206,7 @@ constinit const JudgeRow checklib::internal::judgeRow{
             Checking,
             {.options = OptionPlace::After, .input = {Opening::StandardInput}},
             Checking,
+            AnswerValidating,
         },
     // By outcome: accepted, wrong answer, presentation error, partial
     // credit, points only, failure.
@@ -200,6 +216,8 @@ constinit const JudgeRow checklib::internal::judgeRow{
             // An input validator's input is valid (42) or invalid (43).
             {AcceptedExit, RejectedExit, RejectedExit, FailureExit, FailureExit, FailureExit},
             {AcceptedExit, RejectedExit, RejectedExit, AcceptedExit, RejectedExit, FailureExit},  // interactor
+            // An answer validator's answer is valid (42) or invalid (43).
+            {AcceptedExit, RejectedExit, RejectedExit, FailureExit, FailureExit, FailureExit},
         },
     .tell = tell,
 };

@@ -1,8 +1,9 @@
 // The native judges' row: `checker [options] <input> <output> <answer>
-// [<result file>]`, `validator [options] [<input file>]` and `interactor
-// <input> <answer> [<result file>]`; the verdict text in its colour on the
-// console, or the three lines of the result file; the exit code is the
-// verdict code (0 after a result file), a validator's 0, 2 or 5.
+// [<result file>]`, `validator [options] [<input file>]`, `interactor
+// <input> <answer> [<result file>]` and `answer-validator [options] <input
+// file> [<answer file>]`; the verdict text in its colour on the console, or
+// the three lines of the result file; the exit code is the verdict code (0
+// after a result file), a validator's 0, 2 or 5.
 #include "checklib/checklib.h"
 #include "checklib/cp866_text.h"
 #include "checklib/platform_name.h"
@@ -31,6 +32,7 @@ constexpr auto FailText = cp866("ОШИБКА");
 constexpr auto PartialCreditTail = cp866(" Частично верный ответ");
 constexpr auto ResultFileFailed = cp866("Невозможно создать файл с результатом проверки ");
 constexpr auto InvalidInputText = cp866("INVALID Неверные входные данные");
+constexpr auto InvalidAnswerText = cp866("INVALID Неверный ответ жюри");
 
 constexpr auto UsageHeader = cp866("Тестирующая программа должна вызываться со следующими параметрами:");
 constexpr std::string_view Synopsis = " <input file> <output file> <answer file> [<result file>]";
@@ -66,6 +68,7 @@ ShortString interactorUsage(bool) {
 }
 
 ShortString validatorUsage(bool) { return usageText(" [options] [<input file>]"); }
+ShortString answerValidatorUsage(bool) { return usageText(" [options] <input file> [<answer file>]"); }
 
 // The files that the command line names besides the result file (a
 // checker's input, output and answer file; an interactor's input and
@@ -149,17 +152,23 @@ struct Finish {
     }
 };
 
+// The text of a wrong answer, or of an invalid file for a validator.
+std::string_view rejectionText(ProgramKind kind) {
+    if (kind == ProgramKind::Validator) return InvalidInputText;
+    if (kind == ProgramKind::AnswerValidator) return InvalidAnswerText;
+    return WrongAnswerText;
+}
+
 // A validator's verdict as a checker's, on the console (it keeps no
-// result file): ok, or invalid input.
+// result file): ok, or an invalid input or answer.
 int tell(Settlement& settlement, int exit) {
     Finish run{codeOf(settlement), settlement.reason, ShortString()};
-    bool validating = settlement.kind == ProgramKind::Validator;
     switch (settlement.outcome) {
         case Outcome::Accepted:
             run.showVerdictText(LightGreen, OkText);
             break;
         case Outcome::WrongAnswer:
-            run.showVerdictText(LightRed, validating ? std::string_view(InvalidInputText) : std::string_view(WrongAnswerText));
+            run.showVerdictText(LightRed, rejectionText(settlement.kind));
             break;
         case Outcome::PresentationError:
             run.showVerdictText(settlement.extraOutput ? LightCyan : LightRed, PresentationErrorText);
@@ -235,6 +244,14 @@ constinit const JudgeRow checklib::internal::judgeRow{
              .standardInputName = "stdin",
              .usage = interactorUsage,
              .atNames = recordInteractorFiles},
+            // answer validator: the input named, the answer from standard
+            // input without a name.
+            {.options = OptionPlace::Before,
+             .least = 1,
+             .most = 2,
+             .input = {Opening::Required, 0},
+             .answer = {Opening::Required, 1, Opening::StandardInput},
+             .usage = answerValidatorUsage},
         },
     // By outcome: accepted, wrong answer, presentation error, partial
     // credit, points only, failure.
@@ -243,6 +260,7 @@ constinit const JudgeRow checklib::internal::judgeRow{
             {CodeOf, CodeOf, CodeOf, CodeOf, CodeOf, Fail},  // checker
             {0, 2, 5, 5, 5, 5},                              // validator
             {CodeOf, CodeOf, CodeOf, CodeOf, CodeOf, Fail},  // interactor
+            {0, 2, 5, 5, 5, 5},                              // answer validator
         },
     .tell = tell,
 };

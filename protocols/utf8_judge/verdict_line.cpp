@@ -8,7 +8,7 @@ using namespace checklib::internal;
 namespace {
 
 std::string_view nameOf(const Settlement& settlement) {
-    if (settlement.kind == ProgramKind::Validator) {
+    if (isValidating(settlement.kind)) {
         // A validator's outcome is one of three.
         if (settlement.outcome == Outcome::Accepted) return "valid";
         if (settlement.outcome == Outcome::WrongAnswer) return "invalid";

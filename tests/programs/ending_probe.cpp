@@ -1,7 +1,8 @@
 // A program of every kind that ends as its environment says, for the tables
 // of how a run ends and where the bytes it writes go (endings_test.cpp).
 //
-//   PROBE_KIND   checker (the default), validator or interactor
+//   PROBE_KIND   checker (the default), validator, interactor or answer
+//                (an answer validator)
 //   PROBE_STEPS  words, done in order:
 //       return         return from main, no verdict given
 //       exit           std::exit(3), no verdict given
@@ -13,7 +14,7 @@
 //       dialogue       toContestant "1", printf "2", toContestant "3",
 //                      std::cout "4" with endl, toContestant "5", each a line
 //
-// A validator's input is empty.
+// A validator's input is empty, and so are an answer validator's files.
 #include "checklib.h"
 
 #include <cstdio>
@@ -30,6 +31,10 @@ int main(int argc, char** argv) {
 #if !defined(CHECKLIB_PROTOCOL_CMS)
     } else if (kind != nullptr && std::strcmp(kind, "validator") == 0) {
         startValidating(argc, argv);
+#endif
+#if !defined(CHECKLIB_PROTOCOL_CMS) && !defined(CHECKLIB_PROTOCOL_EJUDGE)
+    } else if (kind != nullptr && std::strcmp(kind, "answer") == 0) {
+        startValidatingAnswer(argc, argv);
 #endif
     } else {
         startChecking(argc, argv);

@@ -1,6 +1,7 @@
 // One word of n letters (n from the input file, 1 to 10^6), which must be
-// the jury's word; its letters may be in either case. The word is read
-// whole however long it is.
+// the jury's word; its letters may be in either case, unless the judge asks
+// for case-sensitive comparison (ICPC's flag case_sensitive). The word is
+// read whole however long it is.
 #include "checklib.h"
 
 #include <cstddef>
@@ -18,9 +19,12 @@ int main(int argc, char** argv) {
     }
     std::string_view got = outputStream.readLongToken(Blanks, Blanks);
     if (got.size() != n) finishCheck(WrongAnswer, commentOf("expected ", n, " letters, found ", got.size()));
-    if (!equalIgnoringCase(got, expected)) {
+    auto same = [](std::string_view a, std::string_view b) {
+        return caseSensitive() ? a == b : equalIgnoringCase(a, b);
+    };
+    if (!same(got, expected)) {
         std::size_t i = 0;
-        while (equalIgnoringCase({&got[i], 1}, {&expected[i], 1})) ++i;
+        while (same({&got[i], 1}, {&expected[i], 1})) ++i;
         finishCheck(WrongAnswer, commentOf("letter ", i + 1, ": expected '", expected[i], "', found '", got[i], "'"));
     }
     finishCheck(Ok, commentOf(n, " letters"));
