@@ -27,6 +27,17 @@ checklib_judges_of(interactor_judges interactor)
 checker_package_programs(interactor_package SOURCES ${PROJECT_SOURCE_DIR}/examples/interactors
   EXAMPLES ${CHECKER_EXAMPLE_INTERACTORS} FILE interactor.cpp PROTOCOLS ${interactor_judges}
   FOLDER ${packages} OUTPUT ${package_programs} FIXTURE interactor_packages)
+# ejudge's checker of an interactive problem, from its package too.
+foreach(set IN LISTS CHECKER_PACKAGE_SETS)
+  if(NOT DEFINED CHECKER_PACKAGE_SET_${set}_ejudge)
+    continue()
+  endif()
+  checker_package_set_suffix(${set} suffix)
+  checker_package_program(interactor_package_interactor-verdict-ejudge${suffix}
+    SOURCE ${PROJECT_SOURCE_DIR}/examples/interactors/interactor-verdict/checker.cpp FILE check.cpp PROTOCOL ejudge
+    SET ${set} FOLDER ${packages}${suffix}/interactor-verdict-ejudge
+    OUTPUT ${package_programs}${suffix}/interactor-verdict-ejudge FIXTURE interactor_packages${suffix})
+endforeach()
 foreach(set IN LISTS CHECKER_PACKAGE_SETS)
   checker_package_set_suffix(${set} suffix)
   checker_package_set_protocols(${set} protocols)

@@ -11,11 +11,18 @@
 // the one from the contestant first, are added to the interactor's
 // arguments, and the contestant gets them as its standard output and input,
 // opening the one to the interactor first as CMS's contestant side does
-// (--fifo-reading-first: the other order).
+// (--fifo-reading-first: the other order). --processes N (with a FIFO
+// option) starts the contestant N times, as CMS does for num_processes = N:
+// a pair of FIFOs for each process, the pairs' names in the interactor's
+// arguments in the order of the processes, and, when N is more than 1, the
+// process's index (0 to N - 1) as the contestant's last argument.
+// --fifo-arguments (CMS's user_io = fifo_io) gives each process the names of
+// its FIFOs as arguments instead, the one to it first, for it to open.
 //
 // Options:
 //   --input FILE          the interactor's standard input with --fifo (the
 //                         test's input for a CMS manager); /dev/null otherwise
+//   --processes N         contestant processes, 1 to 64 (default 1)
 //   --time-limit SECONDS  wall-clock limit of the whole run (default 10)
 //   --grace MILLISECONDS  how long the contestant may go on after the
 //                         interactor has ended before it is killed (default 1000)
@@ -23,12 +30,13 @@
 // The report goes to standard error, one line per program:
 //     interactor: exit 42 after 0.004 s
 //     contestant: exit 0 after 0.003 s
-// with "signal N" for a death by signal, "killed after the verdict" for a
-// contestant that outlived the grace, "killed: time limit" and "killed:
-// deadlock" (both programs waiting to read from each other, seen on Linux
-// without waiting for the time limit). The exit code is the interactor's,
-// 124 when the time limit ended the run, 125 for a deadlock, 126 when a
-// program could not be started.
+// ("contestant 0", "contestant 1", ... for several processes), with "signal
+// N" for a death by signal, "killed after the verdict" for a contestant
+// that outlived the grace, "killed: time limit" and "killed: deadlock" (the
+// interactor and every contestant process still running waiting to read,
+// seen on Linux without waiting for the time limit). The exit code is the
+// interactor's, 124 when the time limit ended the run, 125 for a deadlock,
+// 126 when a program could not be started.
 #include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -42,6 +50,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -54,15 +63,15 @@ double now() {
 
 [[noreturn]] void usage() {
     fprintf(stderr,
-            "usage: run-interactive [--fifo | --fifo-reading-first] [--input FILE] [--time-limit SECONDS]\n"
-            "                       [--grace MILLISECONDS] <interactor> [arguments...] -- <contestant> "
-            "[arguments...]\n");
+            "usage: run-interactive [--fifo | --fifo-reading-first | --fifo-arguments] [--processes N] [--input FILE]\n"
+            "                       [--time-limit SECONDS] [--grace MILLISECONDS] <interactor> [arguments...]\n"
+            "                       -- <contestant> [arguments...]\n");
     exit(2);
 }
 
 struct Program {
-    explicit Program(const char* programName) : name(programName) {}
-    const char* name;
+    explicit Program(std::string programName) : name(std::move(programName)) {}
+    std::string name;
     pid_t pid = -1;
     bool running = false;
     int status = 0;
@@ -149,7 +158,7 @@ void kill(Program& program, const char* why) {
 }
 
 void report(const Program& program, double started) {
-    fprintf(stderr, "%s: ", program.name);
+    fprintf(stderr, "%s: ", program.name.c_str());
     if (program.killedFor != nullptr) {
         fprintf(stderr, "killed%s%s", program.killedFor[0] == ' ' ? "" : ": ", program.killedFor);
     } else if (WIFEXITED(program.status)) {
@@ -163,8 +172,9 @@ void report(const Program& program, double started) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool fifo = false, readingFirst = false;
+    bool fifo = false, readingFirst = false, fifoArguments = false;
     const char* input = nullptr;
+    int processes = 1;
     double timeLimit = 10;
     double grace = 1.0;
     int i = 1;
@@ -174,6 +184,11 @@ int main(int argc, char** argv) {
             fifo = true;
         } else if (option == "--fifo-reading-first") {
             fifo = readingFirst = true;
+        } else if (option == "--fifo-arguments") {
+            fifo = fifoArguments = true;
+        } else if (option == "--processes" && i + 1 < argc) {
+            processes = atoi(argv[++i]);
+            if (processes < 1 || processes > 64) usage();
         } else if (option == "--input" && i + 1 < argc) {
             input = argv[++i];
         } else if (option == "--time-limit" && i + 1 < argc) {
@@ -187,13 +202,18 @@ int main(int argc, char** argv) {
     std::vector<char*> interactorArgv, contestantArgv;
     for (; i < argc && strcmp(argv[i], "--") != 0; ++i) interactorArgv.push_back(argv[i]);
     for (++i; i < argc; ++i) contestantArgv.push_back(argv[i]);
-    if (interactorArgv.empty() || contestantArgv.empty()) usage();
+    if (interactorArgv.empty() || contestantArgv.empty() || (processes > 1 && !fifo)) usage();
 
     // The programs see a contestant that has gone as an ended pipe.
     signal(SIGPIPE, SIG_IGN);
 
-    Program interactor("interactor"), contestant("contestant");
-    std::string folder, fromContestant, toContestant;
+    Program interactor("interactor");
+    std::vector<Program> contestants;
+    for (int p = 0; p < processes; ++p) {
+        contestants.emplace_back(processes == 1 ? "contestant" : "contestant " + std::to_string(p));
+    }
+    std::string folder;
+    std::vector<std::string> fromContestant(processes), toContestant(processes), index(processes);
     double started = now();
     if (fifo) {
         char pattern[] = "/tmp/run-interactive-XXXXXX";
@@ -202,14 +222,17 @@ int main(int argc, char** argv) {
             return 126;
         }
         folder = pattern;
-        fromContestant = folder + "/from_user";
-        toContestant = folder + "/to_user";
-        if (mkfifo(fromContestant.c_str(), 0600) != 0 || mkfifo(toContestant.c_str(), 0600) != 0) {
-            perror("run-interactive: mkfifo");
-            return 126;
+        for (int p = 0; p < processes; ++p) {
+            fromContestant[p] = folder + "/u" + std::to_string(p) + "_to_m";
+            toContestant[p] = folder + "/m_to_u" + std::to_string(p);
+            index[p] = std::to_string(p);
+            if (mkfifo(fromContestant[p].c_str(), 0600) != 0 || mkfifo(toContestant[p].c_str(), 0600) != 0) {
+                perror("run-interactive: mkfifo");
+                return 126;
+            }
+            interactorArgv.push_back(fromContestant[p].data());
+            interactorArgv.push_back(toContestant[p].data());
         }
-        interactorArgv.push_back(fromContestant.data());
-        interactorArgv.push_back(toContestant.data());
         interactor.pid = start(interactorArgv, [&] {
             int in = open(input != nullptr ? input : "/dev/null", O_RDONLY);
             if (in < 0) {
@@ -218,19 +241,28 @@ int main(int argc, char** argv) {
             }
             moveTo(in, 0);
         });
-        contestant.pid = start(contestantArgv, [&] {
-            int out = -1, in = -1;
-            if (readingFirst) {
-                in = open(toContestant.c_str(), O_RDONLY);
-                out = open(fromContestant.c_str(), O_WRONLY);
-            } else {
-                out = open(fromContestant.c_str(), O_WRONLY);
-                in = open(toContestant.c_str(), O_RDONLY);
+        for (int p = 0; p < processes; ++p) {
+            std::vector<char*> processArgv = contestantArgv;
+            if (fifoArguments) {
+                processArgv.push_back(toContestant[p].data());
+                processArgv.push_back(fromContestant[p].data());
             }
-            if (in < 0 || out < 0) _exit(126);
-            moveTo(in, 0);
-            moveTo(out, 1);
-        });
+            if (processes > 1) processArgv.push_back(index[p].data());
+            contestants[p].pid = start(processArgv, [&] {
+                if (fifoArguments) return;
+                int out = -1, in = -1;
+                if (readingFirst) {
+                    in = open(toContestant[p].c_str(), O_RDONLY);
+                    out = open(fromContestant[p].c_str(), O_WRONLY);
+                } else {
+                    out = open(fromContestant[p].c_str(), O_WRONLY);
+                    in = open(toContestant[p].c_str(), O_RDONLY);
+                }
+                if (in < 0 || out < 0) _exit(126);
+                moveTo(in, 0);
+                moveTo(out, 1);
+            });
+        }
     } else {
         int toContestantPipe[2], fromContestantPipe[2];
         if (pipe(toContestantPipe) != 0 || pipe(fromContestantPipe) != 0) {
@@ -248,42 +280,52 @@ int main(int argc, char** argv) {
             dup2(toContestantPipe[1], 1);
             closeAll();
         });
-        contestant.pid = start(contestantArgv, [&] {
+        contestants[0].pid = start(contestantArgv, [&] {
             dup2(toContestantPipe[0], 0);
             dup2(fromContestantPipe[1], 1);
             closeAll();
         });
         closeAll();
     }
-    interactor.running = contestant.running = true;
+    interactor.running = true;
+    for (Program& contestant : contestants) contestant.running = true;
 
-    // Both are watched every few milliseconds: for their ends, the time
-    // limit, and both waiting to read from each other for several looks in
-    // a row without running in between.
+    // All are watched every few milliseconds: for their ends, the time
+    // limit, and every one still running waiting to read for several looks
+    // in a row without running in between.
     int deadlockLooks = 0;
     double verdictAt = 0;
+    auto killContestants = [&](const char* why) {
+        for (Program& contestant : contestants) kill(contestant, why);
+    };
     for (;;) {
         reap(interactor, false);
-        reap(contestant, false);
+        bool anyRunning = false;
+        for (Program& contestant : contestants) {
+            reap(contestant, false);
+            anyRunning = anyRunning || contestant.running;
+        }
         double t = now();
         if (!interactor.running && verdictAt == 0) verdictAt = t;
-        if (!interactor.running && !contestant.running) break;
+        if (!interactor.running && !anyRunning) break;
         if (t - started > timeLimit) {
             kill(interactor, "time limit");
-            kill(contestant, "time limit");
+            killContestants("time limit");
             break;
         }
         if (!interactor.running && t - verdictAt > grace) {
-            kill(contestant, " after the verdict");
+            killContestants(" after the verdict");
             break;
         }
-        if (interactor.running && contestant.running) {
-            bool both = waitsToRead(interactor);
-            both = waitsToRead(contestant) && both;
-            deadlockLooks = both ? deadlockLooks + 1 : 0;
+        if (interactor.running && anyRunning) {
+            bool all = waitsToRead(interactor);
+            for (Program& contestant : contestants) {
+                if (contestant.running) all = waitsToRead(contestant) && all;
+            }
+            deadlockLooks = all ? deadlockLooks + 1 : 0;
             if (deadlockLooks >= 10) {
                 kill(interactor, "deadlock");
-                kill(contestant, "deadlock");
+                killContestants("deadlock");
                 break;
             }
         }
@@ -291,12 +333,14 @@ int main(int argc, char** argv) {
         nanosleep(&pause, nullptr);
     }
     if (fifo) {
-        unlink(fromContestant.c_str());
-        unlink(toContestant.c_str());
+        for (int p = 0; p < processes; ++p) {
+            unlink(fromContestant[p].c_str());
+            unlink(toContestant[p].c_str());
+        }
         rmdir(folder.c_str());
     }
     report(interactor, started);
-    report(contestant, started);
+    for (const Program& contestant : contestants) report(contestant, started);
     if (interactor.killedFor != nullptr) {
         return strcmp(interactor.killedFor, "deadlock") == 0 ? 125 : 124;
     }
