@@ -1082,7 +1082,10 @@ bool contestantInputClosed(int process);
 // q" finishPartialCredit(p, q), "wrong answer" and "presentation error"
 // theirs, each with the interactor's comment; so on a scoring problem
 // (scoring_checker = 1) the test's score is the interactor's points scaled
-// to it. A file that holds no such line is a Fail. Never returns.
+// to it (the interactor exits 0 for partial credit where the problem's
+// interactor_env puts EJUDGE_SCORING_CHECKER=1 in its environment, else
+// only for full points). A file that holds no such line is a Fail. Never
+// returns.
 [[noreturn]] void finishWithInteractorVerdict();
 
 // --- Generators
