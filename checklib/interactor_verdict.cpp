@@ -13,12 +13,9 @@ namespace {
 // The comment after the verdict's name: nothing, or what follows ": ".
 // False when something else follows the name.
 bool commentAfter(std::string_view rest, std::string_view& comment) {
-    if (rest.empty()) {
-        comment = rest;
-        return true;
-    }
-    if (rest.substr(0, 2) != ": ") return false;
-    comment = rest.substr(2);
+    if (!rest.empty() && !rest.starts_with(": ")) return false;
+    if (!rest.empty()) rest.remove_prefix(2);
+    comment = rest;
     return true;
 }
 
@@ -38,7 +35,7 @@ bool takeNumber(std::string_view& text, int& value) {
 }
 
 bool takePrefix(std::string_view& text, std::string_view prefix) {
-    if (text.substr(0, prefix.size()) != prefix) return false;
+    if (!text.starts_with(prefix)) return false;
     text.remove_prefix(prefix.size());
     return true;
 }
@@ -60,9 +57,8 @@ void finishWithInteractorVerdict() {
         {"presentation error", PresentationError},
     };
     for (const Named& named : Plain) {
-        if (rest.substr(0, named.name.size()) == named.name && commentAfter(rest.substr(named.name.size()), comment)) {
-            finishCheck(named.code, comment);
-        }
+        std::string_view after = rest;
+        if (takePrefix(after, named.name) && commentAfter(after, comment)) finishCheck(named.code, comment);
     }
     int points = 0, outOf = 0;
     if (takePrefix(rest, "partial credit, points ") && takeNumber(rest, points) && takePrefix(rest, " of ") &&
@@ -70,7 +66,7 @@ void finishWithInteractorVerdict() {
         finishPartialCredit(points, outOf, comment);
     }
     ShortString shown("the interactor's output file holds no verdict: \"");
-    appendShownBytes(shown, line.substr(0, 64));
+    appendShownBytes(shown, {line.data(), line.size() > 64 ? 64 : line.size()});
     shown.append(line.size() > 64 ? "...\"" : "\"");
     finishCheck(Fail, shown);
 }
