@@ -332,7 +332,7 @@ TEST(Interactor, OneContestantProcessElsewhere) {
             EXPECT_EQ(d.run.exitCode, 7) << d.run.console;
         } else if (protocol == "icpc") {
             EXPECT_EQ(d.run.exitCode, 42);
-            EXPECT_EQ(d.score, "1\n");
+            EXPECT_EQ(d.score, "1.0\n");  // the default form, 1 / 1
             EXPECT_TRUE(holds(d.judgeMessage, reason)) << d.judgeMessage;
         } else if (protocol == "cms") {
             EXPECT_EQ(d.run.output, "1.0\n");
