@@ -55,6 +55,16 @@ int failWith(Settlement& settlement, const JudgeText& line, std::string_view fai
     return CheckFailedExit;
 }
 
+// The verdict line on standard error, and the team message on a line of its
+// own after it: ejudge has no text for the contestant alone, and its testing
+// protocol shows standard error to whom the contest's settings let see it.
+void writeVerdictAndMessage(const Settlement& settlement, JudgeText& line) {
+    if (settlement.teamMessage.length != 0) {
+        line.append(TeamMessagePrefix).appendSafe(settlement.teamMessage.view()).append("\n");
+    }
+    writeToStandardError(line);
+}
+
 int tell(Settlement& settlement, int exit) {
     JudgeText line = verdictLine(settlement);
     line.append("\n");
@@ -82,7 +92,7 @@ int tell(Settlement& settlement, int exit) {
     // answer and a presentation error stay what they are.
     if (settlement.kind == ProgramKind::Interactor) {
         if (fullPoints || (scoringChecker() && settlement.outcome == Outcome::PartialCredit)) exit = OkExit;
-        writeToStandardError(line);
+        writeVerdictAndMessage(settlement, line);
         return exit;
     }
     if (scoringChecker()) {
@@ -98,7 +108,7 @@ int tell(Settlement& settlement, int exit) {
             return failWith(settlement, line, "partial credit without a maximum: finishPartialCredit gives one");
         }
         if (settlement.outcome == Outcome::PresentationError) {
-            writeToStandardError(line);
+            writeVerdictAndMessage(settlement, line);
             return PresentationExit;
         }
         std::int64_t score = 0;
@@ -117,13 +127,7 @@ int tell(Settlement& settlement, int exit) {
     } else if (fullPoints) {
         exit = OkExit;
     }
-    // The team message on a line of its own: ejudge has no text for the
-    // contestant alone, and its testing protocol shows standard error to
-    // whom the contest's settings let see it.
-    if (settlement.teamMessage.length != 0) {
-        line.append(TeamMessagePrefix).appendSafe(settlement.teamMessage.view()).append("\n");
-    }
-    writeToStandardError(line);
+    writeVerdictAndMessage(settlement, line);
     return exit;
 }
 
