@@ -27,7 +27,8 @@ void setTeamMessage(std::string_view text) {
 void setScoreForm(ScoreForm form) { scoreFormChosen = form; }
 
 void checklib::internal::addVerdictChoices(Settlement& settlement) {
-    if (settlement.kind != ProgramKind::Validator) {
+    // A validator of either kind has no contestant to show it to.
+    if (!isValidating(settlement.kind)) {
         settlement.teamMessage = ShortString(std::string_view(teamMessageBytes, teamMessageLength));
     }
     settlement.scoreForm = scoreFormChosen;
