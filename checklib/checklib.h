@@ -1115,6 +1115,26 @@ void toContestant(std::string_view text);
 // its input.
 bool contestantInputClosed();
 
+// Several contestant processes: a CMS Communication task with
+// num_processes above 1 starts the contestant's program that many times,
+// each with a pair of FIFOs of its own (and its index, from 0, as its last
+// argument). contestantCount() is their number, 1 on every other judge;
+// process i (0 to contestantCount() - 1) is written to with
+// toContestant(i, text), read as fromContestant(i) (an InStream read as
+// outputStream is, with the output role's verdicts) and asked after with
+// contestantInputClosed(i). Process 0 is the one of the calls above:
+// fromContestant(0) is outputStream, toContestant(text) is
+// toContestant(0, text). What is kept for any process is written out
+// before every read that waits for one of them, and at the verdict every
+// process's input is closed and "extra output" looked for in each. At most
+// MostContestants processes (more FIFOs on the command line: a Fail); a
+// process number out of range is a Fail.
+constexpr int MostContestants = 16;
+int contestantCount();
+void toContestant(int process, std::string_view text);
+InStream& fromContestant(int process);
+bool contestantInputClosed(int process);
+
 // The verdict of an interactor: finishCheck and finishPartialCredit as in a
 // checker. What the interactor wrote goes out first and the contestant's
 // input is closed. "Extra output" (an Ok become a PresentationError) means
@@ -1169,6 +1189,19 @@ int currentPass();
 // passes than the problem's validation_passes: the judge takes a request
 // in the last pass for a judge error.
 TestWriter& nextPassInput();
+
+// ejudge runs the problem's checker (check_cmd) on the interactor's output
+// file once the interactor has exited 0; the file holds the interactor's
+// verdict line. A checker started by startChecking that calls this gives
+// that verdict as its own: "accepted" an Ok, "partial credit, points p of
+// q" finishPartialCredit(p, q), "wrong answer" and "presentation error"
+// theirs, each with the interactor's comment; so on a scoring problem
+// (scoring_checker = 1) the test's score is the interactor's points scaled
+// to it (the interactor exits 0 for partial credit where the problem's
+// interactor_env puts EJUDGE_SCORING_CHECKER=1 in its environment, else
+// only for full points). A file that holds no such line is a Fail. Never
+// returns.
+[[noreturn]] void finishWithInteractorVerdict();
 
 // --- Generators
 

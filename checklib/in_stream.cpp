@@ -160,8 +160,8 @@ bool InStream::refill() {
     // takes their place: the place after them is kept, and the next block
     // starts there.
     moveMark(limit_, nullptr);
-    if (beforeOutputRead != nullptr && this == &outputStream) {
-        switch (beforeOutputRead(handle_, cur)) {
+    if (readsContestant(*this)) {
+        switch (beforeOutputRead(*this, handle_, cur)) {
             case ReadStep::ReadOn:
                 break;
             case ReadStep::EndHere:

@@ -178,10 +178,10 @@ const unsigned char* InStream::placeCur() {
 // own buffer of twice the size.
 bool InStream::keepAndRead(const unsigned char*& start, bool passingStop) {
     if (exhausted_) return false;  // also every memory stream
-    if (beforeOutputRead != nullptr && this == &outputStream) {
+    if (readsContestant(*this)) {
         // An interactor's contestant may wait for a reply once its line is
         // out: the byte after the stop is not waited for then.
-        switch (beforeOutputRead(handle_, passingStop ? limit_[-1] : 0)) {
+        switch (beforeOutputRead(*this, handle_, passingStop ? limit_[-1] : 0)) {
             case ReadStep::ReadOn:
                 break;
             case ReadStep::EndHere:

@@ -108,6 +108,7 @@ extern "C" void checklib_units_of_declarations_only_need_CHECKLIB_ALL_DEFINITION
 #include "checklib/usage_text.cpp"
 #include "checklib/start_up.cpp"
 #include "checklib/to_contestant.cpp"
+#include "checklib/interactor_verdict.cpp"
 #include "checklib/generation.cpp"
 #include "checklib/generator_arguments.cpp"
 #include "checklib/test_writer.cpp"

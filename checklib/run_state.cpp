@@ -30,7 +30,9 @@ namespace checklib {
 using namespace checklib::internal;
 
 ProgramKind checklib::internal::programKind = ProgramKind::Checker;
-ReadStep (*checklib::internal::beforeOutputRead)(std::intptr_t handle, unsigned char passed) = nullptr;
+ReadStep (*checklib::internal::beforeOutputRead)(const InStream& stream, std::intptr_t handle,
+                                                   unsigned char passed) = nullptr;
+bool (*checklib::internal::moreContestantsAtEnd)() = nullptr;
 void (*checklib::internal::beforeVerdict)(Verdict code, std::string_view comment) = nullptr;
 void (*checklib::internal::parametersAtWayOut)() = nullptr;
 

@@ -71,8 +71,10 @@ inline bool isValidatedRole(StreamRole role) {
 
 // What an interactor adds to every reading of the contestant's output and
 // to the way out; both null for the other kinds, which so pay nothing.
-// beforeOutputRead is called before each block is read from outputStream,
-// with the stream's system handle and its cur (the byte just passed), and
+// beforeOutputRead is called before each block is read from a stream of
+// the output role (outputStream, and the streams of further contestant
+// processes), with the stream, its system handle and its cur (the byte
+// just passed), and
 // tells what the stream does: read the block (ReadOn), end there (EndHere),
 // or, when the contestant may be waiting for a reply before it sends more,
 // stand still on a blank that is not read from the file (Pause): the next
@@ -81,7 +83,12 @@ inline bool isValidatedRole(StreamRole role) {
 // code and comment given (PartialCredit for partial credit by points); it
 // may end the process itself.
 enum class ReadStep : std::uint8_t { ReadOn, EndHere, Pause };
-extern ReadStep (*beforeOutputRead)(std::intptr_t handle, unsigned char passed);
+extern ReadStep (*beforeOutputRead)(const InStream& stream, std::intptr_t handle, unsigned char passed);
+
+// Whether the stream is one that beforeOutputRead looks at.
+inline bool readsContestant(const InStream& stream) {
+    return beforeOutputRead != nullptr && stream.role == OutputRole;
+}
 extern void (*beforeVerdict)(Verdict code, std::string_view comment);
 
 // Set once a named parameter is given (takeParameters): checks at the way
@@ -102,6 +109,17 @@ inline void startWayOut(Verdict code, std::string_view comment) {
 // (standard output when isStandardOutput), and the contestant's output is
 // read as the dialogue asks for it.
 void startDialogue(std::intptr_t toContestantHandle, bool isStandardOutput);
+
+// A further contestant process of the dialogue (after startDialogue, at
+// most MostContestants in all): toContestant(i, ...) writes to toHandle,
+// and fromContestant(i) reads fromHandle, shown as shownName.
+void addContestant(std::intptr_t toHandle, const FileName& shownName, std::intptr_t fromHandle);
+
+// Whether every contestant process after the first has sent nothing but
+// blanks after the last reply read (true where there is none): the
+// settlement of an interactor's Ok asks it, as it asks outputStream; null
+// but in an interactor of several processes.
+extern bool (*moreContestantsAtEnd)();
 
 // Writes out what the program left in std::cout's buffer, where the program
 // links std::cout at all; the library itself never links the C++ streams.

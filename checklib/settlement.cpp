@@ -33,7 +33,7 @@ Settlement checklib::internal::settleCheck(Verdict code, std::string_view commen
     settlement.reason = withContext(comment);
     switch (code) {
         case Ok:
-            if (outputStream.atEndAfterBlanks()) {
+            if (outputStream.atEndAfterBlanks() && (moreContestantsAtEnd == nullptr || moreContestantsAtEnd())) {
                 settlement.outcome = Outcome::Accepted;
             } else {
                 settlement.outcome = Outcome::PresentationError;

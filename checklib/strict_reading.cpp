@@ -408,7 +408,7 @@ void InStream::strictFail(const unsigned char* at, std::string_view message) {
 const unsigned char* InStream::keepShown(const unsigned char* start) {
     // An interactor's contestant may be waiting for a reply: its output is
     // shown as far as it has come.
-    bool waits = beforeOutputRead != nullptr && this == &outputStream;
+    bool waits = readsContestant(*this);
     while (!waits && limit_ - start <= static_cast<std::ptrdiff_t>(ShownBytes) && keepAndRead(start, false)) {
     }
     return start;

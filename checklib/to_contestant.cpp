@@ -1,7 +1,8 @@
 // An interactor's side of the dialogue: the bytes to the contestant's
-// program, kept in one buffer and written before every wait for its reply
-// and at every way out, and how the contestant's output is read: as the
-// dialogue asks for it, and after the verdict only for as long as it comes.
+// program (to each of its processes, where the judge starts several), kept
+// in a buffer and written before every wait for a reply and at every way
+// out, and how the contestant's output is read: as the dialogue asks for
+// it, and after the verdict only for as long as it comes.
 #include <cstdio>
 #include <cstring>
 
@@ -22,36 +23,65 @@ namespace {
 constexpr unsigned SilenceMilliseconds = 100;
 constexpr std::int64_t SettleMilliseconds = 1000;
 
-struct Dialogue {
+// One contestant process: its input, written through buffer, and whether
+// its output's first byte is still not waited for.
+struct Process {
     platform::FileHandle contestant = platform::NoFile;
-    // The contestant reads standard output, where the interactor's own
-    // printf and std::cout write too: the bytes go through the C stream,
-    // with buffer as its buffer, so that they leave in the order written.
-    bool standardOutput = false;
-    bool writeFailed = false;  // the contestant has closed its input: nothing more is sent
-    bool opening = true;       // outputStream's first byte is not waited for at its open
-    bool settling = false;     // the verdict is known: only extra output is looked for
-    std::int64_t settleEnd = 0;
+    bool writeFailed = false;  // the process has closed its input: nothing more is sent
+    bool opening = true;       // its stream's first byte is not waited for at its open
     std::size_t used = 0;
     char buffer[64 * 1024];
 };
 
+struct Dialogue {
+    // Process 0 reads standard output, where the interactor's own printf
+    // and std::cout write too: the bytes go through the C stream, with
+    // process 0's buffer as its buffer, so that they leave in the order
+    // written.
+    bool standardOutput = false;
+    bool settling = false;  // the verdict is known: only extra output is looked for
+    std::int64_t settleEnd = 0;
+    int count = 0;
+    Process processes[MostContestants];
+};
+
 Dialogue dialogue;
 
-void flushContestant() {
-    if (dialogue.standardOutput) {
+// The output of processes 1 and on; process 0's is outputStream.
+InStream moreStreams[MostContestants - 1];
+
+void flushProcess(int i) {
+    Process& process = dialogue.processes[i];
+    if (i == 0 && dialogue.standardOutput) {
         flushStandardOutput();
-        if (std::ferror(stdout) != 0) dialogue.writeFailed = true;
+        if (std::ferror(stdout) != 0) process.writeFailed = true;
         return;
     }
-    if (dialogue.used == 0) return;
-    if (!dialogue.writeFailed && !platform::writeBlock(dialogue.contestant, dialogue.buffer, dialogue.used)) {
-        dialogue.writeFailed = true;
+    if (process.used == 0) return;
+    if (!process.writeFailed && !platform::writeBlock(process.contestant, process.buffer, process.used)) {
+        process.writeFailed = true;
     }
-    dialogue.used = 0;
+    process.used = 0;
 }
 
-ReadStep beforeRead(std::intptr_t handle, unsigned char passed) {
+// Before any read waits, every process has all that was written to it, so
+// that none waits for bytes still kept here.
+void flushAll() {
+    for (int i = 0; i < dialogue.count; ++i) flushProcess(i);
+}
+
+// The process whose output the stream is; -1 for another stream.
+int processOf(const InStream& stream) {
+    if (&stream == &outputStream) return 0;
+    for (int i = 1; i < dialogue.count; ++i) {
+        if (&stream == &moreStreams[i - 1]) return i;
+    }
+    return -1;
+}
+
+ReadStep beforeRead(const InStream& stream, std::intptr_t handle, unsigned char passed) {
+    int i = processOf(stream);
+    if (i < 0) return ReadStep::ReadOn;
     if (dialogue.settling) {
         std::int64_t left = dialogue.settleEnd - platform::monotonicMilliseconds();
         if (left <= 0) return ReadStep::EndHere;
@@ -61,27 +91,47 @@ ReadStep beforeRead(std::intptr_t handle, unsigned char passed) {
     // At the start and after a line end the contestant may be waiting for
     // what the interactor has still to send: its next byte is asked for
     // only when the interactor reads on.
-    if (dialogue.opening || passed == '\n') {
-        dialogue.opening = false;
+    Process& process = dialogue.processes[i];
+    if (process.opening || passed == '\n') {
+        process.opening = false;
         return ReadStep::Pause;
     }
-    flushContestant();
+    flushAll();
     return ReadStep::ReadOn;
 }
 
 void atVerdict(Verdict, std::string_view) {
-    flushContestant();
-    // The contestant's input ends here, so that one that reads on to its end
-    // finishes, and its output is looked at only for what it sends now.
-    if (dialogue.standardOutput) {
-        platform::detachStandardOutput();
-    } else {
-        platform::closeFile(dialogue.contestant);
+    flushAll();
+    // The contestants' input ends here, so that one that reads on to its
+    // end finishes, and their output is looked at only for what they send
+    // now.
+    for (int i = 0; i < dialogue.count; ++i) {
+        Process& process = dialogue.processes[i];
+        if (i == 0 && dialogue.standardOutput) {
+            platform::detachStandardOutput();
+        } else {
+            platform::closeFile(process.contestant);
+        }
+        process.contestant = platform::NoFile;
+        process.writeFailed = true;
     }
-    dialogue.contestant = platform::NoFile;
-    dialogue.writeFailed = true;
     dialogue.settling = true;
     dialogue.settleEnd = platform::monotonicMilliseconds() + SettleMilliseconds;
+}
+
+bool othersAtEnd() {
+    for (int i = 1; i < dialogue.count; ++i) {
+        if (!moreStreams[i - 1].atEndAfterBlanks()) return false;
+    }
+    return true;
+}
+
+// Process i, or a Fail that names it.
+Process& processAt(int i) {
+    if (i < 0 || i >= contestantCount()) {
+        finishCheck(Fail, commentOf("no contestant process ", i, ": there are ", contestantCount()).view());
+    }
+    return dialogue.processes[i];
 }
 
 }  // namespace
@@ -89,35 +139,55 @@ void atVerdict(Verdict, std::string_view) {
 void checklib::internal::startDialogue(std::intptr_t toContestantHandle, bool isStandardOutput) {
     programKind = ProgramKind::Interactor;
     programSettlement = settleInteraction;
-    dialogue.contestant = toContestantHandle;
+    dialogue.count = 1;
+    dialogue.processes[0].contestant = toContestantHandle;
     dialogue.standardOutput = isStandardOutput;
     beforeOutputRead = beforeRead;
     beforeVerdict = atVerdict;
     if (isStandardOutput) {
         platform::binaryStandardOutput();
-        std::setvbuf(stdout, dialogue.buffer, _IOFBF, sizeof dialogue.buffer);
+        std::setvbuf(stdout, dialogue.processes[0].buffer, _IOFBF, sizeof dialogue.processes[0].buffer);
     }
 }
 
-void toContestant(std::string_view text) {
-    if (text.empty() || dialogue.writeFailed || dialogue.contestant == platform::NoFile) return;
-    if (dialogue.standardOutput) {
-        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) dialogue.writeFailed = true;
+void checklib::internal::addContestant(std::intptr_t toHandle, const FileName& shownName, std::intptr_t fromHandle) {
+    int i = dialogue.count++;
+    dialogue.processes[i].contestant = toHandle;
+    moreContestantsAtEnd = othersAtEnd;
+    moreStreams[i - 1].openHandle(shownName, OutputRole, fromHandle);
+}
+
+int contestantCount() { return dialogue.count == 0 ? 1 : dialogue.count; }
+
+void toContestant(int i, std::string_view text) {
+    Process& process = processAt(i);
+    if (text.empty() || process.writeFailed || process.contestant == platform::NoFile) return;
+    if (i == 0 && dialogue.standardOutput) {
+        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) process.writeFailed = true;
         return;
     }
-    if (text.size() > sizeof dialogue.buffer - dialogue.used) {
-        flushContestant();
-        if (text.size() >= sizeof dialogue.buffer) {
-            if (!dialogue.writeFailed && !platform::writeBlock(dialogue.contestant, text.data(), text.size())) {
-                dialogue.writeFailed = true;
+    if (text.size() > sizeof process.buffer - process.used) {
+        flushProcess(i);
+        if (text.size() >= sizeof process.buffer) {
+            if (!process.writeFailed && !platform::writeBlock(process.contestant, text.data(), text.size())) {
+                process.writeFailed = true;
             }
             return;
         }
     }
-    std::memcpy(dialogue.buffer + dialogue.used, text.data(), text.size());
-    dialogue.used += text.size();
+    std::memcpy(process.buffer + process.used, text.data(), text.size());
+    process.used += text.size();
 }
 
-bool contestantInputClosed() { return dialogue.writeFailed && !dialogue.settling; }
+void toContestant(std::string_view text) { toContestant(0, text); }
+
+InStream& fromContestant(int i) {
+    processAt(i);
+    return i == 0 ? outputStream : moreStreams[i - 1];
+}
+
+bool contestantInputClosed(int i) { return processAt(i).writeFailed && !dialogue.settling; }
+
+bool contestantInputClosed() { return contestantInputClosed(0); }
 
 }  // namespace checklib

@@ -78,10 +78,18 @@ int openRetrying(const char* path, int flags, mode_t mode = 0) {
     }
 }
 
-// The reading end of openPipePair, left without blocking: a read there that
-// finds no bytes or no writer waits with poll, which on a FIFO tells an end
-// only once a writer has come and gone. -1 when there is none.
-int pipePairReading = -1;
+// The reading ends of openPipeReading, left without blocking: a read there
+// that finds no bytes or no writer waits with poll, which on a FIFO tells an
+// end only once a writer has come and gone.
+int pipeReadings[MostPipeReadings];
+std::size_t pipeReadingCount = 0;
+
+bool isPipeReading(int fd) {
+    for (std::size_t i = 0; i < pipeReadingCount; ++i) {
+        if (pipeReadings[i] == fd) return true;
+    }
+    return false;
+}
 
 std::ptrdiff_t readPipePair(int fd, unsigned char* into, std::size_t capacity) {
     bool waited = false;
@@ -154,7 +162,9 @@ bool sameFile(const Name& first, const Name& second) {
 FileHandle standardInput() { return standardStreamWasOpen(StandardInputStream) ? 0 : NoFile; }
 
 std::ptrdiff_t readBlock(FileHandle file, unsigned char* into, std::size_t capacity) {
-    if (file == pipePairReading) return readPipePair(static_cast<int>(file), into, capacity);
+    if (pipeReadingCount != 0 && isPipeReading(static_cast<int>(file))) {
+        return readPipePair(static_cast<int>(file), into, capacity);
+    }
     for (;;) {
         ssize_t n = read(static_cast<int>(file), into, capacity);
         if (n >= 0) return n;
@@ -236,27 +246,24 @@ void binaryStandardOutput() {}
 
 bool writeTextBlock(FileHandle file, const char* bytes, std::size_t length) { return writeBlock(file, bytes, length); }
 
-bool openPipePair(const Name& fromPeer, const Name& toPeer, FileHandle& reading, FileHandle& writing) {
-    // Opening a FIFO waits for its other end. The reading end opened
-    // without waiting comes first, so that the other side's writing open
-    // never waits for it; then the writing end, which waits until the other
-    // side reads. The reading end keeps O_NONBLOCK: until the other side has
-    // opened its writing end, a read would see an end that is none, so
-    // readBlock waits for that end with poll (see pipePairReading).
-    reading = writing = NoFile;
-    const char* fromPath = systemPath(fromPeer);
-    int in = fromPath == nullptr ? -1 : openRetrying(fromPath, O_RDONLY | O_NONBLOCK);
-    if (in < 0) return false;
-    const char* toPath = systemPath(toPeer);
-    int out = toPath == nullptr ? -1 : openRetrying(toPath, O_WRONLY);
-    if (out < 0) {
-        closeOnce(in);
-        return false;
-    }
-    pipePairReading = in;
-    reading = in;
-    writing = out;
-    return true;
+FileHandle openPipeReading(const Name& fromPeer) {
+    // Opening a FIFO waits for its other end: the reading end is opened
+    // without waiting, so that the other side's writing open never waits for
+    // it. It keeps O_NONBLOCK: until the other side has opened its writing
+    // end, a read would see an end that is none, so readBlock waits for that
+    // end with poll (see pipeReadings).
+    if (pipeReadingCount == MostPipeReadings) return NoFile;
+    const char* path = systemPath(fromPeer);
+    int in = path == nullptr ? -1 : openRetrying(path, O_RDONLY | O_NONBLOCK);
+    if (in < 0) return NoFile;
+    pipeReadings[pipeReadingCount++] = in;
+    return in;
+}
+
+FileHandle openPipeWriting(const Name& toPeer) {
+    const char* path = systemPath(toPeer);
+    int out = path == nullptr ? -1 : openRetrying(path, O_WRONLY);
+    return out < 0 ? NoFile : out;
 }
 
 const unsigned char* mapForReading(FileHandle file, std::int64_t length) {

@@ -225,20 +225,16 @@ bool writeTextBlock(FileHandle file, const char* bytes, std::size_t length) {
     }
 }
 
-bool openPipePair(const Name& fromPeer, const Name& toPeer, FileHandle& reading, FileHandle& writing) {
-    // Named pipes here are made by their server, which waits for no order
-    // of opens: the two ends are opened one after the other.
-    reading = writing = NoFile;
+// Named pipes here are made by their server, which waits for no order of
+// opens: each end is opened as it comes.
+FileHandle openPipeReading(const Name& fromPeer) {
     HANDLE in = openExisting(fromPeer, GENERIC_READ);
-    if (in == INVALID_HANDLE_VALUE) return false;
+    return in == INVALID_HANDLE_VALUE ? NoFile : reinterpret_cast<FileHandle>(in);
+}
+
+FileHandle openPipeWriting(const Name& toPeer) {
     HANDLE out = openExisting(toPeer, GENERIC_WRITE);
-    if (out == INVALID_HANDLE_VALUE) {
-        CloseHandle(in);
-        return false;
-    }
-    reading = reinterpret_cast<FileHandle>(in);
-    writing = reinterpret_cast<FileHandle>(out);
-    return true;
+    return out == INVALID_HANDLE_VALUE ? NoFile : reinterpret_cast<FileHandle>(out);
 }
 
 // Files are not mapped here: a long run is copied into memory as it is read.

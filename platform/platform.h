@@ -186,11 +186,17 @@ void binaryStandardOutput();
 // as the system's text files end a line (CR LF on Windows).
 bool writeTextBlock(FileHandle file, const char* bytes, std::size_t length);
 
-// Opens the two named pipes (FIFOs) of a dialogue with another program:
-// fromPeer to read, toPeer to write, so that no order in which the other
-// side opens its ends can make the two wait for each other. It waits only
-// until the other side has opened both. False when either open fails.
-bool openPipePair(const Name& fromPeer, const Name& toPeer, FileHandle& reading, FileHandle& writing);
+// The named pipes (FIFOs) of a dialogue with other programs, opened so that
+// no order in which the other side opens its ends can make the two wait
+// for each other: every reading end first, with openPipeReading, which
+// does not wait for the other side; then each writing end, with
+// openPipeWriting, which waits until the other side has opened it to read.
+// A read from a reading end waits for the other side's bytes, or its end
+// once it has opened and closed its writing end. NoFile when the open
+// fails (openPipeReading also when MostPipeReadings are open already).
+constexpr std::size_t MostPipeReadings = 64;
+FileHandle openPipeReading(const Name& fromPeer);
+FileHandle openPipeWriting(const Name& toPeer);
 // The open file's first length bytes mapped into memory for reading, for a
 // reader that must hold a long run of them in one piece without copying;
 // null when the system does not map it (a pipe, a length of 0, no room, or

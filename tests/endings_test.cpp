@@ -197,7 +197,7 @@ TEST(Endings, OwnPrintsKeptOffTheScore) {
 
 // The team message of every kind of program, where each judge shows it to
 // the contestant, made safe: a checker's and an interactor's alike; a
-// validator's nowhere; the native protocol's nowhere either.
+// validator's (input or answer) nowhere; the native protocol's nowhere either.
 TEST(Endings, TeamMessageOfEveryKind) {
     for (const Program& p : Programs) {
         std::string protocol = p.protocol, kind = p.kind;
@@ -205,19 +205,37 @@ TEST(Endings, TeamMessageOfEveryKind) {
         Ending e = runProbe(protocol, kind, "message ok");
         const std::string& console = e.run.console;
         const std::string shown = "hi\\x1B";
+        bool validator = kind == "validator" || kind == "answer";
         if (protocol == "icpc") {
             EXPECT_EQ(e.run.exitCode, 42) << console;
-            EXPECT_EQ(e.teamMessage, kind == "validator" ? "<missing>" : shown + "\n");
+            EXPECT_EQ(e.teamMessage, validator ? "<missing>" : shown + "\n");
         } else if (protocol == "cms") {
             EXPECT_EQ(e.run.exitCode, 0) << console;
             // The first line, whole; run-interactive's report follows an interactor's.
             EXPECT_EQ(console.substr(0, console.find('\n') + 1), shown + "\n") << console;
         } else if (protocol == "ejudge") {
             EXPECT_EQ(e.run.exitCode, 0) << console;
-            EXPECT_EQ(holds(console, "message to the contestant: " + shown + "\n"), kind != "validator") << console;
+            EXPECT_EQ(holds(console, "message to the contestant: " + shown + "\n"), !validator) << console;
         }
-        if (protocol == "native" || kind == "validator") {
+        if (protocol == "native" || validator) {
             EXPECT_FALSE(holds(console, "hi")) << console;
+        }
+    }
+}
+
+// On ejudge the team message follows every verdict of a checker and an
+// interactor, scoring or not, full points or not: each way out has its own
+// exit code and score, and the message's line goes with each.
+TEST(Endings, TeamMessageOnEjudgeWithEveryVerdict) {
+    const std::vector<std::string> Scoring = {"EJUDGE_SCORING_CHECKER=1", "EJUDGE_MAX_SCORE=10"};
+    for (const char* kind : {"checker", "interactor"}) {
+        for (const char* steps : {"message ok", "message partial", "message pe"}) {
+            for (bool scoring : {false, true}) {
+                SCOPED_TRACE(std::string(kind) + ": " + steps + (scoring ? ", scoring" : ""));
+                Ending e = runProbe("ejudge", kind, steps, scoring ? Scoring : std::vector<std::string>{});
+                EXPECT_LT(e.run.exitCode, 6) << e.run.console;
+                EXPECT_TRUE(holds(e.run.console, "message to the contestant: hi\\x1B\n")) << e.run.console;
+            }
         }
     }
 }

@@ -297,8 +297,9 @@ TEST(ExampleValidators, IcpcAnswersAsBapctoolsCallsThem) {
         ProgramRun run = runProgram(program(std::string("answer-validator-") + c.example + "-icpc"), {"test.in"},
                                     dir.path(), "test.ans");
         EXPECT_EQ(run.exitCode, c.message.empty() ? 42 : 43) << run.console;
+        // The line once, on standard error, as the input validator's.
         std::string line = c.message.empty() ? "valid\n" : "invalid: " + asJudgeText(c.message) + "\n";
-        EXPECT_EQ(run.output, line);
+        EXPECT_EQ(run.output, "");
         EXPECT_EQ(run.console, line);
     }
 }

@@ -762,12 +762,12 @@ struct EjudgeCase {
 const EjudgeCase EjudgeCases[] = {
     {"accepted", "5\n", "5\n", 0, "accepted\n", "10\n"},
     {"wrong answer", "6\n", "5\n", 5, "wrong answer\n", "0\n"},
-    {"malformed output", "1,5\n", "1.5\n", 4, "presentation error: found \"1,5\" instead of a real number\n", "0\n"},
-    {"extra output", "5 5\n", "5\n", 4, "presentation error: extra output\n", "0\n"},
-    {"empty output", "", "5\n", 4, "presentation error: unexpected end of file, a real number expected\n", "0\n"},
-    {"missing output", Missing, "5\n", 4, "presentation error: missing file output\n", "0\n"},
+    {"malformed output", "1,5\n", "1.5\n", 4, "presentation error: found \"1,5\" instead of a real number\n", ""},
+    {"extra output", "5 5\n", "5\n", 4, "presentation error: extra output\n", ""},
+    {"empty output", "", "5\n", 4, "presentation error: unexpected end of file, a real number expected\n", ""},
+    {"missing output", Missing, "5\n", 4, "presentation error: missing file output\n", ""},
     {"bytes a judge may not show", Unsafe.c_str(), "5\n", 4,
-     "presentation error: found \"" + UnsafeShown + "\" instead of a real number\n", "0\n"},
+     "presentation error: found \"" + UnsafeShown + "\" instead of a real number\n", ""},
     {"missing answer", "5\n", Missing, 6, "checker failure: missing file 001.ans\n", ""},
     {"missing answer, missing output", Missing, Missing, 6, "checker failure: missing file 001.ans\n", ""},
     {"missing answer, malformed output", "1,5\n", Missing, 6, "checker failure: missing file 001.ans\n", ""},
@@ -790,14 +790,16 @@ TEST(Ejudge, Verdicts) {
     }
 }
 
-// With scoring_checker = 1 every verdict but a failure comes with its score,
-// and only 0 and 5 are given: ejudge reads the score after those alone.
+// With scoring_checker = 1 every verdict but a failure and a presentation
+// error comes with its score, as exit 0 or 5: ejudge reads the score after
+// those alone. A presentation error stays exit 4, which ejudge takes as it
+// is, reading no score.
 TEST(Ejudge, VerdictsOfAScoringChecker) {
     for (const EjudgeCase& c : EjudgeCases) {
         SCOPED_TRACE(c.edge);
         TempDir dir;
         ProgramRun r = runEjudge("checker-ejudge", dir, c.output, c.answer, {}, Scoring);
-        EXPECT_EQ(r.exitCode, c.exitCode == 4 ? 5 : c.exitCode);
+        EXPECT_EQ(r.exitCode, c.exitCode);
         EXPECT_EQ(r.console, lines(c.text));
         EXPECT_EQ(r.output, lines(c.score));
     }
@@ -874,7 +876,7 @@ const EjudgeProbe EjudgeProbes[] = {
     {"scored: a test worth nothing", "ok", {"EJUDGE_SCORING_CHECKER=1", "EJUDGE_MAX_SCORE=0"}, 0,
      "accepted: no options\n", "0\n"},
     {"scored: wrong answer", "wrong", Scoring, 5, "wrong answer: no options\n", "0\n"},
-    {"scored: presentation error", "presentation", Scoring, 5, "presentation error: no options\n", "0\n"},
+    {"scored: presentation error", "presentation", Scoring, 4, "presentation error: no options\n", ""},
     {"scored: failure", "fail", Scoring, 6, "checker failure: no options\n", ""},
     {"scored: a code without a maximum", "code 9", Scoring, 6,
      "partial credit, points 3: no options\n"

@@ -258,6 +258,173 @@ TEST(Interactor, CmsFifosOpenInEitherOrder) {
     expectVerdict("cms", accepted, runDialogue("guess-the-number", "cms", "correct", true));
 }
 
+// CMS's num_processes: the contestant's program started once per process,
+// a FIFO pair for each, in either of CMS's ways (the FIFOs as standard
+// input and output, or their names as arguments) and either order of
+// opening; every process gets its share and is scored on its own.
+TEST(Interactor, CmsSeveralContestantProcesses) {
+    if (!protocolTested("cms")) GTEST_SKIP() << "no CMS interactor here";
+    struct Case {
+        const char* edge;
+        const char* joining;
+        int processes;
+        bool forget;  // process 1 gives a wrong whole sum
+        int exitCode;
+        std::string output, console;  // standard error begins with it
+    } cases[] = {
+        {"two processes", "--fifo", 2, false, 0, "1.0\n",
+         "translate:success\nADMIN_MESSAGE: partial credit, points 2 of 2: 2 of 2 processes found the sum\n"},
+        {"two, opening the FIFO to them first", "--fifo-reading-first", 2, false, 0, "1.0\n", "translate:success\n"},
+        {"two, the FIFOs named as arguments", "--fifo-arguments", 2, false, 0, "1.0\n", "translate:success\n"},
+        {"one process wrong of two", "--fifo", 2, true, 0, "0.5\n",
+         "translate:partial\nADMIN_MESSAGE: partial credit, points 1 of 2: 1 of 2 processes found the sum\n"},
+        {"one wrong of three, the names as arguments", "--fifo-arguments", 3, true, 0, "0.666666667\n",
+         "translate:partial\n"},
+        {"one process, as ever", "--fifo", 1, false, 0, "1.0\n", "translate:success\n"},
+        {"the most processes", "--fifo", 16, false, 0, "1.0\n",
+         "translate:success\nADMIN_MESSAGE: partial credit, points 16 of 16"},
+        {"one process too many", "--fifo", 17, false, 1, "",
+         "checker failure: more contestant processes than 16: 17\n"},
+    };
+    std::string input = exampleFile("split-sum", "input.txt");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edge);
+        TempDir dir;
+        std::vector<std::string> arguments = {"--grace", "300", "--time-limit", "60", c.joining, "--processes",
+                                              std::to_string(c.processes), "--input", input,
+                                              interactorProgram("split-sum", "cms"), "--", contestantProgram("split_sum")};
+        if (c.forget) arguments.push_back("forget");
+        ProgramRun run = runProgram(folder("CONTESTANT_PROGRAMS") + "/run-interactive", arguments, dir.path());
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.console;
+        EXPECT_EQ(run.output, c.output);
+        EXPECT_EQ(run.console.rfind(c.console, 0), 0u) << run.console;
+        if (c.exitCode == 0) {
+            for (int i = 0; i < c.processes; ++i) {
+                std::string line = "contestant";
+                if (c.processes != 1) line.append(" ").append(std::to_string(i));
+                line.append(": exit 0");
+                EXPECT_TRUE(holds(run.console, line)) << run.console;
+            }
+        }
+    }
+}
+
+// A manager's FIFOs come in pairs: an odd count is the usage failure, before
+// any FIFO is opened.
+TEST(Interactor, CmsFifosComeInPairs) {
+    if (!protocolTested("cms")) GTEST_SKIP() << "no CMS interactor here";
+    TempDir dir;
+    ProgramRun run = runProgram(interactorProgram("split-sum", "cms"), {"a", "b", "c"}, dir.path(),
+                                exampleFile("split-sum", "input.txt"));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(holds(run.console, "usage: ")) << run.console;
+    EXPECT_TRUE(holds(run.console, "[<from process 1> <to process 1> ...]")) << run.console;
+    EXPECT_EQ(run.output, "");
+}
+
+// Every other judge starts one process: the example gets the whole list.
+TEST(Interactor, OneContestantProcessElsewhere) {
+    for (const std::string& protocol : protocols()) {
+        SCOPED_TRACE(protocol);
+        Dialogue d = runDialogue("split-sum", protocol, "split_sum");
+        const char* reason = "1 of 1 processes found the sum";
+        if (protocol == "native") {
+            EXPECT_EQ(d.run.exitCode, 7) << d.run.console;
+        } else if (protocol == "icpc") {
+            EXPECT_EQ(d.run.exitCode, 42);
+            EXPECT_EQ(d.score, "1.0\n");  // the default form, 1 / 1
+            EXPECT_TRUE(holds(d.judgeMessage, reason)) << d.judgeMessage;
+        } else if (protocol == "cms") {
+            EXPECT_EQ(d.run.output, "1.0\n");
+        } else {
+            EXPECT_EQ(d.run.exitCode, 0);
+            EXPECT_TRUE(holds(d.outputFile, reason)) << d.outputFile;
+        }
+    }
+}
+
+// ejudge, scoring: the interactor (EJUDGE_SCORING_CHECKER=1 from the
+// problem's interactor_env) exits 0 for partial credit too, and the
+// problem's checker, interactor-verdict-ejudge, gives the points written in
+// the output file as the test's score; a wrong answer and a presentation
+// error end at the interactor, with their own exit codes.
+TEST(Interactor, EjudgeScoringInteractorAndItsChecker) {
+    if (!protocolTested("ejudge")) GTEST_SKIP() << "no ejudge interactor here";
+    struct Case {
+        const char* contestant;
+        int interactorExit;
+        int checkerExit;     // -1: ejudge runs no checker
+        const char* score;   // the checker's standard output, of 100
+    } cases[] = {
+        {"correct", 0, 0, "100\n"},
+        {"too_many_queries", 0, 5, "30\n"},
+        {"wrong_guess", 5, -1, ""},
+        {"garbage", 4, -1, ""},
+    };
+    std::string input = exampleFile("guess-with-score", "input.txt"),
+                answer = exampleFile("guess-with-score", "answer.txt");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.contestant);
+        TempDir dir;
+        RunSetting interactorSetting;
+        interactorSetting.environment = {"EJUDGE_SCORING_CHECKER=1"};
+        ProgramRun run = runProgram(folder("CONTESTANT_PROGRAMS") + "/run-interactive",
+                                    {"--grace", "300", "--time-limit", "60", interactorProgram("guess-with-score", "ejudge"),
+                                     input, dir.file("output.txt"), answer, "--", contestantProgram(c.contestant)},
+                                    dir.path(), interactorSetting);
+        EXPECT_EQ(run.exitCode, c.interactorExit) << run.console;
+        if (c.checkerExit < 0) continue;
+        RunSetting checkerSetting;
+        checkerSetting.environment = {"EJUDGE_SCORING_CHECKER=1", "EJUDGE_MAX_SCORE=100"};
+        ProgramRun check = runProgram(folder("INTERACTOR_PROGRAMS") + "/interactor-verdict-ejudge",
+                                      {input, dir.file("output.txt"), answer}, dir.path(), checkerSetting);
+        EXPECT_EQ(check.exitCode, c.checkerExit) << check.console;
+        EXPECT_EQ(check.output, c.score);
+        // The interactor's line, and its comment, once more as the checker's.
+        EXPECT_EQ(check.console, readFileBytes(dir.file("output.txt"))) << check.console;
+    }
+}
+
+// What interactor-verdict-ejudge makes of an output file: each verdict line
+// the interactor may write, and the files that hold none.
+TEST(Interactor, InteractorVerdictReadBack) {
+    if (!protocolTested("ejudge")) GTEST_SKIP() << "no ejudge interactor here";
+    struct Case {
+        const char* file;
+        int exitCode;
+        const char* score;  // of 10
+        const char* console;
+    } cases[] = {
+        {"accepted\n", 0, "10\n", "accepted\n"},
+        {"accepted: 17 queries\n", 0, "10\n", "accepted: 17 queries\n"},
+        {"partial credit, points 3 of 10: 17 queries, 10 needed\n", 5, "3\n",
+         "partial credit, points 3 of 10: 17 queries, 10 needed\n"},
+        {"partial credit, points 7 of 7\n", 0, "10\n", "partial credit, points 7 of 7\n"},
+        {"wrong answer: answered 18\n", 5, "0\n", "wrong answer: answered 18\n"},
+        {"presentation error: extra output\n", 4, "", "presentation error: extra output\n"},
+        // No maximum, points beyond it, a name that goes on, nothing.
+        {"partial credit, points 3\n", 6, "",
+         "checker failure: the interactor's output file holds no verdict: \"partial credit, points 3\"\n"},
+        {"partial credit, points 11 of 10\n", 6, "", "checker failure: invalid points 11 / 10\n"},
+        {"acceptedly\n", 6, "", "checker failure: the interactor's output file holds no verdict: \"acceptedly\"\n"},
+        {"", 6, "", "checker failure: the interactor's output file is empty\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        TempDir dir;
+        writeFileBytes(dir.file("input.txt"), "1\n");
+        writeFileBytes(dir.file("answer.txt"), "1\n");
+        writeFileBytes(dir.file("output.txt"), c.file);
+        RunSetting setting;
+        setting.environment = {"EJUDGE_SCORING_CHECKER=1", "EJUDGE_MAX_SCORE=10"};
+        ProgramRun check = runProgram(folder("INTERACTOR_PROGRAMS") + "/interactor-verdict-ejudge",
+                                      {"input.txt", "output.txt", "answer.txt"}, dir.path(), setting);
+        EXPECT_EQ(check.exitCode, c.exitCode);
+        EXPECT_EQ(check.output, c.score);
+        EXPECT_EQ(check.console, c.console);
+    }
+}
+
 // Lines read whole, with the contestant waiting for each reply before its
 // next line: neither line reader waits for the byte after the line end.
 TEST(Interactor, LineReadersDoNotWaitPastTheLineEnd) {

@@ -49,6 +49,17 @@ foreach(protocol NATIVE CMS EJUDGE)
   set_tests_properties(one_header_multi_pass_${protocol}_refused PROPERTIES
     PASS_REGULAR_EXPRESSION "only the ICPC judges run multi-pass problems")
 endforeach()
+# ejudge's checker of an interactive problem, from its package too.
+foreach(set IN LISTS CHECKER_PACKAGE_SETS)
+  if(NOT DEFINED CHECKER_PACKAGE_SET_${set}_ejudge)
+    continue()
+  endif()
+  checker_package_set_suffix(${set} suffix)
+  checker_package_program(interactor_package_interactor-verdict-ejudge${suffix}
+    SOURCE ${PROJECT_SOURCE_DIR}/examples/interactors/interactor-verdict/checker.cpp FILE check.cpp PROTOCOL ejudge
+    SET ${set} FOLDER ${packages}${suffix}/interactor-verdict-ejudge
+    OUTPUT ${package_programs}${suffix}/interactor-verdict-ejudge FIXTURE interactor_packages${suffix})
+endforeach()
 foreach(set IN LISTS CHECKER_PACKAGE_SETS)
   checker_package_set_suffix(${set} suffix)
   checker_package_set_protocols(${set} protocols)

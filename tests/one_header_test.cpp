@@ -129,7 +129,7 @@ TEST(OneHeader, TheJudgesFlagsOnIcpc) {
     struct Run {
         std::vector<std::string> flags;
         int exitCode;
-        std::string message;  // judgemessage.txt, empty for none
+        std::string message;  // judgemessage.txt, or judgeerror.txt alone for a failure
     } runs[] = {
         {{}, 42, "accepted: 3 letters\n"},
         {{"space_change_sensitive"}, 42, "accepted: 3 letters\n"},
@@ -151,7 +151,13 @@ TEST(OneHeader, TheJudgesFlagsOnIcpc) {
             ProgramRun run = runProgram(folder(programs) + "/long-string-icpc", arguments, dir.path(),
                                         dir.file("out.txt"));
             EXPECT_EQ(run.exitCode, r.exitCode) << run.console;
-            EXPECT_EQ(readFileBytes(dir.file("feedback/judgemessage.txt")), r.message);
+            // A checker failure is the judge's business: its line is in
+            // judgeerror.txt alone, none in the team's judgemessage.txt.
+            bool failure = r.exitCode == 1;
+            EXPECT_EQ(readFileBytes(dir.file("feedback/judgemessage.txt")), failure ? "<missing>" : r.message);
+            if (failure) {
+                EXPECT_EQ(readFileBytes(dir.file("feedback/judgeerror.txt")), r.message);
+            }
         }
     }
 }

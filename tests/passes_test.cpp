@@ -46,6 +46,17 @@ protected:
         ASSERT_EQ(mkdir(dir.file("fb").c_str(), 0700), 0);
     }
     std::string feedback(const std::string& name) const { return readFileBytes(dir.file("fb/" + name)); }
+    // The line of a pass that ended with the exit code: a failure's is in
+    // judgeerror.txt alone, for the judge, and judgemessage.txt holds none
+    // of it (here, with no earlier pass's lines, it is missing).
+    std::string verdictLine(int exitCode) const {
+        if (exitCode != 1) return feedback("judgemessage.txt");
+        EXPECT_EQ(feedback("judgemessage.txt"), "<missing>");
+        return feedback("judgeerror.txt");
+    }
+    void clear(const std::vector<std::string>& names) const {
+        for (const std::string& name : names) std::remove(dir.file("fb/" + name).c_str());
+    }
     TempDir dir;
 };
 
@@ -58,7 +69,7 @@ TEST_F(Passes, NextPassStandsOnAnAcceptAlone) {
         int exitCode;
         const char* nextPass;  // nextpass.in, or "<missing>"
         const char* passFile;  // checklib_pass.txt
-        const char* message;   // judgemessage.txt begins with it
+        const char* message;   // the verdict's line begins with it
     } cases[] = {
         {"pass ok", 42, "<missing>", "<missing>", "accepted: pass 1\n"},
         {"ok", 42, "<missing>", "<missing>", "<missing>"},
@@ -72,14 +83,13 @@ TEST_F(Passes, NextPassStandsOnAnAcceptAlone) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.commands);
-        for (const char* name : {"nextpass.in", "checklib_pass.txt", "judgemessage.txt"}) {
-            std::remove(dir.file(std::string("fb/") + name).c_str());
-        }
+        clear({"nextpass.in", "checklib_pass.txt", "judgemessage.txt", "judgeerror.txt"});
         ProgramRun run = probePass(dir, c.commands);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.console;
         EXPECT_EQ(feedback("nextpass.in"), c.nextPass);
         EXPECT_EQ(feedback("checklib_pass.txt"), c.passFile);
-        EXPECT_EQ(feedback("judgemessage.txt").rfind(c.message, 0), 0u) << feedback("judgemessage.txt");
+        std::string line = verdictLine(c.exitCode);
+        EXPECT_EQ(line.rfind(c.message, 0), 0u) << line;
     }
 }
 
@@ -99,6 +109,19 @@ TEST_F(Passes, PassesShareTheFeedbackDir) {
     EXPECT_EQ(third.exitCode, 43) << third.console;
     EXPECT_EQ(feedback("judgemessage.txt"), "accepted: pass 1\naccepted: pass 2\nwrong answer: pass 3\n");
     EXPECT_EQ(feedback("nextpass.in"), "<missing>");
+}
+
+// A failure after accepted passes: the earlier passes' lines stay in
+// judgemessage.txt, the failure's line goes to judgeerror.txt alone.
+TEST_F(Passes, FailureAfterPassesKeepsTheirLines) {
+    ProgramRun first = probePass(dir, "pass next x ok");
+    EXPECT_EQ(first.exitCode, 42) << first.console;
+    std::remove(dir.file("fb/nextpass.in").c_str());
+    ProgramRun second = probePass(dir, "pass fail");
+    EXPECT_EQ(second.exitCode, 1) << second.console;
+    EXPECT_EQ(feedback("judgemessage.txt"), "accepted: pass 1\n");
+    EXPECT_EQ(feedback("judgeerror.txt").rfind("checker failure", 0), 0u) << feedback("judgeerror.txt");
+    EXPECT_FALSE(holds(feedback("judgemessage.txt"), "failure"));
 }
 
 // The pass file as the library writes it, and every other content, which
@@ -126,22 +149,25 @@ TEST_F(Passes, PassFileThatHoldsNoNumberIsAFailure) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bytes);
         writeFileBytes(dir.file("fb/checklib_pass.txt"), c.bytes);
-        std::remove(dir.file("fb/judgemessage.txt").c_str());
+        clear({"judgemessage.txt", "judgeerror.txt"});
         ProgramRun run = probePass(dir, "pass ok");
         EXPECT_EQ(run.exitCode, c.exitCode) << run.console;
-        EXPECT_TRUE(holds(feedback("judgemessage.txt"), c.message)) << feedback("judgemessage.txt");
+        std::string line = verdictLine(c.exitCode);
+        EXPECT_TRUE(holds(line, c.message)) << line;
     }
     // No pass follows the last number, and one that cannot be read fails.
     writeFileBytes(dir.file("fb/checklib_pass.txt"), "2147483647\n");
+    clear({"judgeerror.txt"});
     ProgramRun last = probePass(dir, "next a ok");
     EXPECT_EQ(last.exitCode, 1);
-    EXPECT_TRUE(holds(feedback("judgemessage.txt"), "no pass can follow this one")) << feedback("judgemessage.txt");
+    EXPECT_TRUE(holds(verdictLine(1), "no pass can follow this one")) << verdictLine(1);
     std::remove(dir.file("fb/checklib_pass.txt").c_str());
     ASSERT_EQ(mkdir(dir.file("fb/checklib_pass.txt").c_str(), 0700), 0);
+    clear({"judgeerror.txt"});
     ProgramRun folderRun = probePass(dir, "pass ok");
     EXPECT_EQ(folderRun.exitCode, 1);
-    EXPECT_TRUE(holds(feedback("judgemessage.txt"), "cannot read " + dir.file("fb") + "/checklib_pass.txt: is a directory"))
-        << feedback("judgemessage.txt");
+    EXPECT_TRUE(holds(verdictLine(1), "cannot read " + dir.file("fb") + "/checklib_pass.txt: is a directory"))
+        << verdictLine(1);
 }
 
 // A nextpass.in that cannot be made is a failure where it is asked for.
@@ -149,8 +175,7 @@ TEST_F(Passes, NextPassThatCannotBeCreatedIsAFailure) {
     ASSERT_EQ(mkdir(dir.file("fb/nextpass.in").c_str(), 0700), 0);
     ProgramRun run = probePass(dir, "next abc ok");
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(holds(feedback("judgemessage.txt"), "cannot create " + dir.file("fb") + "/nextpass.in"))
-        << feedback("judgemessage.txt");
+    EXPECT_TRUE(holds(verdictLine(1), "cannot create " + dir.file("fb") + "/nextpass.in")) << verdictLine(1);
 }
 
 // The relay example through run-interactive's passes: pass 1 turns the
@@ -161,13 +186,20 @@ struct Relay {
     std::string file(const std::string& name) const { return readFileBytes(dir.file("fb/" + name)); }
 };
 
-void runRelay(Relay& relay, const std::vector<std::string>& options, const std::string& mode) {
+// answer: the answer file's bytes in place of the example's, when not empty.
+void runRelay(Relay& relay, const std::vector<std::string>& options, const std::string& mode,
+              const std::string& answer = "") {
     ASSERT_EQ(mkdir(relay.dir.file("fb").c_str(), 0700), 0);
     std::string examples = folder("INTERACTOR_EXAMPLES") + "/relay/";
+    std::string answerFile = examples + "answer.txt";
+    if (!answer.empty()) {
+        writeFileBytes(relay.dir.file("answer.txt"), answer);
+        answerFile = "answer.txt";  // the run's folder is the dir
+    }
     std::vector<std::string> arguments = options;
     arguments.insert(arguments.end(), {"--grace", "300", "--time-limit", "60",
                                        folder("INTERACTOR_PROGRAMS") + "/relay-icpc", examples + "input.txt",
-                                       examples + "answer.txt", relay.dir.file("fb") + "/", "--",
+                                       answerFile, relay.dir.file("fb") + "/", "--",
                                        folder("CONTESTANT_PROGRAMS") + "/contestant-relay"});
     if (!mode.empty()) arguments.push_back(mode);
     relay.run = runProgram(folder("CONTESTANT_PROGRAMS") + "/run-interactive", arguments, relay.dir.path());
@@ -177,23 +209,32 @@ TEST(RelayExample, TwoPassesAsTheJudgesRunThem) {
     if (!protocolTested("icpc")) GTEST_SKIP() << "no ICPC interactor here";
     struct Case {
         const char* mode;
+        const char* answer;  // the answer file, "" for the example's
         int exitCode;
         const char* message;  // judgemessage.txt
+        const char* error;    // judgeerror.txt
         bool secondPass;
     } cases[] = {
-        {"", 42, "accepted: pass 1: a word of 9 letters\naccepted: pass 2: decoded 777777777777\n", true},
-        {"off_by_one", 43,
+        {"", "", 42, "accepted: pass 1: a word of 9 letters\naccepted: pass 2: decoded 777777777777\n", "<missing>",
+         true},
+        {"off_by_one", "", 43,
          "accepted: pass 1: a word of 9 letters\nwrong answer: pass 2: answered 777777777778, the number is "
          "777777777777\n",
-         true},
-        {"digits", 43, "wrong answer: pass 1: the word holds a byte that is no lowercase letter\n", false},
+         "<missing>", true},
+        {"digits", "", 43, "wrong answer: pass 1: the word holds a byte that is no lowercase letter\n", "<missing>",
+         false},
+        // A failure of pass 2 (an answer file out of range) is the judge's:
+        // its line in judgeerror.txt alone, pass 1's kept for the team.
+        {"", "0\n", 1, "accepted: pass 1: a word of 9 letters\n",
+         "checker failure: pass 2: number 0 is outside the range from 1 to 1000000000000000000 (answer.txt)\n", true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.mode);
+        SCOPED_TRACE(std::string(c.mode) + " " + c.answer);
         Relay relay;
-        runRelay(relay, {"--multi-pass"}, c.mode);
+        runRelay(relay, {"--multi-pass"}, c.mode, c.answer);
         EXPECT_EQ(relay.run.exitCode, c.exitCode) << relay.run.console;
         EXPECT_EQ(relay.file("judgemessage.txt"), c.message);
+        EXPECT_EQ(relay.file("judgeerror.txt"), c.error);
         EXPECT_TRUE(holds(relay.run.console, "pass 1: interactor: exit ")) << relay.run.console;
         EXPECT_EQ(holds(relay.run.console, "pass 2: interactor: exit "), c.secondPass) << relay.run.console;
         EXPECT_EQ(relay.file("nextpass.in"), "<missing>");

@@ -11,11 +11,18 @@
 // the one from the contestant first, are added to the interactor's
 // arguments, and the contestant gets them as its standard output and input,
 // opening the one to the interactor first as CMS's contestant side does
-// (--fifo-reading-first: the other order).
+// (--fifo-reading-first: the other order). --processes N (with a FIFO
+// option) starts the contestant N times, as CMS does for num_processes = N:
+// a pair of FIFOs for each process, the pairs' names in the interactor's
+// arguments in the order of the processes, and, when N is more than 1, the
+// process's index (0 to N - 1) as the contestant's last argument.
+// --fifo-arguments (CMS's user_io = fifo_io) gives each process the names of
+// its FIFOs as arguments instead, the one to it first, for it to open.
 //
 // Options:
 //   --input FILE          the interactor's standard input with --fifo (the
 //                         test's input for a CMS manager); /dev/null otherwise
+//   --processes N         contestant processes, 1 to 64 (default 1)
 //   --time-limit SECONDS  wall-clock limit of each run (default 10)
 //   --grace MILLISECONDS  how long the contestant may go on after the
 //                         interactor has ended before it is killed (default 1000)
@@ -28,19 +35,23 @@
 //                         kept, up to 2 passes (problemtools' and DOMjudge's
 //                         validation_passes)
 //   --passes N            the same with at most N passes
+// Passes are ICPC's and run over pipes with one contestant; CMS's FIFOs
+// (and so several processes) are refused with them.
 //
 // The report goes to standard error, one line per program:
 //     interactor: exit 42 after 0.004 s
 //     contestant: exit 0 after 0.003 s
-// with "signal N" for a death by signal, "killed after the verdict" for a
-// contestant that outlived the grace, "killed: time limit" and "killed:
-// deadlock" (both programs waiting to read from each other, seen on Linux
-// without waiting for the time limit); with passes, each line begins
-// "pass N: ". The exit code is the interactor's (of the last pass), 124 when
-// the time limit ended the run, 125 for a deadlock, 126 when a program
-// could not be started; 123 when the judges would take the passes for a
-// judge error: a next pass asked for beyond the limit, or nextpass.in left
-// after an exit other than 42 (both said on standard error).
+// ("contestant 0", "contestant 1", ... for several processes), with "signal
+// N" for a death by signal, "killed after the verdict" for a contestant
+// that outlived the grace, "killed: time limit" and "killed: deadlock" (the
+// interactor and every contestant process still running waiting to read,
+// seen on Linux without waiting for the time limit); with passes, each line
+// begins "pass N: ". The exit code is the interactor's (of the last pass),
+// 124 when the time limit ended the run, 125 for a deadlock, 126 when a
+// program could not be started; 123 when the judges would take the passes
+// for a judge error: a next pass asked for beyond the limit, or nextpass.in
+// left after an exit other than 42 (both said on standard error); 2 for
+// options that do not go together.
 #include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -54,6 +65,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -66,15 +78,15 @@ double now() {
 
 [[noreturn]] void usage() {
     fprintf(stderr,
-            "usage: run-interactive [--fifo | --fifo-reading-first] [--input FILE] [--time-limit SECONDS]\n"
-            "                       [--grace MILLISECONDS] [--multi-pass | --passes N]\n"
+            "usage: run-interactive [--fifo | --fifo-reading-first | --fifo-arguments] [--processes N] [--input FILE]\n"
+            "                       [--time-limit SECONDS] [--grace MILLISECONDS] [--multi-pass | --passes N]\n"
             "                       <interactor> [arguments...] -- <contestant> [arguments...]\n");
     exit(2);
 }
 
 struct Program {
-    explicit Program(const char* programName) : name(programName) {}
-    const char* name;
+    explicit Program(std::string programName) : name(std::move(programName)) {}
+    std::string name;
     pid_t pid = -1;
     bool running = false;
     int status = 0;
@@ -161,7 +173,7 @@ void kill(Program& program, const char* why) {
 }
 
 void report(const Program& program, double started, const std::string& pass) {
-    fprintf(stderr, "%s%s: ", pass.c_str(), program.name);
+    fprintf(stderr, "%s%s: ", pass.c_str(), program.name.c_str());
     if (program.killedFor != nullptr) {
         fprintf(stderr, "killed%s%s", program.killedFor[0] == ' ' ? "" : ": ", program.killedFor);
     } else if (WIFEXITED(program.status)) {
@@ -173,8 +185,9 @@ void report(const Program& program, double started, const std::string& pass) {
 }
 
 struct Options {
-    bool fifo = false, readingFirst = false;
+    bool fifo = false, readingFirst = false, fifoArguments = false;
     const char* input = nullptr;
+    int processes = 1;
     double timeLimit = 10;
     double grace = 1.0;
     int passes = 0;  // 0: no passes, one run
@@ -185,8 +198,14 @@ struct Options {
 // report's lines.
 int runOnce(const Options& options, std::vector<char*> interactorArgv, std::vector<char*> contestantArgv,
             const std::string& pass) {
-    Program interactor("interactor"), contestant("contestant");
-    std::string folder, fromContestant, toContestant;
+    const int processes = options.processes;
+    Program interactor("interactor");
+    std::vector<Program> contestants;
+    for (int p = 0; p < processes; ++p) {
+        contestants.emplace_back(processes == 1 ? "contestant" : "contestant " + std::to_string(p));
+    }
+    std::string folder;
+    std::vector<std::string> fromContestant(processes), toContestant(processes), index(processes);
     double started = now();
     if (options.fifo) {
         char pattern[] = "/tmp/run-interactive-XXXXXX";
@@ -195,14 +214,17 @@ int runOnce(const Options& options, std::vector<char*> interactorArgv, std::vect
             return 126;
         }
         folder = pattern;
-        fromContestant = folder + "/from_user";
-        toContestant = folder + "/to_user";
-        if (mkfifo(fromContestant.c_str(), 0600) != 0 || mkfifo(toContestant.c_str(), 0600) != 0) {
-            perror("run-interactive: mkfifo");
-            return 126;
+        for (int p = 0; p < processes; ++p) {
+            fromContestant[p] = folder + "/u" + std::to_string(p) + "_to_m";
+            toContestant[p] = folder + "/m_to_u" + std::to_string(p);
+            index[p] = std::to_string(p);
+            if (mkfifo(fromContestant[p].c_str(), 0600) != 0 || mkfifo(toContestant[p].c_str(), 0600) != 0) {
+                perror("run-interactive: mkfifo");
+                return 126;
+            }
+            interactorArgv.push_back(fromContestant[p].data());
+            interactorArgv.push_back(toContestant[p].data());
         }
-        interactorArgv.push_back(fromContestant.data());
-        interactorArgv.push_back(toContestant.data());
         const char* input = options.input;
         interactor.pid = start(interactorArgv, [&] {
             int in = open(input != nullptr ? input : "/dev/null", O_RDONLY);
@@ -212,20 +234,29 @@ int runOnce(const Options& options, std::vector<char*> interactorArgv, std::vect
             }
             moveTo(in, 0);
         });
-        bool readingFirst = options.readingFirst;
-        contestant.pid = start(contestantArgv, [&] {
-            int out = -1, in = -1;
-            if (readingFirst) {
-                in = open(toContestant.c_str(), O_RDONLY);
-                out = open(fromContestant.c_str(), O_WRONLY);
-            } else {
-                out = open(fromContestant.c_str(), O_WRONLY);
-                in = open(toContestant.c_str(), O_RDONLY);
+        bool readingFirst = options.readingFirst, fifoArguments = options.fifoArguments;
+        for (int p = 0; p < processes; ++p) {
+            std::vector<char*> processArgv = contestantArgv;
+            if (fifoArguments) {
+                processArgv.push_back(toContestant[p].data());
+                processArgv.push_back(fromContestant[p].data());
             }
-            if (in < 0 || out < 0) _exit(126);
-            moveTo(in, 0);
-            moveTo(out, 1);
-        });
+            if (processes > 1) processArgv.push_back(index[p].data());
+            contestants[p].pid = start(processArgv, [&] {
+                if (fifoArguments) return;
+                int out = -1, in = -1;
+                if (readingFirst) {
+                    in = open(toContestant[p].c_str(), O_RDONLY);
+                    out = open(fromContestant[p].c_str(), O_WRONLY);
+                } else {
+                    out = open(fromContestant[p].c_str(), O_WRONLY);
+                    in = open(toContestant[p].c_str(), O_RDONLY);
+                }
+                if (in < 0 || out < 0) _exit(126);
+                moveTo(in, 0);
+                moveTo(out, 1);
+            });
+        }
     } else {
         int toContestantPipe[2], fromContestantPipe[2];
         if (pipe(toContestantPipe) != 0 || pipe(fromContestantPipe) != 0) {
@@ -243,42 +274,52 @@ int runOnce(const Options& options, std::vector<char*> interactorArgv, std::vect
             dup2(toContestantPipe[1], 1);
             closeAll();
         });
-        contestant.pid = start(contestantArgv, [&] {
+        contestants[0].pid = start(contestantArgv, [&] {
             dup2(toContestantPipe[0], 0);
             dup2(fromContestantPipe[1], 1);
             closeAll();
         });
         closeAll();
     }
-    interactor.running = contestant.running = true;
+    interactor.running = true;
+    for (Program& contestant : contestants) contestant.running = true;
 
-    // Both are watched every few milliseconds: for their ends, the time
-    // limit, and both waiting to read from each other for several looks in
-    // a row without running in between.
+    // All are watched every few milliseconds: for their ends, the time
+    // limit, and every one still running waiting to read for several looks
+    // in a row without running in between.
     int deadlockLooks = 0;
     double verdictAt = 0;
+    auto killContestants = [&](const char* why) {
+        for (Program& contestant : contestants) kill(contestant, why);
+    };
     for (;;) {
         reap(interactor, false);
-        reap(contestant, false);
+        bool anyRunning = false;
+        for (Program& contestant : contestants) {
+            reap(contestant, false);
+            anyRunning = anyRunning || contestant.running;
+        }
         double t = now();
         if (!interactor.running && verdictAt == 0) verdictAt = t;
-        if (!interactor.running && !contestant.running) break;
+        if (!interactor.running && !anyRunning) break;
         if (t - started > options.timeLimit) {
             kill(interactor, "time limit");
-            kill(contestant, "time limit");
+            killContestants("time limit");
             break;
         }
         if (!interactor.running && t - verdictAt > options.grace) {
-            kill(contestant, " after the verdict");
+            killContestants(" after the verdict");
             break;
         }
-        if (interactor.running && contestant.running) {
-            bool both = waitsToRead(interactor);
-            both = waitsToRead(contestant) && both;
-            deadlockLooks = both ? deadlockLooks + 1 : 0;
+        if (interactor.running && anyRunning) {
+            bool all = waitsToRead(interactor);
+            for (Program& contestant : contestants) {
+                if (contestant.running) all = waitsToRead(contestant) && all;
+            }
+            deadlockLooks = all ? deadlockLooks + 1 : 0;
             if (deadlockLooks >= 10) {
                 kill(interactor, "deadlock");
-                kill(contestant, "deadlock");
+                killContestants("deadlock");
                 break;
             }
         }
@@ -286,12 +327,14 @@ int runOnce(const Options& options, std::vector<char*> interactorArgv, std::vect
         nanosleep(&pause, nullptr);
     }
     if (options.fifo) {
-        unlink(fromContestant.c_str());
-        unlink(toContestant.c_str());
+        for (int p = 0; p < processes; ++p) {
+            unlink(fromContestant[p].c_str());
+            unlink(toContestant[p].c_str());
+        }
         rmdir(folder.c_str());
     }
     report(interactor, started, pass);
-    report(contestant, started, pass);
+    for (const Program& contestant : contestants) report(contestant, started, pass);
     if (interactor.killedFor != nullptr) {
         return strcmp(interactor.killedFor, "deadlock") == 0 ? 125 : 124;
     }
@@ -375,6 +418,11 @@ int main(int argc, char** argv) {
             options.fifo = true;
         } else if (option == "--fifo-reading-first") {
             options.fifo = options.readingFirst = true;
+        } else if (option == "--fifo-arguments") {
+            options.fifo = options.fifoArguments = true;
+        } else if (option == "--processes" && i + 1 < argc) {
+            options.processes = atoi(argv[++i]);
+            if (options.processes < 1 || options.processes > 64) usage();
         } else if (option == "--input" && i + 1 < argc) {
             options.input = argv[++i];
         } else if (option == "--time-limit" && i + 1 < argc) {
@@ -390,7 +438,16 @@ int main(int argc, char** argv) {
             usage();
         }
     }
-    if (options.fifo && options.passes != 0) usage();
+    if (options.passes != 0 && (options.fifo || options.processes > 1)) {
+        fprintf(stderr,
+                "run-interactive: passes are ICPC's, over pipes with one contestant: not with --fifo, "
+                "--fifo-reading-first, --fifo-arguments or --processes\n");
+        return 2;
+    }
+    if (options.processes > 1 && !options.fifo) {
+        fprintf(stderr, "run-interactive: --processes needs --fifo, --fifo-reading-first or --fifo-arguments\n");
+        return 2;
+    }
     std::vector<char*> interactorArgv, contestantArgv;
     for (; i < argc && strcmp(argv[i], "--") != 0; ++i) interactorArgv.push_back(argv[i]);
     for (++i; i < argc; ++i) contestantArgv.push_back(argv[i]);

@@ -1,9 +1,10 @@
 // The row of CMS: `checker <input> <jury answer> <contestant output>
 // [anything]`, the native order with the last two swapped (what follows
 // the three names, the task type CMS may add, means nothing here, and no
-// options are read); a manager (the Communication task type, one
-// contestant process) `<fifo from the contestant> <fifo to the
-// contestant>`, the test's input on standard input, no answer. CMS runs no
+// options are read); a manager (the Communication task type) `<fifo from
+// the contestant> <fifo to the contestant>`, and a pair more for each
+// further contestant process, the test's input on standard input, no
+// answer. CMS runs no
 // input validators. The way out: the score as standard output's one line,
 // the message for the contestant (the team message, or CMS's own) as
 // standard error's first line, the verdict line for the staff after it,
@@ -37,7 +38,7 @@ constexpr std::string_view AdminPrefix = "ADMIN_MESSAGE: ";
 ShortString checkerUsage(bool) { return usageText(" <input> <jury answer> <contestant output> [anything]"); }
 
 ShortString managerUsage(bool) {
-    return usageText(" <fifo from the contestant> <fifo to the contestant> < input");
+    return usageText(" <fifo from the contestant> <fifo to the contestant> [<from process 1> <to process 1> ...] < input");
 }
 
 // Standard output's buffer, given before anything is written, so that the
@@ -52,17 +53,36 @@ void keepStandardOutputForScore() {
     std::setvbuf(stdout, standardOutputBuffer, _IOFBF, sizeof standardOutputBuffer);
 }
 
-// The manager's contestant: its output from the first FIFO, its input to
-// the second; standard output and standard error stay the manager's, for
-// the score and the message.
-void openFifos(const Arguments& arguments, std::size_t) {
-    platform::FileHandle fromContestant = platform::NoFile, toContestantPipe = platform::NoFile;
-    if (!platform::openPipePair(platformName(arguments.names[0]), platformName(arguments.names[1]), fromContestant,
-                                toContestantPipe)) {
-        finishCheck(Fail, commentOf("cannot open the FIFOs ", arguments.at[0], " and ", arguments.at[1]).view());
+// The manager's contestant processes: a pair of FIFOs for each, its output
+// from the first, its input to the second; standard output and standard
+// error stay the manager's, for the score and the message. Every reading
+// end is opened before any writing end, so that no order in which the
+// processes open theirs can make them wait for each other.
+void openFifos(const Arguments& arguments, std::size_t first) {
+    std::size_t names = arguments.count - first;
+    if (names % 2 != 0) finishCheck(Fail, managerUsage(false).view());
+    std::size_t count = names / 2;
+    if (count > static_cast<std::size_t>(MostContestants)) {
+        finishCheck(Fail, commentOf("more contestant processes than ", MostContestants, ": ", count));
     }
-    startDialogue(toContestantPipe, false);
-    outputStream.openHandle(arguments.names[0], OutputRole, fromContestant);
+    platform::FileHandle reading[MostContestants]{}, writing[MostContestants]{};
+    for (std::size_t i = 0; i < count; ++i) {
+        reading[i] = platform::openPipeReading(platformName(arguments.names[first + 2 * i]));
+        if (reading[i] == platform::NoFile) {
+            finishCheck(Fail, commentOf("cannot open the FIFO ", arguments.at[first + 2 * i]).view());
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        writing[i] = platform::openPipeWriting(platformName(arguments.names[first + 2 * i + 1]));
+        if (writing[i] == platform::NoFile) {
+            finishCheck(Fail, commentOf("cannot open the FIFO ", arguments.at[first + 2 * i + 1]).view());
+        }
+    }
+    startDialogue(writing[0], false);
+    outputStream.openHandle(arguments.names[first], OutputRole, reading[0]);
+    for (std::size_t i = 1; i < count; ++i) {
+        addContestant(writing[i], arguments.names[first + 2 * i], reading[i]);
+    }
 }
 
 // The score's digits after the point: nine, enough for CMS's outcome.
@@ -152,11 +172,8 @@ constinit const JudgeRow checklib::internal::judgeRow{
              .usage = checkerUsage,
              .atStart = keepStandardOutputForScore},
             {},  // no validator
-            // manager: a task of several contestant processes names a pair
-            // of FIFOs for each; theirs would never be opened, so that is
-            // refused at once.
+            // manager: a pair of FIFOs for each contestant process.
             {.least = 2,
-             .most = 2,
              .input = {Opening::StandardInput},
              .output = {Opening::ByHook},
              .answer = {Opening::NoAnswer},

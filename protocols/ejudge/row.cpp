@@ -55,6 +55,16 @@ int failWith(Settlement& settlement, const JudgeText& line, std::string_view fai
     return CheckFailedExit;
 }
 
+// The verdict line on standard error, and the team message on a line of its
+// own after it: ejudge has no text for the contestant alone, and its testing
+// protocol shows standard error to whom the contest's settings let see it.
+void writeVerdictAndMessage(const Settlement& settlement, JudgeText& line) {
+    if (settlement.teamMessage.length != 0) {
+        line.append(TeamMessagePrefix).appendSafe(settlement.teamMessage.view()).append("\n");
+    }
+    writeToStandardError(line);
+}
+
 int tell(Settlement& settlement, int exit) {
     JudgeText line = verdictLine(settlement);
     line.append("\n");
@@ -75,17 +85,31 @@ int tell(Settlement& settlement, int exit) {
                       (settlement.outcome == Outcome::PartialCredit && settlement.points == settlement.outOf);
 
     // An interactor's standard output is the contestant's input: no score
-    // can go there, so it gives the exit codes of a problem without one.
-    if (scoringChecker() && settlement.kind != ProgramKind::Interactor) {
-        // Every verdict but the full one is read as a wrong answer with its
-        // score, 0 for a wrong answer or a presentation error: ejudge reads
-        // the score after 0 and 5 alone.
+    // can go there. On a scoring problem (the problem's interactor_env puts
+    // EJUDGE_SCORING_CHECKER=1 in its environment too) partial credit is
+    // exit 0, so that ejudge runs the problem's checker, which reads the
+    // points from the output file (finishWithInteractorVerdict); a wrong
+    // answer and a presentation error stay what they are.
+    if (settlement.kind == ProgramKind::Interactor) {
+        if (fullPoints || (scoringChecker() && settlement.outcome == Outcome::PartialCredit)) exit = OkExit;
+        writeVerdictAndMessage(settlement, line);
+        return exit;
+    }
+    if (scoringChecker()) {
+        // A presentation error is exit 4, which ejudge takes as it is, with
+        // no score; every other verdict but the full one is read as a wrong
+        // answer with its score, 0 for a wrong answer: ejudge reads the
+        // score after 0 and 5 alone.
         std::int64_t max = maxScore();
         if (max < 0) {
             return failWith(settlement, line, "EJUDGE_MAX_SCORE is missing or not a whole number from 0 to 2147483647");
         }
         if (settlement.outcome == Outcome::PointsOnly) {
             return failWith(settlement, line, "partial credit without a maximum: finishPartialCredit gives one");
+        }
+        if (settlement.outcome == Outcome::PresentationError) {
+            writeVerdictAndMessage(settlement, line);
+            return PresentationExit;
         }
         std::int64_t score = 0;
         if (fullPoints) {
@@ -103,13 +127,7 @@ int tell(Settlement& settlement, int exit) {
     } else if (fullPoints) {
         exit = OkExit;
     }
-    // The team message on a line of its own: ejudge has no text for the
-    // contestant alone, and its testing protocol shows standard error to
-    // whom the contest's settings let see it.
-    if (settlement.teamMessage.length != 0) {
-        line.append(TeamMessagePrefix).appendSafe(settlement.teamMessage.view()).append("\n");
-    }
-    writeToStandardError(line);
+    writeVerdictAndMessage(settlement, line);
     return exit;
 }
 

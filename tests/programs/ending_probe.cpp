@@ -9,6 +9,7 @@
 //       ok             finishCheck(Ok, "")
 //       partial        finishPartialCredit(1, 2, "")
 //       zero           finishPartialCredit(0, 2, "")
+//       pe             finishCheck(PresentationError, "")
 //       message        setTeamMessage("hi" and an escape byte)
 //       print          printf and std::cout on standard output, unflushed
 //       dialogue       toContestant "1", printf "2", toContestant "3",
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
         if (step == "ok") finishCheck(Ok, "");
         if (step == "partial") finishPartialCredit(1, 2, "");
         if (step == "zero") finishPartialCredit(0, 2, "");
+        if (step == "pe") finishCheck(PresentationError, "");
         if (step == "message") setTeamMessage("hi\x1b");
         if (step == "print") {
             std::printf("debug\n");
