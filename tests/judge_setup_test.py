@@ -14,7 +14,8 @@ validation_passes, as run-interactive --passes runs them), each compared
 with the same program linked with the library (build/bin) and read by the
 judge's rules: problemtools' (or DOMjudge's) exit codes, score.txt (the
 default form, p / q as a plain decimal) and teammessage.txt against the
-problem.yaml, CMS's score line and team message, ejudge's exit codes.
+problem.yaml, CMS's score line and team message (a manager with its
+num_processes), ejudge's exit codes and an interactor's score through its checker.
 Each problem.yaml block is checked by the rules of every judge whose rows
 use it (problemtools' or DOMjudge's import).
 
@@ -84,11 +85,15 @@ ROWS = [
     Row("CMS, a checker with a team message", "cms", "cms-italy-layout",
         own={"checker.cpp": "checkers/points-per-case"}, build=["cms-italy-build"]),
     Row("CMS, a manager", "cms", own={"manager.cpp": "interactors/guess-the-number"}, build=["cms-manager-build"]),
+    Row("CMS, a manager of two processes", "cms", own={"manager.cpp": "interactors/split-sum"},
+        build=["cms-manager-build"]),
     Row("ejudge, own checker and validator", "ejudge",
         own={"check.cpp": "checkers/shortest-path", "val.cpp": "validators/graph"},
         build=["ejudge-build"], serve=["ejudge-serve", "ejudge-validator"]),
     Row("ejudge, scoring checker", "ejudge", own={"check.cpp": "checkers/points-per-case"},
         build=["ejudge-build"], serve=["ejudge-serve", "ejudge-scoring"]),
+    Row("ejudge, scoring interactor and the interactor-verdict checker", "ejudge",
+        own={"interactor.cpp": "interactors/guess-with-score"}, serve=["ejudge-scoring-interactive"]),
 ]
 
 # The examples of the native checker, the data of the one-file checker's runs.
@@ -102,7 +107,12 @@ SCORING_EXAMPLES = {"checkers/points-per-case", "interactors/guess-with-score"}
 MULTI_PASS_EXAMPLES = {"interactors/relay"}
 # The contestants each example interactor is played against: the right one first.
 CONTESTANTS = {"interactors/relay": [["contestant-relay"], ["contestant-relay", "digits"],
-                                     ["contestant-relay", "off_by_one"]]}
+                                     ["contestant-relay", "off_by_one"]],
+               "interactors/guess-with-score": [["contestant-correct"], ["contestant-too_many_queries"],
+                                                ["contestant-wrong_guess"]],
+               "interactors/split-sum": [["contestant-split_sum"], ["contestant-split_sum", "forget"]]}
+# The contestant processes CMS starts for an example manager (num_processes): 1 unless given.
+PROCESSES = {"interactors/split-sum": 2}
 DEFAULT_CONTESTANTS = [["contestant-correct"], ["contestant-wrong_guess"]]
 # The flags BAPCtools adds when it runs the output validator on an answer against itself.
 SELF_CHECK_FLAGS = ["case_sensitive", "space_change_sensitive"]
@@ -479,14 +489,19 @@ def cms_row(row, blocks, folder, work, args):
     for name in row.build:
         run_build_block(blocks[name][1], "cms", folder, args)
     if row.build == ["cms-manager-build"]:
+        # CMS's Communication task: num_processes contestant processes, a FIFO pair each.
         example = row.own["manager.cpp"]
         data = Path(args.root) / "examples" / example
-        for contestant in ("contestant-correct", "contestant-wrong_guess"):
-            got, expected = (run([str(Path(args.bin) / "run-interactive"), "--fifo", "--input",
-                                  str(data / "input.txt"), str(p), "--", str(Path(args.bin) / contestant)])
+        processes = ["--processes", str(PROCESSES.get(example, 1))]
+        for number, contestant in enumerate(CONTESTANTS.get(example, DEFAULT_CONTESTANTS)):
+            got, expected = (run([str(Path(args.bin) / "run-interactive"), "--fifo", *processes, "--input",
+                                  str(data / "input.txt"), str(p), "--", str(Path(args.bin) / contestant[0]),
+                                  *contestant[1:]])
                              for p in (folder / "manager", reference(example, "cms", args)))
-            if got != expected or got[0] != 0 or not re.match(rb"^(1\.0|0\.0)\n", got[1]):
+            if got != expected or got[0] != 0 or not re.match(rb"^[01]\.[0-9]+\n", got[1]):
                 raise Failure(f"{contestant}: the manager gives {got}, the library's {expected}")
+            if (number == 0) != got[1].startswith(b"1.0\n"):
+                raise Failure(f"{contestant}: the outcome {got[1]!r}")
         return
     program = folder / ("check/checker" if row.layout else "checker")
     example = row.own.get("checker.cpp")
@@ -523,6 +538,8 @@ def ejudge_row(row, blocks, folder, work, args):
                 settings[match.group(1)] = match.group(2)
             elif line.strip() and line.strip() != "[problem]":
                 raise Failure(f"{name}: {line!r} is no serve.cfg setting")
+    if "interactor_cmd" in settings:
+        return ejudge_interactive(row, settings, folder, work, args)
     if "test_checker_cmd" in settings:
         example = row.own["val.cpp"]
         validator_runs(folder / settings["test_checker_cmd"], reference(example, "ejudge", args), example,
@@ -548,6 +565,53 @@ def ejudge_row(row, blocks, folder, work, args):
             raise Failure(f"case {case}: standard output {got[1]!r} is no score")
         if team_message_of(example, args) and b"\nmessage to the contestant: " not in b"\n" + got[2]:
             raise Failure(f"case {case}: standard error {got[2]!r} without the team message's line")
+
+
+def ejudge_interactive(row, settings, folder, work, args):
+    """ejudge's interactive problem: the interactor joined with the contestant (interactor_env its
+    environment), and after its exit 0 alone the problem's checker on the output file it wrote."""
+    for command in (settings["interactor_cmd"], settings["check_cmd"]):
+        source = folder / f"{command}.cpp"
+        if not source.is_file():  # a one-file source the page names, built by ejudge's line
+            shutil.copy(Path(args.single) / f"{command}.cpp", source)
+        compile_line(["g++"] + args.line["ejudge"] + [source.name, "-o", command], "ejudge", folder, args)
+    if settings.get("use_corr") != "1":
+        raise Failure("no use_corr = 1: ejudge passes no answer file, and the process id takes its place")
+    example = row.own["interactor.cpp"]
+    interactor_env = dict(os.environ, **dict(item.split("=", 1) for item in settings.get("interactor_env", "").split()))
+    checker_env = dict(os.environ)
+    if settings.get("scoring_checker") == "1":
+        checker_env.update(EJUDGE_SCORING_CHECKER="1", EJUDGE_MAX_SCORE="8")
+    programs = {"package": (folder / settings["interactor_cmd"], folder / settings["check_cmd"]),
+                "library": (reference(example, "ejudge", args), Path(args.bin) / settings["check_cmd"])}
+    for case in checker_cases(example, args):
+        results = {}
+        for name, (interactor, checker) in programs.items():
+            output = work / f"output-{name}"
+            output.unlink(missing_ok=True)
+            contestant = [str(Path(args.bin) / case["contestant"][0])] + case["contestant"][1:]
+            ran = run([str(Path(args.bin) / "run-interactive"), str(interactor), case["input"], str(output),
+                       case["answer"], "--", *contestant], env=interactor_env)
+            checked = (run([str(checker), case["input"], str(output), case["answer"]], env=checker_env)
+                       if ran[0] == 0 else None)
+            results[name] = (ran[0], output.read_bytes() if output.exists() else None, checked)
+        got, expected = results["package"], results["library"]
+        if got != expected:
+            raise Failure(f"case {case}: the package gives {got}, the library's {expected}")
+        if got[0] not in (0, 4, 5) or (case["accept"] and got[0] != 0):
+            raise Failure(f"case {case}: the interactor's exit {got[0]}")
+        if got[2] is not None:
+            code, out, _ = got[2]
+            if code not in (0, 5) or not re.fullmatch(rb"[0-9]+\n?", out):
+                raise Failure(f"case {case}: the checker's exit {code}, standard output {out!r}: no score")
+            if case["accept"] and (code, out.strip()) != (0, b"8"):
+                raise Failure(f"case {case}: the checker gives {code}, {out!r}, not the full score")
+        # Partial credit is scored: the interactor leaves it to the checker, which scales the points.
+        points = re.match(rb"partial credit, points ([0-9]+) of ([0-9]+)", got[1] or b"")
+        if points and settings.get("scoring_checker") == "1":
+            score = int(points[1]) * 8 // int(points[2])
+            if got[2] is None or got[2][1].strip() != str(score).encode():
+                raise Failure(f"case {case}: partial credit {points[0]!r} without the score {score}: {got}")
 
 
 def check_row(row, blocks, args):
@@ -604,7 +668,7 @@ def main():
                     errors += pyc.setup_errors(data)
             except ValueError as error:
                 fmt, errors, warnings = None, [str(error)], []
-            print(f"{'ok' if not errors else 'FAILED'} problem.yaml {name} ({fmt}, by {judge}'s rules); "
+            print(f"{'ok' if not errors else 'FAILED'} problem.yaml {name} ({fmt}, by the rules of {judge}); "
                   f"warnings: {warnings or 'none'}")
             for error in errors:
                 print(f"    error: {error}")
