@@ -256,4 +256,24 @@ TEST(RelayExample, RequestsAndTheLimit) {
     EXPECT_TRUE(holds(limited.run.console, "pass 1 asks for another, beyond 1 passes")) << limited.run.console;
 }
 
+// Passes are ICPC's, over pipes with one contestant: CMS's FIFOs and
+// several processes are refused with them, before anything runs.
+TEST(RelayExample, PassesRefuseCmsJoinings) {
+    if (!protocolTested("icpc")) GTEST_SKIP() << "no ICPC interactor here";
+    const std::vector<std::vector<std::string>> refused = {
+        {"--multi-pass", "--fifo"},
+        {"--passes", "3", "--fifo-arguments"},
+        {"--fifo-reading-first", "--processes", "2", "--multi-pass"},
+    };
+    for (const std::vector<std::string>& options : refused) {
+        SCOPED_TRACE(options[0] + " " + options[1]);
+        Relay relay;
+        runRelay(relay, options, "");
+        EXPECT_EQ(relay.run.exitCode, 2) << relay.run.console;
+        EXPECT_TRUE(holds(relay.run.console, "passes are ICPC's")) << relay.run.console;
+        EXPECT_FALSE(holds(relay.run.console, "interactor: ")) << relay.run.console;
+        EXPECT_EQ(relay.file("checklib_pass.txt"), "<missing>");
+    }
+}
+
 }  // namespace
