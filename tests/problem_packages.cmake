@@ -23,12 +23,15 @@ if(CHECKLIB_LINKER_TAKES_STATIC)
   set(package_static -static)
 endif()
 # The judges' compile lines: problemtools builds a validator, output or
-# input, as gnu++23 and statically; DOMjudge as gnu++20 with -Wall, linked
-# dynamically; CMS's task loaders and the native judges statically as
-# gnu++20; ejudge by its g++ language's -Wall -O2 with the staff's gnu++20;
-# clang as a setter builds. On top of each, no warning may come.
+# input, as gnu++23 and statically; BAPCtools (answer validators too) by
+# its C++ language's line, gnu++23 with -g -Wall -Wfatal-errors, linked
+# dynamically; DOMjudge as gnu++20 with -Wall, linked dynamically; CMS's
+# task loaders and the native judges statically as gnu++20; ejudge by its
+# g++ language's -Wall -O2 with the staff's gnu++20; clang as a setter
+# builds. On top of each, no warning may come.
 set(CHECKER_JUDGE_LINE_native ${CHECKER_JUDGE_GXX} -std=gnu++20 -O2 ${package_static})
 set(CHECKER_JUDGE_LINE_problemtools ${CHECKER_JUDGE_GXX} -O2 -std=gnu++23 ${package_static})
+set(CHECKER_JUDGE_LINE_bapctools ${CHECKER_JUDGE_GXX} -g -O2 -std=gnu++23 -Wall -Wfatal-errors)
 set(CHECKER_JUDGE_LINE_domjudge ${CHECKER_JUDGE_GXX} -Wall -O2 -std=gnu++20)
 set(CHECKER_JUDGE_LINE_cms ${CHECKER_JUDGE_GXX} -std=gnu++20 -O2 ${package_static})
 set(CHECKER_JUDGE_LINE_ejudge ${CHECKER_JUDGE_GXX} -Wall -O2 -std=gnu++20)

@@ -4,7 +4,8 @@
 // A malformed or missing number loses its own case's point and no other:
 // tryReadReal reports it and leaves the output after the token, so the
 // next case is read where it begins. The score is the points out of T
-// (docs/checkers.md, "Scoring each case").
+// (docs/checkers.md, "Scoring each case"); the contestant is told how many
+// cases are right, and nothing of the answer.
 #include "checklib.h"
 
 int main(int argc, char** argv) {
@@ -32,5 +33,6 @@ int main(int argc, char** argv) {
                 break;
         }
     }
+    setTeamMessage(commentOf(points, " of ", cases, " cases right"));
     finishPartialCredit(points, cases, commentOf(points, " of ", cases, firstMiss));
 }
