@@ -6,6 +6,7 @@
 
 #include "checklib/byte_vectors.h"
 #include "checklib/checklib.h"
+#include "checklib/cold_paths.h"
 #include "checklib/constraints.h"
 #include "checklib/number_syntax.h"
 #include "checklib/run_state.h"
@@ -35,7 +36,7 @@ bool isDecimalDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 // Appends the token that starts at p (up to a blank or limit; a blank
 // alone when it starts with one) as the found bytes: in quotes, shown as
 // the protocol shows bytes from a file, cut at ShownBytes.
-void appendFoundToken(ShortString& text, const unsigned char* p, const unsigned char* limit) {
+CHECKLIB_INTERNAL_COLD void appendFoundToken(ShortString& text, const unsigned char* p, const unsigned char* limit) {
     const unsigned char* end = p;
     bool blank = end != limit && Blanks.contains(*end);
     if (blank) ++end;
@@ -380,7 +381,7 @@ InStream::Place InStream::placeAt(const unsigned char* byte) {
 
 InStream::Place InStream::place() { return placeAt(curByte()); }
 
-void InStream::appendReadName(ShortString& text) const {
+CHECKLIB_INTERNAL_COLD void InStream::appendReadName(ShortString& text) const {
     if (readName_ == nullptr) return;
     if (element_ > 0) {
         text.append(commentOf("element ", element_).view());
@@ -391,7 +392,7 @@ void InStream::appendReadName(ShortString& text) const {
     }
 }
 
-void InStream::strictFail(const unsigned char* at, std::string_view message) {
+CHECKLIB_INTERNAL_COLD void InStream::strictFail(const unsigned char* at, std::string_view message) {
     ShortString text;
     if (strict_) {
         Place where = placeAt(at);
@@ -414,7 +415,7 @@ const unsigned char* InStream::keepShown(const unsigned char* start) {
     return start;
 }
 
-void InStream::appendFoundAtCur(ShortString& message) {
+CHECKLIB_INTERNAL_COLD void InStream::appendFoundAtCur(ShortString& message) {
     if (!opened || atEnd()) {
         message.append("the end of the file");
     } else if (next_ != first_ && next_[-1] == cur) {
