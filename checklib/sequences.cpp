@@ -133,7 +133,7 @@ void InStream::readIntegers(std::span<std::int64_t> values, std::int64_t minimum
     seen.release();
     readName_ = nullptr;
     element_ = 0;
-    if (recordingBounds) {
+    if (boundsRecording != nullptr) {
         std::int64_t smallest = values[0], largest = values[0];
         for (std::int64_t value : values) {
             smallest = value < smallest ? value : smallest;
@@ -160,7 +160,7 @@ void InStream::readPermutation(std::span<std::int64_t> values, char separator, V
     readName_ = nullptr;
     element_ = 0;
     // Every value of 1..count appeared: both bounds are reached.
-    if (recordingBounds) recordIntegers(name, 1, count, 1, count);
+    if (boundsRecording != nullptr) recordIntegers(name, 1, count, 1, count);
 }
 
 void InStream::readReals(std::span<Real> values, std::string_view minimum, std::string_view maximum,

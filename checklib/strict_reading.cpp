@@ -460,7 +460,7 @@ std::string_view InStream::readWord(const CharSet& allowed, std::size_t minLengt
         word = collectMembers(allowed, maxLength < SIZE_MAX ? maxLength + 1 : maxLength);
     }
     if (word.size() <= maxLength && word.size() >= minLength) {
-        if (recordingBounds) {
+        if (boundsRecording != nullptr) {
             auto length = static_cast<std::int64_t>(word.size());
             std::uint64_t most = maxLength;
             recordIntegers(name, static_cast<std::int64_t>(minLength),
@@ -654,7 +654,7 @@ Real InStream::readStrictReal(std::string_view minimum, std::string_view maximum
         message.append(" is not in ").append(minimum).append("..").append(maximum);
         fail(start, message);
     }
-    if (recordingBounds) recordDecimal(*name, minimum, maximum, token);
+    if (boundsRecording != nullptr) boundsRecording->decimal(*name, minimum, maximum, token);
     if (tokenLength != nullptr) *tokenLength = token.size();
     return textToReal(token).value;
 }

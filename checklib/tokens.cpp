@@ -110,7 +110,7 @@ bool internal::integerFromText(std::string_view text, std::int64_t& value) {
 std::int64_t InStream::readInteger(std::int64_t minimum, std::int64_t maximum, ValueName name) {
     if (strict_) {
         std::int64_t value = readCanonicalInteger(minimum, maximum, &name);  // strict_reading.cpp
-        if (recordingBounds) recordIntegers(name, minimum, maximum, value, value);
+        if (boundsRecording != nullptr) recordIntegers(name, minimum, maximum, value, value);
         return value;
     }
     skipChars(Blanks);
