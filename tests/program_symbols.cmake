@@ -21,10 +21,11 @@ set(streams "^_ZSt4cout$" "^_ZSt4cerr$" "^_ZSt3cin$" "^_ZNSt8ios_base4Init")
 # linked by __builtin_cpu_supports and function multiversioning.
 set(cpuid "^__cpu_indicator_init$" "^__cpu_model$" "^__cpu_features2$")
 # A validator's settlement, which a program built from the one header
-# reaches only from the validator's start-up: checked on the checkers and
-# interactors built so (GROUPS=validator_settlement), since a program linked
-# with the library's archive holds every kind's settlement.
-set(validator_settlement "settleValidation" "writeBoundsReached")
+# reaches only from the validator's start-up, and its recording of the
+# bounds reached, only from the validator's option reader: checked on the
+# checkers and interactors built so (GROUPS=validator_settlement), since a
+# program linked with the library's archive holds every kind's settlement.
+set(validator_settlement "settleValidation" "writeBoundsReached" "_GLOBAL__N_18recordOfE" "_GLOBAL__N_113recordDecimalE")
 set(groups exceptions allocation streams cpuid)
 if(DEFINED GROUPS)
   set(groups ${GROUPS})
