@@ -344,7 +344,16 @@ ShortString internal::canonicalDecimal(std::string_view text) {
 
 // --- Places
 
+InStream::IntegerReader InStream::integerOtherwise_ = nullptr;
+
+void InStream::readIntegersStrictly() {
+    integerOtherwise_ = [](InStream& stream, std::int64_t minimum, std::int64_t maximum, const ValueName* name) {
+        return stream.readIntegerOtherwise(minimum, maximum, name);
+    };
+}
+
 void InStream::setStrict() {
+    readIntegersStrictly();
     readToPhysicalEnd();
     strict_ = true;
     mark_ = curByte();
@@ -521,7 +530,7 @@ std::int64_t InStream::readCanonicalInteger(std::int64_t minimum, std::int64_t m
             return number.value;
         }
     }
-    return readIntegerOtherwise(minimum, maximum, name);
+    return integerOtherwise_(*this, minimum, maximum, name);
 }
 
 std::int64_t InStream::readIntegerOtherwise(std::int64_t minimum, std::int64_t maximum, const ValueName* name) {
