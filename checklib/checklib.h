@@ -860,6 +860,13 @@ private:
     std::string_view collectMembers(const CharSet& allowed, std::size_t cap);
     std::int64_t readCanonicalInteger(std::int64_t minimum, std::int64_t maximum, const ValueName* name);
     std::int64_t readIntegerOtherwise(std::int64_t minimum, std::int64_t maximum, const ValueName* name);
+    // readCanonicalInteger's way past its common case, readIntegerOtherwise,
+    // set by what reads integers strictly (setStrict, the sequences): the
+    // program that reads none holds none of its code.
+    using IntegerReader = std::int64_t (*)(InStream& stream, std::int64_t minimum, std::int64_t maximum,
+                                           const ValueName* name);
+    static IntegerReader integerOtherwise_;
+    static void readIntegersStrictly();
     Real readStrictReal(std::string_view minimum, std::string_view maximum, std::size_t minDigits,
                         std::size_t maxDigits, const ValueName* name, std::size_t* tokenLength = nullptr);
     Place placeAt(const unsigned char* byte);

@@ -18,7 +18,7 @@ namespace checklib {
 
 using namespace checklib::internal;
 
-bool internal::recordingBounds = false;
+const BoundsRecording* internal::boundsRecording = nullptr;
 
 namespace {
 
@@ -52,7 +52,10 @@ void mixedKinds(const ValueName& name) {
 
 BoundsRecord* internal::boundsCache[2][BoundsCacheSize];
 
-BoundsRecord& internal::boundsRecordOf(const ValueName& name, bool decimal) {
+namespace {
+
+// The record of the name, made when there is none, and cached.
+BoundsRecord& recordOf(const ValueName& name, bool decimal) {
     BoundsRecord* found = nullptr;
     for (std::size_t i = 0; i < recordCount && found == nullptr; ++i) {
         if (sameRead(recordAt(i), name)) found = &recordAt(i);
@@ -78,10 +81,11 @@ BoundsRecord& internal::boundsRecordOf(const ValueName& name, bool decimal) {
     return *found;
 }
 
-void internal::recordDecimal(const ValueName& name, std::string_view minimum, std::string_view maximum,
-                             std::string_view value) {
+// A real read as the plain decimal value, with its bounds as given.
+void recordDecimal(const ValueName& name, std::string_view minimum, std::string_view maximum,
+                   std::string_view value) {
     BoundsRecord* record = boundsSlot(name, true);
-    if (record == nullptr || !record->isFor(name)) record = &boundsRecordOf(name, true);
+    if (record == nullptr || !record->isFor(name)) record = &recordOf(name, true);
     if (record->smallestText.length == 0 || compareDecimalTexts(value, record->smallestText.view()) < 0) {
         record->smallestText = ShortString(value);
         record->minimumText = canonicalDecimal(minimum);
@@ -93,6 +97,8 @@ void internal::recordDecimal(const ValueName& name, std::string_view minimum, st
     record->reachedMinimum |= compareDecimalTexts(value, minimum) == 0;
     record->reachedMaximum |= compareDecimalTexts(value, maximum) == 0;
 }
+
+}  // namespace
 
 void internal::useProgramOptions(OptionReader options) { programOptions = options; }
 
@@ -108,12 +114,13 @@ std::size_t internal::takeValidatorOption(std::size_t count, const std::string_v
     if (constraintsPath.length == 0) {
         finishCheck(Fail, commentOf(ConstraintsFlag, " needs a file name after it"));
     }
-    recordingBounds = true;
+    static constexpr BoundsRecording Recording{recordOf, recordDecimal};
+    boundsRecording = &Recording;
     return 2;
 }
 
 bool internal::writeBoundsReached(ShortString& failure) {
-    if (!recordingBounds) return true;
+    if (boundsRecording == nullptr) return true;
     // A line: the place (up to 255 bytes), the name (255) and four values of
     // up to 255 bytes each, with blanks, flags and the line end.
     constexpr std::size_t LineBytes = 6 * 256 + 16;

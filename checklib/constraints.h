@@ -13,10 +13,21 @@
 // The library's own, not for checkers: kept out of the names a checker may use.
 namespace checklib::internal {
 
-// True once a constraints file is asked for: the readers of a stream read
-// strictly then record what they read. False otherwise, so that a read
-// costs one test of it.
-extern bool recordingBounds;
+struct BoundsRecord;
+
+// The recording of the bounds, set once a constraints file is asked for:
+// the readers of a stream read strictly then record what they read. Null
+// otherwise, so that a read costs one test of it; and since only a
+// validator's option reader sets it, a program of another kind never
+// holds the recording's code.
+struct BoundsRecording {
+    // The record of the name, made when there is none, and cached.
+    BoundsRecord& (*recordOf)(const ValueName& name, bool decimal);
+    // A real read as the plain decimal value, with its bounds as given.
+    void (*decimal)(const ValueName& name, std::string_view minimum, std::string_view maximum,
+                    std::string_view value);
+};
+extern const BoundsRecording* boundsRecording;
 
 // What is kept of a name: the read that made it (the cache's key), the
 // bounds and the values seen.
@@ -54,15 +65,13 @@ inline BoundsRecord*& boundsSlot(const ValueName& name, bool decimal) {
     return boundsCache[decimal][key % BoundsCacheSize];
 }
 
-// The record of the name, made when there is none, and cached.
-BoundsRecord& boundsRecordOf(const ValueName& name, bool decimal);
-
 // Values from smallest to largest read under the name with the bounds
-// minimum..maximum (for a word, its length and the lengths allowed).
+// minimum..maximum (for a word, its length and the lengths allowed), while
+// the bounds are recorded.
 inline void recordIntegers(const ValueName& name, std::int64_t minimum, std::int64_t maximum,
                            std::int64_t smallest, std::int64_t largest) {
     BoundsRecord* record = boundsSlot(name, false);
-    if (record == nullptr || !record->isFor(name)) record = &boundsRecordOf(name, false);
+    if (record == nullptr || !record->isFor(name)) record = &boundsRecording->recordOf(name, false);
     // The bound kept is the one in force when the extreme value was read.
     if (smallest < record->smallest) {
         record->smallest = smallest;
@@ -76,10 +85,6 @@ inline void recordIntegers(const ValueName& name, std::int64_t minimum, std::int
     if (smallest == minimum) record->reachedMinimum = true;
     if (largest == maximum) record->reachedMaximum = true;
 }
-
-// A real read as the plain decimal value, with its bounds as given.
-void recordDecimal(const ValueName& name, std::string_view minimum, std::string_view maximum,
-                   std::string_view value);
 
 // A validator's option reader: takes `--constraints_file <path>` itself
 // and hands every other argument to the program's own reader.

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "checklib/cold_paths.h"
+
 namespace checklib {
 
 namespace {
@@ -24,7 +26,7 @@ void clearContext() { contextLength = 0; }
 
 std::string_view currentContext() { return {contextBytes, contextLength}; }
 
-ShortString checklib::internal::withContext(std::string_view comment) {
+CHECKLIB_INTERNAL_COLD ShortString checklib::internal::withContext(std::string_view comment) {
     if (contextLength == 0) return ShortString(comment);
     ShortString text(currentContext());
     if (!comment.empty()) text.append(": ").append(comment);

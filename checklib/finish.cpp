@@ -2,6 +2,7 @@
 // settle the verdict as the program's kind does, and the judge's row tells
 // it and gives the exit code.
 #include "checklib/checklib.h"
+#include "checklib/cold_paths.h"
 #include "checklib/context.h"
 #include "checklib/library_texts.h"
 #include "checklib/run_state.h"
@@ -16,7 +17,7 @@ FileName resultFileName;
 
 SettlementFunction checklib::internal::programSettlement = settleCheck;
 
-void checklib::internal::finishSettled(Settlement& settlement) {
+CHECKLIB_INTERNAL_COLD void checklib::internal::finishSettled(Settlement& settlement) {
     int exit = judgeRow.exits[static_cast<int>(settlement.kind)][static_cast<int>(settlement.outcome)];
     if (exit == ExitWithCode) exit = static_cast<std::uint8_t>(codeOf(settlement));
     addVerdictChoices(settlement);

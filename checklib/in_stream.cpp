@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "checklib/byte_vectors.h"
+#include "checklib/cold_paths.h"
 #include "checklib/library_texts.h"
 #include "checklib/platform_name.h"
 #include "checklib/run_state.h"
@@ -57,7 +58,7 @@ void InStream::startReading(std::intptr_t handle) {
     setAtEnd(false);
 }
 
-void InStream::openNamed(const FileName& fileName, StreamRole fileRole, bool sizeByReadWriteOpen) {
+CHECKLIB_INTERNAL_COLD void InStream::openNamed(const FileName& fileName, StreamRole fileRole, bool sizeByReadWriteOpen) {
     name = fileName;
     role = fileRole;
     // The read-write rule asks what fileSizeOf would, through the one open
@@ -190,7 +191,7 @@ bool InStream::refill() {
     return false;
 }
 
-void InStream::streamFail(Verdict code, std::string_view message) {
+CHECKLIB_INTERNAL_COLD void InStream::streamFail(Verdict code, std::string_view message) {
     // A validator's input (an answer validator's answer): what it holds is
     // the verdict, but for a file that cannot be read or a machine out of
     // memory.

@@ -7,6 +7,7 @@
 
 #include "checklib/byte_vectors.h"
 #include "checklib/checklib.h"
+#include "checklib/cold_paths.h"
 #include "checklib/run_state.h"
 #include "checklib/library_texts.h"
 #include "platform/platform.h"
@@ -89,7 +90,7 @@ std::string_view tooLongForMemory(StreamRole role) {
 
 }  // namespace
 
-void InStream::failForMemory() {
+CHECKLIB_INTERNAL_COLD void InStream::failForMemory() {
     memoryFailed_ = true;  // a failure of the machine, not of the file
     streamFail(PresentationError, tooLongForMemory(role));
 }

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "checklib/cold_paths.h"
+
 // The C++ standard output, std::cout, is flushed only where the program
 // links it: including <iostream> here would link the C++ streams and their
 // start-up into every checker. With the GNU library on ELF systems weak
@@ -43,7 +45,7 @@ bool endingWithVerdict = false;
 
 // Run by exit, whether main returned or called it: the run has ended
 // without a verdict, and gives the failure that says so.
-void endWithoutVerdict() {
+CHECKLIB_INTERNAL_COLD void endWithoutVerdict() {
     if (endingWithVerdict) return;
     finishCheck(Fail, libraryTexts().noVerdict);
 }
@@ -56,7 +58,7 @@ void checklib::internal::startPlatform(int argc, char** argv) {
     std::atexit(endWithoutVerdict);
 }
 
-const Arguments& checklib::internal::commandArguments() {
+CHECKLIB_INTERNAL_COLD const Arguments& checklib::internal::commandArguments() {
     static std::string_view fixedAt[FixedArguments];
     static ArgumentName fixedNames[FixedArguments];
     static Arguments arguments;

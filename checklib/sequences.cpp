@@ -117,6 +117,7 @@ void InStream::failOnElement(std::size_t length, std::string_view message) {
 void InStream::readIntegers(std::span<std::int64_t> values, std::int64_t minimum, std::int64_t maximum,
                             char separator, Order order, ValueName name) {
     if (values.empty()) return;
+    readIntegersStrictly();
     std::uint64_t span = static_cast<std::uint64_t>(maximum) - static_cast<std::uint64_t>(minimum);
     SeenValues<std::int64_t> seen(order == Order::Distinct ? values : values.first(0), minimum,
                                   order == Order::Distinct ? span : 0);
@@ -133,7 +134,7 @@ void InStream::readIntegers(std::span<std::int64_t> values, std::int64_t minimum
     seen.release();
     readName_ = nullptr;
     element_ = 0;
-    if (recordingBounds) {
+    if (boundsRecording != nullptr) {
         std::int64_t smallest = values[0], largest = values[0];
         for (std::int64_t value : values) {
             smallest = value < smallest ? value : smallest;
@@ -145,6 +146,7 @@ void InStream::readIntegers(std::span<std::int64_t> values, std::int64_t minimum
 
 void InStream::readPermutation(std::span<std::int64_t> values, char separator, ValueName name) {
     if (values.empty()) return;
+    readIntegersStrictly();
     auto count = static_cast<std::int64_t>(values.size());
     SeenValues<std::int64_t> seen(values, 1, values.size() - 1);  // a bitmap of one bit per value
     readName_ = &name;
@@ -160,7 +162,7 @@ void InStream::readPermutation(std::span<std::int64_t> values, char separator, V
     readName_ = nullptr;
     element_ = 0;
     // Every value of 1..count appeared: both bounds are reached.
-    if (recordingBounds) recordIntegers(name, 1, count, 1, count);
+    if (boundsRecording != nullptr) recordIntegers(name, 1, count, 1, count);
 }
 
 void InStream::readReals(std::span<Real> values, std::string_view minimum, std::string_view maximum,

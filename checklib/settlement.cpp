@@ -2,6 +2,7 @@
 // other; the judge's row gives the texts.
 #include "checklib/settlement.h"
 
+#include "checklib/cold_paths.h"
 #include "checklib/constraints.h"
 #include "checklib/context.h"
 #include "checklib/library_texts.h"
@@ -27,7 +28,7 @@ Verdict checklib::internal::codeOf(const Settlement& settlement) {
     return Fail;
 }
 
-Settlement checklib::internal::settleCheck(Verdict code, std::string_view comment) {
+CHECKLIB_INTERNAL_COLD Settlement checklib::internal::settleCheck(Verdict code, std::string_view comment) {
     const LibraryTexts& texts = libraryTexts();
     Settlement settlement;
     settlement.reason = withContext(comment);
@@ -67,7 +68,7 @@ Settlement checklib::internal::settleCheck(Verdict code, std::string_view commen
 namespace {
 
 // A validator's settlement, of the kind, for the stream it validates.
-Settlement settleValidationOf(ProgramKind kind, InStream& validated, Verdict code, std::string_view comment) {
+CHECKLIB_INTERNAL_COLD Settlement settleValidationOf(ProgramKind kind, InStream& validated, Verdict code, std::string_view comment) {
     Settlement settlement;
     settlement.kind = kind;
     settlement.reason = withContext(comment);

@@ -1,6 +1,7 @@
 // The one start-up of every kind of program, on every judge.
 #include "checklib/start_up.h"
 
+#include "checklib/cold_paths.h"
 #include "checklib/library_texts.h"
 #include "platform/platform.h"
 #include "protocols/judge_row.h"
@@ -23,7 +24,7 @@ bool takesName(Opening opening) {
 // and the system's reason ("permission denied"); for a jury's file
 // (missingTold) "missing file " and the name when there is none (or, where
 // the texts give no reasons, whatever the reason).
-ShortString openFailureText(std::string_view base, const FileName& name, bool missingTold) {
+CHECKLIB_INTERNAL_COLD ShortString openFailureText(std::string_view base, const FileName& name, bool missingTold) {
     const LibraryTexts& texts = libraryTexts();
     if (!texts.givesReasons) return commentOf(missingTold ? texts.missingFile : base, name.view());
     platform::FailureReason reason = platform::lastOpenFailure();
@@ -47,7 +48,7 @@ constexpr std::size_t FlagWindow = 64;
 // otherwise change the run without a word. Where the row says so, the
 // judge's own flags (case_sensitive, space_change_sensitive) are noted
 // wherever an option may begin, and taken when the reader leaves them.
-void takeFlags(const Arguments& arguments, std::size_t first, OptionReader options, bool judgeFlags) {
+CHECKLIB_INTERNAL_COLD void takeFlags(const Arguments& arguments, std::size_t first, OptionReader options, bool judgeFlags) {
     // The reader sees the flags from next on with the empty arguments left
     // out: a window of them, with the argument each one came from, made
     // anew after each option.
@@ -70,7 +71,7 @@ void takeFlags(const Arguments& arguments, std::size_t first, OptionReader optio
     }
 }
 
-void open(InStream& stream, StreamRole role, const StreamSlot& slot, const ArgumentRow& row,
+CHECKLIB_INTERNAL_COLD void open(InStream& stream, StreamRole role, const StreamSlot& slot, const ArgumentRow& row,
           const Arguments& arguments, std::size_t first) {
     Opening opening = slot.named;
     bool named = takesName(opening) && first + slot.name < arguments.count;
@@ -117,7 +118,7 @@ void openOutput(const KindStart& start, const ArgumentRow& row, const Arguments&
 
 }  // namespace
 
-void checklib::internal::startUp(const KindStart& start, int argc, char** argv, OptionReader options) {
+CHECKLIB_INTERNAL_COLD void checklib::internal::startUp(const KindStart& start, int argc, char** argv, OptionReader options) {
     startPlatform(argc, argv);
     programKind = start.kind;
     programSettlement = start.settle;

@@ -6,6 +6,7 @@
 
 #include "checklib/byte_vectors.h"
 #include "checklib/checklib.h"
+#include "checklib/cold_paths.h"
 #include "checklib/constraints.h"
 #include "checklib/number_syntax.h"
 #include "checklib/run_state.h"
@@ -35,7 +36,7 @@ bool isDecimalDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 // Appends the token that starts at p (up to a blank or limit; a blank
 // alone when it starts with one) as the found bytes: in quotes, shown as
 // the protocol shows bytes from a file, cut at ShownBytes.
-void appendFoundToken(ShortString& text, const unsigned char* p, const unsigned char* limit) {
+CHECKLIB_INTERNAL_COLD void appendFoundToken(ShortString& text, const unsigned char* p, const unsigned char* limit) {
     const unsigned char* end = p;
     bool blank = end != limit && Blanks.contains(*end);
     if (blank) ++end;
@@ -343,7 +344,16 @@ ShortString internal::canonicalDecimal(std::string_view text) {
 
 // --- Places
 
+InStream::IntegerReader InStream::integerOtherwise_ = nullptr;
+
+void InStream::readIntegersStrictly() {
+    integerOtherwise_ = [](InStream& stream, std::int64_t minimum, std::int64_t maximum, const ValueName* name) {
+        return stream.readIntegerOtherwise(minimum, maximum, name);
+    };
+}
+
 void InStream::setStrict() {
+    readIntegersStrictly();
     readToPhysicalEnd();
     strict_ = true;
     mark_ = curByte();
@@ -380,7 +390,7 @@ InStream::Place InStream::placeAt(const unsigned char* byte) {
 
 InStream::Place InStream::place() { return placeAt(curByte()); }
 
-void InStream::appendReadName(ShortString& text) const {
+CHECKLIB_INTERNAL_COLD void InStream::appendReadName(ShortString& text) const {
     if (readName_ == nullptr) return;
     if (element_ > 0) {
         text.append(commentOf("element ", element_).view());
@@ -391,7 +401,7 @@ void InStream::appendReadName(ShortString& text) const {
     }
 }
 
-void InStream::strictFail(const unsigned char* at, std::string_view message) {
+CHECKLIB_INTERNAL_COLD void InStream::strictFail(const unsigned char* at, std::string_view message) {
     ShortString text;
     if (strict_) {
         Place where = placeAt(at);
@@ -414,7 +424,7 @@ const unsigned char* InStream::keepShown(const unsigned char* start) {
     return start;
 }
 
-void InStream::appendFoundAtCur(ShortString& message) {
+CHECKLIB_INTERNAL_COLD void InStream::appendFoundAtCur(ShortString& message) {
     if (!opened || atEnd()) {
         message.append("the end of the file");
     } else if (next_ != first_ && next_[-1] == cur) {
@@ -459,7 +469,7 @@ std::string_view InStream::readWord(const CharSet& allowed, std::size_t minLengt
         word = collectMembers(allowed, maxLength < SIZE_MAX ? maxLength + 1 : maxLength);
     }
     if (word.size() <= maxLength && word.size() >= minLength) {
-        if (recordingBounds) {
+        if (boundsRecording != nullptr) {
             auto length = static_cast<std::int64_t>(word.size());
             std::uint64_t most = maxLength;
             recordIntegers(name, static_cast<std::int64_t>(minLength),
@@ -520,7 +530,7 @@ std::int64_t InStream::readCanonicalInteger(std::int64_t minimum, std::int64_t m
             return number.value;
         }
     }
-    return readIntegerOtherwise(minimum, maximum, name);
+    return integerOtherwise_(*this, minimum, maximum, name);
 }
 
 std::int64_t InStream::readIntegerOtherwise(std::int64_t minimum, std::int64_t maximum, const ValueName* name) {
@@ -653,7 +663,7 @@ Real InStream::readStrictReal(std::string_view minimum, std::string_view maximum
         message.append(" is not in ").append(minimum).append("..").append(maximum);
         fail(start, message);
     }
-    if (recordingBounds) recordDecimal(*name, minimum, maximum, token);
+    if (boundsRecording != nullptr) boundsRecording->decimal(*name, minimum, maximum, token);
     if (tokenLength != nullptr) *tokenLength = token.size();
     return textToReal(token).value;
 }

@@ -1,5 +1,6 @@
 // Tokens, lines, integers and real numbers read from a stream.
 #include "checklib/checklib.h"
+#include "checklib/cold_paths.h"
 #include "checklib/constraints.h"
 #include "checklib/library_texts.h"
 #include "checklib/long_numbers.h"
@@ -13,7 +14,7 @@ namespace {
 
 // "<insteadOf><token><expected>", cut at 255: whole up to a 217-character
 // token in the native texts, no closing quote from 247.
-ShortString insteadOf(const ShortString& token, std::string_view expected) {
+CHECKLIB_INTERNAL_COLD ShortString insteadOf(const ShortString& token, std::string_view expected) {
     ShortString comment(libraryTexts().insteadOf);
     comment.append(token.view()).append(expected);
     return comment;
@@ -22,7 +23,7 @@ ShortString insteadOf(const ShortString& token, std::string_view expected) {
 // A token as a message shows it: whole up to MaxTokenLength bytes (cut with
 // the message, as ever), else its first LongTokenShown bytes and "...".
 constexpr std::size_t LongTokenShown = 24;
-ShortString shownToken(std::string_view token) {
+CHECKLIB_INTERNAL_COLD ShortString shownToken(std::string_view token) {
     if (token.size() <= MaxTokenLength) return ShortString(token);
     return ShortString({token.data(), LongTokenShown}).append("...");
 }
@@ -109,7 +110,7 @@ bool internal::integerFromText(std::string_view text, std::int64_t& value) {
 std::int64_t InStream::readInteger(std::int64_t minimum, std::int64_t maximum, ValueName name) {
     if (strict_) {
         std::int64_t value = readCanonicalInteger(minimum, maximum, &name);  // strict_reading.cpp
-        if (recordingBounds) recordIntegers(name, minimum, maximum, value, value);
+        if (boundsRecording != nullptr) recordIntegers(name, minimum, maximum, value, value);
         return value;
     }
     skipChars(Blanks);

@@ -20,11 +20,15 @@ set(streams "^_ZSt4cout$" "^_ZSt4cerr$" "^_ZSt3cin$" "^_ZNSt8ios_base4Init")
 # The CPU model that libgcc reads with CPUID in a start-up constructor,
 # linked by __builtin_cpu_supports and function multiversioning.
 set(cpuid "^__cpu_indicator_init$" "^__cpu_model$" "^__cpu_features2$")
-# A validator's settlement, which a program built from the one header
-# reaches only from the validator's start-up: checked on the checkers and
-# interactors built so (GROUPS=validator_settlement), since a program linked
-# with the library's archive holds every kind's settlement.
-set(validator_settlement "settleValidation" "writeBoundsReached")
+# What a program built from the one header reaches only as a validator: the
+# validator's settlement (from its start-up), the recording of the bounds
+# reached (from its option reader) and the strict reading of integers past
+# their common case (from setStrict and the sequences, which the checkers
+# and interactors built so do not call): checked on those
+# (GROUPS=validator_settlement), since a program linked with the library's
+# archive holds every kind's settlement.
+set(validator_settlement "settleValidation" "writeBoundsReached" "_GLOBAL__N_18recordOfE" "_GLOBAL__N_113recordDecimalE"
+    "readIntegerOtherwise")
 set(groups exceptions allocation streams cpuid)
 if(DEFINED GROUPS)
   set(groups ${GROUPS})

@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "checklib/checklib.h"
+#include "checklib/cold_paths.h"
 #include "checklib/platform_name.h"
 #include "checklib/usage_text.h"
 #include "platform/platform.h"
@@ -35,9 +36,9 @@ constexpr int FailureExit = 1;
 // The start of a later line of standard error that CMS keeps for the staff.
 constexpr std::string_view AdminPrefix = "ADMIN_MESSAGE: ";
 
-ShortString checkerUsage(bool) { return usageText(" <input> <jury answer> <contestant output> [anything]"); }
+CHECKLIB_INTERNAL_COLD ShortString checkerUsage(bool) { return usageText(" <input> <jury answer> <contestant output> [anything]"); }
 
-ShortString managerUsage(bool) {
+CHECKLIB_INTERNAL_COLD ShortString managerUsage(bool) {
     return usageText(" <fifo from the contestant> <fifo to the contestant> [<from process 1> <to process 1> ...] < input");
 }
 
@@ -110,7 +111,7 @@ bool tellsMore(const Settlement& settlement) {
            (settlement.outcome != Outcome::Accepted && settlement.outcome != Outcome::WrongAnswer);
 }
 
-int tell(Settlement& settlement, int exit) {
+CHECKLIB_INTERNAL_COLD int tell(Settlement& settlement, int exit) {
     // A score needs its maximum, which only finishPartialCredit records.
     if (settlement.outcome == Outcome::PointsOnly) {
         settlement.outcome = Outcome::Failure;

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "checklib/checklib.h"
+#include "checklib/cold_paths.h"
 #include "checklib/platform_name.h"
 #include "checklib/usage_text.h"
 #include "platform/platform.h"
@@ -39,8 +40,8 @@ constexpr int CheckFailedExit = 6;
 
 constexpr std::string_view TeamMessagePrefix = "message to the contestant: ";
 
-ShortString checkerUsage(bool) { return usageText(" <input> <output> <answer> [more]"); }
-ShortString interactorUsage(bool) { return usageText(" <input> <output file> [<answer>]"); }
+CHECKLIB_INTERNAL_COLD ShortString checkerUsage(bool) { return usageText(" <input> <output> <answer> [more]"); }
+CHECKLIB_INTERNAL_COLD ShortString interactorUsage(bool) { return usageText(" <input> <output file> [<answer>]"); }
 
 // The score's channel on a scoring problem: the checker's own prints join
 // its verdict line on standard error, in ejudge's testing protocol.
@@ -58,14 +59,14 @@ int failWith(Settlement& settlement, const JudgeText& line, std::string_view fai
 // The verdict line on standard error, and the team message on a line of its
 // own after it: ejudge has no text for the contestant alone, and its testing
 // protocol shows standard error to whom the contest's settings let see it.
-void writeVerdictAndMessage(const Settlement& settlement, JudgeText& line) {
+CHECKLIB_INTERNAL_COLD void writeVerdictAndMessage(const Settlement& settlement, JudgeText& line) {
     if (settlement.teamMessage.length != 0) {
         line.append(TeamMessagePrefix).appendSafe(settlement.teamMessage.view()).append("\n");
     }
     writeToStandardError(line);
 }
 
-int tell(Settlement& settlement, int exit) {
+CHECKLIB_INTERNAL_COLD int tell(Settlement& settlement, int exit) {
     JudgeText line = verdictLine(settlement);
     line.append("\n");
     // An interactor's output file holds its verdict line, for the problem's

@@ -14,6 +14,7 @@
 // a multi-pass problem judgemessage.txt gathers every pass's line, and the
 // next pass asked for stands or goes with the verdict (passes.cpp).
 #include "checklib/checklib.h"
+#include "checklib/cold_paths.h"
 #include "checklib/platform_name.h"
 #include "checklib/usage_text.h"
 #include "platform/platform.h"
@@ -51,8 +52,8 @@ constexpr std::string_view TeamMessage = "teammessage.txt";
 // off by far less than a point.
 constexpr int ScoreDigits = 12;
 
-ShortString checkerUsage(bool) { return usageText(" <input> <answer> <feedback dir> [arguments] < team output"); }
-ShortString answerValidatorUsage(bool) { return usageText(" <input> [arguments] < answer"); }
+CHECKLIB_INTERNAL_COLD ShortString checkerUsage(bool) { return usageText(" <input> <answer> <feedback dir> [arguments] < team output"); }
+CHECKLIB_INTERNAL_COLD ShortString answerValidatorUsage(bool) { return usageText(" <input> [arguments] < answer"); }
 
 // Writes the text as the file in the feedback dir, or at its end when
 // appending. False when it could not be written; the failure's line, naming
@@ -99,7 +100,7 @@ bool writeScoreFile(const Settlement& settlement, JudgeText& failure) {
                          failure);
 }
 
-int tell(Settlement& settlement, int exit) {
+CHECKLIB_INTERNAL_COLD int tell(Settlement& settlement, int exit) {
     JudgeText line = verdictLine(settlement);
     line.append("\n");
     JudgeText failure;

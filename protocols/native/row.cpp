@@ -5,6 +5,7 @@
 // the three lines of the result file; the exit code is the verdict code (0
 // after a result file), a validator's 0, 2 or 5.
 #include "checklib/checklib.h"
+#include "checklib/cold_paths.h"
 #include "checklib/cp866_text.h"
 #include "checklib/platform_name.h"
 #include "checklib/usage_text.h"
@@ -42,7 +43,7 @@ constexpr std::string_view InteractorSynopsis = " <input file> <answer file> [<r
 
 // Two lines: the header, then the program's file name (what follows its
 // last backslash) and the synopsis; the whole cut at 255 bytes.
-ShortString checkerUsage(bool withOptions) {
+CHECKLIB_INTERNAL_COLD ShortString checkerUsage(bool withOptions) {
     platform::Name path = platform::programPath();
     ShortString programName(std::string_view(path.bytes, path.length));
     std::string_view name = programName.view();
@@ -60,15 +61,15 @@ ShortString checkerUsage(bool withOptions) {
 }
 
 // Two lines: the header, then the program's path and the synopsis.
-ShortString interactorUsage(bool) {
+CHECKLIB_INTERNAL_COLD ShortString interactorUsage(bool) {
     platform::Name path = platform::programPath();
     ShortString text(InteractorUsageHeader);
     text.append('\r').append('\n').append(std::string_view(path.bytes, path.length)).append(InteractorSynopsis);
     return text;
 }
 
-ShortString validatorUsage(bool) { return usageText(" [options] [<input file>]"); }
-ShortString answerValidatorUsage(bool) { return usageText(" [options] <input file> [<answer file>]"); }
+CHECKLIB_INTERNAL_COLD ShortString validatorUsage(bool) { return usageText(" [options] [<input file>]"); }
+CHECKLIB_INTERNAL_COLD ShortString answerValidatorUsage(bool) { return usageText(" [options] <input file> [<answer file>]"); }
 
 // The files that the command line names besides the result file (a
 // checker's input, output and answer file; an interactor's input and
@@ -102,7 +103,7 @@ struct Finish {
     ShortString comment;
     ShortString description;
 
-    void showVerdictText(int colour, std::string_view text) {
+    CHECKLIB_INTERNAL_COLD void showVerdictText(int colour, std::string_view text) {
         description = ShortString(text);
         if (resultFileName.length == 0) {
             platform::consoleSetColour(colour);
@@ -110,7 +111,7 @@ struct Finish {
         }
     }
 
-    void raiseFailure(std::string_view text) {
+    CHECKLIB_INTERNAL_COLD void raiseFailure(std::string_view text) {
         ShortString failure(text);  // text may be comment itself
         resultFileName = FileName{};
         code = Fail;
@@ -122,7 +123,7 @@ struct Finish {
     }
 
     // The comment after the verdict text on the console, in light grey.
-    void showComment() {
+    CHECKLIB_INTERNAL_COLD void showComment() {
         ShortString line(" ");
         line.append(comment.view()).append(' ').append('\r').append('\n');
         showVerdictText(LightGrey, line.view());
@@ -131,7 +132,7 @@ struct Finish {
     // The three lines of the result file; false when it could not be written.
     // A result file that is one of the program's own files is never
     // written: it would replace the jury's answer, say, with the verdict.
-    bool writeResultFile() {
+    CHECKLIB_INTERNAL_COLD bool writeResultFile() {
         if (isNamedFile(resultFileName)) return false;
         // Each line is a key of at most 22 bytes, a value of at most 255 and
         // a line end.
@@ -161,7 +162,7 @@ std::string_view rejectionText(ProgramKind kind) {
 
 // A validator's verdict as a checker's, on the console (it keeps no
 // result file): ok, or an invalid input or answer.
-int tell(Settlement& settlement, int exit) {
+CHECKLIB_INTERNAL_COLD int tell(Settlement& settlement, int exit) {
     Finish run{codeOf(settlement), settlement.reason, ShortString()};
     switch (settlement.outcome) {
         case Outcome::Accepted:
