@@ -5,6 +5,7 @@
 // it, and after the verdict only for as long as it comes.
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "checklib/checklib.h"
 #include "checklib/run_state.h"
@@ -24,12 +25,15 @@ constexpr unsigned SilenceMilliseconds = 100;
 constexpr std::int64_t SettleMilliseconds = 1000;
 
 // One contestant process: its input, written through buffer, and whether
-// its output's first byte is still not waited for.
+// its output's first byte has been waited for. No member has an
+// initializer: the one dialogue is a static, zero at start without any
+// start-up work, so that a program that holds no dialogue keeps none of it;
+// contestant is set for the first count processes of the dialogue alone.
 struct Process {
-    platform::FileHandle contestant = platform::NoFile;
-    bool writeFailed = false;  // the process has closed its input: nothing more is sent
-    bool opening = true;       // its stream's first byte is not waited for at its open
-    std::size_t used = 0;
+    platform::FileHandle contestant;
+    bool writeFailed;  // the process has closed its input: nothing more is sent
+    bool opened;       // its stream's first byte has been waited for since its open
+    std::size_t used;
     char buffer[64 * 1024];
 };
 
@@ -38,17 +42,21 @@ struct Dialogue {
     // and std::cout write too: the bytes go through the C stream, with
     // process 0's buffer as its buffer, so that they leave in the order
     // written.
-    bool standardOutput = false;
-    bool settling = false;  // the verdict is known: only extra output is looked for
-    std::int64_t settleEnd = 0;
-    int count = 0;
+    bool standardOutput;
+    bool settling;  // the verdict is known: only extra output is looked for
+    std::int64_t settleEnd;
+    int count;
     Process processes[MostContestants];
 };
 
 Dialogue dialogue;
 
-// The output of processes 1 and on; process 0's is outputStream.
-InStream moreStreams[MostContestants - 1];
+// The output of processes 1 and on; process 0's is outputStream. Made when
+// a process is added (addContestant), so that nothing of them is touched in
+// a run of one process.
+alignas(InStream) unsigned char moreStreamBytes[(MostContestants - 1) * sizeof(InStream)];
+
+InStream& moreStream(int i) { return std::launder(reinterpret_cast<InStream*>(moreStreamBytes))[i - 1]; }
 
 void flushProcess(int i) {
     Process& process = dialogue.processes[i];
@@ -74,7 +82,7 @@ void flushAll() {
 int processOf(const InStream& stream) {
     if (&stream == &outputStream) return 0;
     for (int i = 1; i < dialogue.count; ++i) {
-        if (&stream == &moreStreams[i - 1]) return i;
+        if (&stream == &moreStream(i)) return i;
     }
     return -1;
 }
@@ -92,8 +100,8 @@ ReadStep beforeRead(const InStream& stream, std::intptr_t handle, unsigned char 
     // what the interactor has still to send: its next byte is asked for
     // only when the interactor reads on.
     Process& process = dialogue.processes[i];
-    if (process.opening || passed == '\n') {
-        process.opening = false;
+    if (!process.opened || passed == '\n') {
+        process.opened = true;
         return ReadStep::Pause;
     }
     flushAll();
@@ -121,7 +129,7 @@ void atVerdict(Verdict, std::string_view) {
 
 bool othersAtEnd() {
     for (int i = 1; i < dialogue.count; ++i) {
-        if (!moreStreams[i - 1].atEndAfterBlanks()) return false;
+        if (!moreStream(i).atEndAfterBlanks()) return false;
     }
     return true;
 }
@@ -154,14 +162,15 @@ void checklib::internal::addContestant(std::intptr_t toHandle, const FileName& s
     int i = dialogue.count++;
     dialogue.processes[i].contestant = toHandle;
     moreContestantsAtEnd = othersAtEnd;
-    moreStreams[i - 1].openHandle(shownName, OutputRole, fromHandle);
+    ::new (static_cast<void*>(&moreStream(i))) InStream();
+    moreStream(i).openHandle(shownName, OutputRole, fromHandle);
 }
 
 int contestantCount() { return dialogue.count == 0 ? 1 : dialogue.count; }
 
 void toContestant(int i, std::string_view text) {
     Process& process = processAt(i);
-    if (text.empty() || process.writeFailed || process.contestant == platform::NoFile) return;
+    if (text.empty() || dialogue.count == 0 || process.writeFailed || process.contestant == platform::NoFile) return;
     if (i == 0 && dialogue.standardOutput) {
         if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) process.writeFailed = true;
         return;
@@ -183,7 +192,7 @@ void toContestant(std::string_view text) { toContestant(0, text); }
 
 InStream& fromContestant(int i) {
     processAt(i);
-    return i == 0 ? outputStream : moreStreams[i - 1];
+    return i == 0 ? outputStream : moreStream(i);
 }
 
 bool contestantInputClosed(int i) { return processAt(i).writeFailed && !dialogue.settling; }
