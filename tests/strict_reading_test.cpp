@@ -65,6 +65,13 @@ const char* feedName(Feed feed) {
     return "";
 }
 
+// The child runs as an input validator would after its start-up: its kind
+// and its settlement.
+void becomeValidator() {
+    checklib::internal::programKind = checklib::internal::ProgramKind::Validator;
+    checklib::internal::programSettlement = checklib::internal::settleValidation;
+}
+
 // Runs reads on inputStream over the bytes, as a validator does, then
 // finishCheck(Ok, ""), in a child.
 ChildResult validateFed(const std::string& input, const std::function<void()>& reads, Feed feed,
@@ -80,8 +87,7 @@ ChildResult validateFed(const std::string& input, const std::function<void()>& r
     (void)cuts;  // no pipes are fed here
 #endif
     return runInChild({"validator"}, [&] {
-        checklib::internal::programKind = checklib::internal::ProgramKind::Validator;
-        checklib::internal::programSettlement = checklib::internal::settleValidation;
+        becomeValidator();
         if (feed == Feed::File) {
             inputStream.openReadOnly(fileNameOf(name.c_str()), InputRole);
         } else if (feed == Feed::Memory) {
@@ -331,8 +337,7 @@ TEST(StrictPlaces, AfterALongWordFromAPipe) {
     PipeFeeder feeder("ab\ncd\n" + word + "\n12 x\n");
     ChildResult result = runInChild({"validator"}, [&] {
         dup2(feeder.readEnd(), 0);
-        checklib::internal::programKind = checklib::internal::ProgramKind::Validator;
-        checklib::internal::programSettlement = checklib::internal::settleValidation;
+        becomeValidator();
         inputStream.openStandardInput(fileNameOf("standard input"), InputRole);
         inputStream.setStrict();
         for (int i = 0; i < 2; ++i) {
@@ -772,8 +777,7 @@ TEST(ValidatorVerdicts, TheAuthorsCodesAndTheEndOfTheInput) {
     };
     for (const Case& c : cases) {
         ChildResult result = runInChild({"validator"}, [&] {
-            checklib::internal::programKind = checklib::internal::ProgramKind::Validator;
-            checklib::internal::programSettlement = checklib::internal::settleValidation;
+            becomeValidator();
             inputStream.openMemory(fileNameOf("input.txt"), InputRole, bytesOf(c.input), c.input.size());
             inputStream.setStrict();
             c.body();
