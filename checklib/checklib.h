@@ -510,8 +510,21 @@ constexpr std::size_t MaxTokenLength = 255;
 // One input file with a one-character look-ahead, cur. The three streams
 // inputStream, outputStream and answerStream are opened by start-up; a
 // checker only reads them.
+namespace checklib_detail {
+// Picks the constructor of the library's own three streams.
+struct LibraryStream {};
+}  // namespace checklib_detail
+
 class InStream {
 public:
+    InStream() = default;
+    // The library's own streams: every byte zero (the name's bytes null),
+    // so that they are laid down with the program's zeroed memory and no
+    // code runs for them at start-up. Start-up opens them before they are
+    // read; reading one never opened fails as a file that cannot be read.
+    constexpr explicit InStream(checklib_detail::LibraryStream)
+        : name{nullptr, 0, nullptr}, handle_(0), endsAtByte26_(false), buffer_{} {}
+
     FileName name;           // as passed to open; used in messages
     StreamRole role = InputRole;
     unsigned char cur = 0;   // the next character not passed yet, or EndMarker (atEnd
@@ -854,6 +867,7 @@ private:
     unsigned char endChar();
     void endOfFile();
     bool refill();
+    bool failedUnopened();
     void startReading(std::intptr_t handle);
     void openNamed(const FileName& fileName, StreamRole fileRole, bool sizeByReadWriteOpen);
     std::string_view collect(const CharSet& stop, bool passStop, bool& stopped);
@@ -900,7 +914,6 @@ private:
     bool endsAtByte26_ = true; // the usual mode; false after readToPhysicalEnd
     bool ended_ = false;       // the end is reached (cur is EndMarker)
     bool paused_ = false;      // cur is an interactor's pause, no byte of the file
-    unsigned char buffer_[BufferSize];
 
     // Where [next_, limit_) lies: buffer_, the memory of openMemory, or
     // own_, the stream's own buffer of ownCapacity_ bytes (null until a
@@ -936,6 +949,9 @@ private:
         }
     }
     [[noreturn]] void failOnElement(std::size_t length, std::string_view message);
+
+    // Last, so that the state above shares the object's first page.
+    unsigned char buffer_[BufferSize];
 };
 
 extern InStream inputStream;

@@ -16,9 +16,9 @@ namespace checklib {
 
 using namespace checklib::internal;
 
-InStream inputStream;
-InStream outputStream;
-InStream answerStream;
+constinit InStream inputStream{checklib_detail::LibraryStream{}};
+constinit InStream outputStream{checklib_detail::LibraryStream{}};
+constinit InStream answerStream{checklib_detail::LibraryStream{}};
 
 bool allowReadAtEnd = false;
 
@@ -155,7 +155,7 @@ void InStream::close() {
 }
 
 bool InStream::refill() {
-    if (exhausted_) return false;
+    if (exhausted_ || failedUnopened()) return false;
     paused_ = false;
     // Every byte before limit_ is dropped now, before a read or a pause
     // takes their place: the place after them is kept, and the next block
@@ -189,6 +189,14 @@ bool InStream::refill() {
     exhausted_ = true;
     readFailed_ = n < 0;
     return false;
+}
+
+// A stream never opened, or closed, has no file to read: its read fails.
+bool InStream::failedUnopened() {
+    if (opened) return false;
+    exhausted_ = true;
+    readFailed_ = true;
+    return true;
 }
 
 CHECKLIB_INTERNAL_COLD void InStream::streamFail(Verdict code, std::string_view message) {

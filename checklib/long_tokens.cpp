@@ -178,7 +178,7 @@ const unsigned char* InStream::placeCur() {
 // they move to the buffer's start, or, when they fill it, into the stream's
 // own buffer of twice the size.
 bool InStream::keepAndRead(const unsigned char*& start, bool passingStop) {
-    if (exhausted_) return false;  // also every memory stream
+    if (exhausted_ || failedUnopened()) return false;  // exhausted: also every memory stream
     if (readsContestant(*this)) {
         // An interactor's contestant may wait for a reply once its line is
         // out: the byte after the stop is not waited for then.

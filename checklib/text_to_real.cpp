@@ -207,7 +207,7 @@ constexpr int WideLimbs = 1300;
 
 // Static, as everything of the library is: 5 KB, of which a conversion
 // writes only what it uses.
-checklib_detail::LiteralNumberOf<WideLimbs> wideDigits;
+constinit checklib_detail::LiteralNumberOf<WideLimbs> wideDigits{};
 
 }  // namespace
 
