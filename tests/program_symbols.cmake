@@ -29,7 +29,11 @@ set(cpuid "^__cpu_indicator_init$" "^__cpu_model$" "^__cpu_features2$")
 # archive holds every kind's settlement.
 set(validator_settlement "settleValidation" "writeBoundsReached" "_GLOBAL__N_18recordOfE" "_GLOBAL__N_113recordDecimalE"
     "readIntegerOtherwise")
-set(groups exceptions allocation streams cpuid)
+# Code that runs before main: the unit's static constructors, named so by
+# GCC and clang, for the objects of a unit that are not laid down at
+# compile time.
+set(start_up "^_GLOBAL__sub_I_")
+set(groups exceptions allocation streams cpuid start_up)
 if(DEFINED GROUPS)
   set(groups ${GROUPS})
 endif()
@@ -62,6 +66,10 @@ foreach(file IN LISTS files)
       list(APPEND allowed ${more})
     endif()
   endforeach()
+  # The C++ runtime's own units bring their static constructors with them.
+  if("exceptions" IN_LIST allowed OR "streams" IN_LIST allowed)
+    list(APPEND allowed start_up)
+  endif()
   execute_process(COMMAND ${NM} ${file} OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
     message(SEND_ERROR "${name}: ${NM} failed: ${errors}")
