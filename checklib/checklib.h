@@ -1454,19 +1454,23 @@ inline void appendPart(ShortString& text, std::string_view part) { text.append(p
 inline void appendPart(ShortString& text, const ShortString& part) { text.append(part.view()); }
 inline void appendPart(ShortString& text, const char* part) { text.append(std::string_view(part)); }
 inline void appendPart(ShortString& text, char part) { text.append(part); }
-inline void appendPart(ShortString& text, Real part) { text.append(realToText(part).view()); }
+void appendReal(ShortString& text, Real value);
+inline void appendPart(ShortString& text, Real part) { appendReal(text, part); }
 void appendPart(ShortString& text, bool part) = delete;
 template <typename Refused>
     requires(std::is_floating_point_v<Refused> || std::is_enum_v<Refused>)
 void appendPart(ShortString& text, Refused part) = delete;
 ShortString unsignedToText(std::uint64_t value);
+// The integer in decimal at the text's end, as integerToText writes it.
+void appendInteger(ShortString& text, std::int64_t value);
+void appendUnsigned(ShortString& text, std::uint64_t value);
 template <std::integral Integer>
     requires(!std::same_as<Integer, char> && !std::same_as<Integer, bool>)
 void appendPart(ShortString& text, Integer part) {
     if constexpr (std::is_unsigned_v<Integer>) {
-        text.append(unsignedToText(part).view());
+        appendUnsigned(text, part);
     } else {
-        text.append(integerToText(part).view());
+        appendInteger(text, part);
     }
 }
 

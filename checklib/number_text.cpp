@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "checklib/checklib.h"
+#include "checklib/cold_paths.h"
 
 namespace checklib {
 
@@ -87,19 +88,35 @@ void appendExponent(ShortString& text, int exponent) {
 
 }  // namespace
 
+CHECKLIB_INTERNAL_COLD void checklib_detail::appendUnsigned(ShortString& text, std::uint64_t value) {
+    char digits[20];
+    int first = 20;
+    do {
+        digits[--first] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    text.append(std::string_view(digits + first, static_cast<std::size_t>(20 - first)));
+}
+
+CHECKLIB_INTERNAL_COLD void checklib_detail::appendInteger(ShortString& text, std::int64_t value) {
+    if (value < 0) text.append('-');
+    appendUnsigned(text, value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value));
+}
+
 ShortString integerToText(std::int64_t value) {
     ShortString text;
-    if (value < 0) text.append('-');
-    std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    return text.append(checklib_detail::unsignedToText(magnitude).view());
+    checklib_detail::appendInteger(text, value);
+    return text;
 }
 
 ShortString checklib_detail::unsignedToText(std::uint64_t value) {
-    char digits[20];
-    int count = digitsOf(value, digits);
     ShortString text;
-    while (count > 0) text.append(digits[--count]);
+    appendUnsigned(text, value);
     return text;
+}
+
+CHECKLIB_INTERNAL_COLD void checklib_detail::appendReal(ShortString& text, Real value) {
+    text.append(realToText(value).view());
 }
 
 ShortString realToText(Real value, int significantDigits) {
