@@ -881,6 +881,15 @@ private:
                                            const ValueName* name);
     static IntegerReader integerOtherwise_;
     static void readIntegersStrictly();
+    // What only a stream read strictly does, set by setStrict, so that a
+    // program that reads none so (a checker, an interactor) holds none of
+    // its code: a failure at the byte where it was found, and the counting
+    // of places.
+    using StrictFailure = void (*)(InStream& stream, std::string_view message);
+    static StrictFailure strictFailure_;
+    // The places' counting as blocks are dropped (moveMarkTo).
+    using MarkMover = void (*)(InStream& stream, const unsigned char* to, const unsigned char* movedTo);
+    static MarkMover markMover_;
     Real readStrictReal(std::string_view minimum, std::string_view maximum, std::size_t minDigits,
                         std::size_t maxDigits, const ValueName* name, std::size_t* tokenLength = nullptr);
     Place placeAt(const unsigned char* byte);
@@ -892,7 +901,7 @@ private:
     // returns where start's byte lies now.
     const unsigned char* keepShown(const unsigned char* start);
     void moveMark(const unsigned char* to, const unsigned char* movedTo) {
-        if (strict_) moveMarkTo(to, movedTo);
+        if (strict_) markMover_(*this, to, movedTo);
     }
     void moveMarkTo(const unsigned char* to, const unsigned char* movedTo);
     [[noreturn]] void failForMemory();

@@ -204,7 +204,7 @@ CHECKLIB_INTERNAL_COLD void InStream::streamFail(Verdict code, std::string_view 
     // the verdict, but for a file that cannot be read or a machine out of
     // memory.
     if (strict_ && isValidatedRole(role) && !readFailed_ && !memoryFailed_) {
-        strictFail(curByte(), message);
+        strictFailure_(*this, message);
     }
     if (role == OutputRole) finishCheck(code, message);
     ShortString comment(message);

@@ -111,7 +111,7 @@ std::string_view InStream::readLongLine() {
     if (strict_) {
         // Every byte is the line's; its line feed must come.
         std::string_view line = collect(LineFeed, true, stopped);
-        if (!stopped) strictFail(curByte(), "expected a line end, found the end of the file");
+        if (!stopped) strictFailure_(*this, "expected a line end, found the end of the file");
         return line;
     }
     std::string_view line = collect(LineFeed, true, stopped);

@@ -352,8 +352,15 @@ void InStream::readIntegersStrictly() {
     };
 }
 
+InStream::StrictFailure InStream::strictFailure_ = nullptr;
+InStream::MarkMover InStream::markMover_ = nullptr;
+
 void InStream::setStrict() {
     readIntegersStrictly();
+    strictFailure_ = [](InStream& stream, std::string_view message) { stream.strictFail(stream.curByte(), message); };
+    markMover_ = [](InStream& stream, const unsigned char* to, const unsigned char* movedTo) {
+        stream.moveMarkTo(to, movedTo);
+    };
     readToPhysicalEnd();
     strict_ = true;
     mark_ = curByte();

@@ -55,7 +55,7 @@ ShortString InStream::readLine() {
         line.bytes[line.length++] = static_cast<char>(c);
     }
     if (atEnd()) {
-        if (strict_) strictFail(curByte(), "expected a line end, found the end of the file");
+        if (strict_) strictFailure_(*this, "expected a line end, found the end of the file");
     } else {
         nextChar();  // the line feed
     }
