@@ -860,6 +860,7 @@ private:
     void openNamed(const FileName& fileName, StreamRole fileRole, bool sizeByReadWriteOpen);
     std::string_view collect(const CharSet& stop, bool passStop, bool& stopped);
     std::string_view collectMembers(const CharSet& allowed, std::size_t cap);
+    void markPastRun(const CharSet& allowed, std::string_view run);
     std::int64_t readCanonicalInteger(std::int64_t minimum, std::int64_t maximum, const ValueName* name);
     std::int64_t readIntegerOtherwise(std::int64_t minimum, std::int64_t maximum, const ValueName* name);
     // readCanonicalInteger's way past its common case, readIntegerOtherwise,

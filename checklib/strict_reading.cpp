@@ -560,6 +560,7 @@ std::string_view InStream::readWord(const CharSet& allowed, std::size_t minLengt
         word = collectMembers(allowed, maxLength < SIZE_MAX ? maxLength + 1 : maxLength);
     }
     if (word.size() <= maxLength && word.size() >= minLength) {
+        if (word.size() >= BufferSize) markPastRun(allowed, word);
         if (boundsRecording != nullptr) {
             auto length = static_cast<std::int64_t>(word.size());
             std::uint64_t most = maxLength;
@@ -582,6 +583,22 @@ std::string_view InStream::readWord(const CharSet& allowed, std::size_t minLengt
     }
     readName_ = &name;
     strictFail(start, message.view());
+}
+
+// A long run of a set without the line feed, read well and just passed
+// (cur is the byte after it, where it lies), holds none: the place after it
+// is its start's and its length, not counted by passing over it once more
+// when its bytes are dropped. Places within it are asked no more.
+void InStream::markPastRun(const CharSet& allowed, std::string_view run) {
+    const auto* start = reinterpret_cast<const unsigned char*>(run.data());
+    const unsigned char* end = start + run.size();
+    if (!strict_ || allowed.contains('\n') || atEnd() || next_ == first_ || next_ - 1 != end || mark_ == nullptr ||
+        mark_ > start) {
+        return;
+    }
+    moveMarkTo(start, start);
+    markPlace_.column += static_cast<std::int64_t>(run.size());
+    mark_ = end;
 }
 
 // The run of members of allowed from cur on, at most cap bytes, in one

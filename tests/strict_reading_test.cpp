@@ -406,6 +406,45 @@ TEST(StrictWords, LongWordsOnFilesAndInMemory) {
                   "line 2, column 10000001: expected a line end, found \" \"", "after a long word");
 }
 
+TEST(StrictWords, PlacesAfterALongRunOnEveryFeed) {
+    // Runs of several blocks, with and without line feeds in their set,
+    // then a stray byte: its line and column are counted through the run
+    // wherever the run lies (memory, the mapped file, the stream's own
+    // buffer from a pipe).
+    constexpr CharSet LettersAndFeeds{'a', 'b', '\n'};
+    std::string letters(3 * B + 5, 'q');
+    std::string fed;
+    while (fed.size() < 3 * B + 7) fed += "ab\nabab";
+    std::size_t lastFeed = fed.rfind('\n');
+    std::int64_t feeds = std::count(fed.begin(), fed.end(), '\n');
+    for (Feed feed : everyFeed(true)) {
+        std::vector<std::size_t> cuts = {B / 2, B + 3, 2 * B + 1};
+        expectInvalid(validateFed(
+                          "x\n" + letters + " \n",
+                          [&] {
+                              inputStream.readWord(Lowercase, 1, 1);
+                              inputStream.expectChar('\n');
+                              inputStream.readWord(Lowercase, 1, 10 * B);
+                              inputStream.expectChar('\n');
+                          },
+                          feed, cuts),
+                      "line 2, column " + std::to_string(letters.size() + 1) + ": expected a line end, found \" \"",
+                      std::string("a run without line feeds") + feedName(feed));
+        expectInvalid(validateFed(
+                          "x\n" + fed + "!",
+                          [&] {
+                              inputStream.readWord(Lowercase, 1, 1);
+                              inputStream.expectChar('\n');
+                              inputStream.readWord(LettersAndFeeds, 1, 10 * B);
+                              inputStream.expectChar('\n');
+                          },
+                          feed, cuts),
+                      "line " + std::to_string(2 + feeds) + ", column " + std::to_string(fed.size() - lastFeed) +
+                          ": expected a line end, found \"!\"",
+                      std::string("a run with line feeds") + feedName(feed));
+    }
+}
+
 #if !defined(_WIN32)
 
 // Standard input from a pipe fed a little at a time, as a judge may give a
