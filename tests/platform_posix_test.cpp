@@ -13,6 +13,7 @@
 #include <stdarg.h>
 #include <stdlib.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -336,12 +337,17 @@ TEST(PosixLayer, AReadersBufferKeepsItsBytesAsItGrows) {
         bytes = moved;
         capacity = grown;
     }
-#if defined(__linux__)
-    // A kernel with transparent huge pages shows the advice as hg.
-    if (access("/sys/kernel/mm/transparent_hugepage/enabled", F_OK) == 0) {
-        std::string mapping = mappingOf(bytes);
-        ASSERT_NE(mapping.find("VmFlags:"), std::string::npos) << mapping;
-        EXPECT_NE(mapping.find(" hg"), std::string::npos) << mapping;
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    // The advice shows as hg where the system takes it (a kernel with
+    // transparent huge pages, not an emulator that passes it over), as a
+    // probe of the test's own tells.
+    const std::size_t probeSize = std::size_t{4} << 20;
+    void* probe = mmap(nullptr, probeSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(probe, MAP_FAILED);
+    bool advised = madvise(probe, probeSize, MADV_HUGEPAGE) == 0 && mappingOf(probe).find(" hg") != std::string::npos;
+    munmap(probe, probeSize);
+    if (advised) {
+        EXPECT_NE(mappingOf(bytes).find(" hg"), std::string::npos) << mappingOf(bytes);
     }
 #endif
     platform::freeBuffer(bytes, capacity);
