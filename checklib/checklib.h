@@ -597,7 +597,9 @@ public:
     // to the buffer's start, or, when the buffer cannot hold it with the
     // byte after it, read on where the system maps the file into memory (a
     // file of its own, on systems that map files), or else moved into a
-    // buffer of the stream's own, grown by doubling and kept until close:
+    // buffer of the stream's own, grown by doubling and kept until close
+    // (on Linux a mapping of its own, which grows without copying and in
+    // large pages where the system gives them to those that ask):
     // the only allocation of the readers, never made for a token (or a line
     // with its line end) shorter than the buffer. A
     // token or line that does not fit in memory: PresentationError,
@@ -872,6 +874,7 @@ private:
     void openNamed(const FileName& fileName, StreamRole fileRole, bool sizeByReadWriteOpen);
     std::string_view collect(const CharSet& stop, bool passStop, bool& stopped);
     std::string_view collectMembers(const CharSet& allowed, std::size_t cap);
+    void markPastRun(const CharSet& allowed, std::string_view run);
     std::int64_t readCanonicalInteger(std::int64_t minimum, std::int64_t maximum, const ValueName* name);
     std::int64_t readIntegerOtherwise(std::int64_t minimum, std::int64_t maximum, const ValueName* name);
     // readCanonicalInteger's way past its common case, readIntegerOtherwise,

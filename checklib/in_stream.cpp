@@ -2,7 +2,6 @@
 // passing over characters of a set.
 #include "checklib/checklib.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "checklib/byte_vectors.h"
@@ -148,7 +147,7 @@ void InStream::close() {
     if (own_ != nullptr) {
         // What is left to read may lie in the own buffer: nothing is, now.
         if (first_ == own_) next_ = limit_ = first_ = buffer_;
-        std::free(own_);
+        platform::freeBuffer(own_, ownCapacity_);
         own_ = nullptr;
         ownCapacity_ = 0;
     }

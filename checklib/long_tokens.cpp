@@ -2,7 +2,6 @@
 // lie: the read buffer, the memory a stream reads, or, for one longer than
 // the buffer, the stream's own buffer.
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 
 #include "checklib/byte_vectors.h"
@@ -263,17 +262,17 @@ const unsigned char* InStream::moveIntoOwn(const unsigned char* from, std::size_
     bool inOwn = own_ != nullptr && first_ == own_;
     std::size_t offset = inOwn ? static_cast<std::size_t>(from - own_) : 0;
     if (capacity > ownCapacity_) {
-        void* grown = nullptr;
+        unsigned char* grown = nullptr;
         if (inOwn) {
-            grown = std::realloc(own_, capacity);  // keeps the bytes
+            grown = platform::growBuffer(own_, ownCapacity_, capacity);  // keeps the bytes
         } else {
-            std::free(own_);
+            platform::freeBuffer(own_, ownCapacity_);
             own_ = nullptr;
             ownCapacity_ = 0;
-            grown = std::malloc(capacity);
+            grown = platform::growBuffer(nullptr, 0, capacity);
         }
         if (grown == nullptr) failForMemory();
-        own_ = static_cast<unsigned char*>(grown);
+        own_ = grown;
         ownCapacity_ = capacity;
     }
     if (inOwn) {

@@ -61,12 +61,14 @@ extern "C" void checklib_units_of_declarations_only_need_CHECKLIB_ALL_DEFINITION
 #include "platform/command_line_windows.cpp"
 #include "platform/console_windows.cpp"
 #include "platform/files_windows.cpp"
+#include "platform/buffers_windows.cpp"
 #include "platform/windows_text.cpp"
 #else
 #include "platform/platform_posix.cpp"
 #include "platform/command_line_posix.cpp"
 #include "platform/console_posix.cpp"
 #include "platform/files_posix.cpp"
+#include "platform/buffers_posix.cpp"
 #endif
 #include "platform/code_page_866.cpp"
 #include "platform/failure_reasons.cpp"

@@ -177,43 +177,134 @@ bool rangesOf(const CharSet& set, bool at26, Ranges& ranges) {
     return ranges.count > 0;
 }
 
-// Passes over the whole blocks from p on whose bytes all lie in the first
-// Count ranges. Bytes is a vector of unsigned char; inlined, so that it
-// takes the instruction set of its caller.
-template <int Count, typename Bytes>
-[[gnu::always_inline]] inline const unsigned char* rangeBlocks(const Ranges& ranges, const unsigned char* p,
-                                                                const unsigned char* limit) {
-    Bytes low[Count], span[Count];
-    for (int i = 0; i < Count; ++i) {
-        fill(low[i], ranges.low[i]);
-        fill(span[i], ranges.span[i]);
+// A byte lies in a range when b - low <= span, unsigned. With 128 taken
+// off too, the difference is a signed byte compared with span - 128 by one
+// signed compare: a byte is outside a range when
+// (signed)(b - (low + 128)) > span - 128.
+struct RangeBounds {
+    unsigned char bias[MaxRanges];  // low + 128
+    signed char top[MaxRanges];     // span - 128
+};
+
+RangeBounds boundsOf(const Ranges& ranges) {
+    RangeBounds bounds;
+    for (int i = 0; i < MaxRanges; ++i) {
+        bounds.bias[i] = static_cast<unsigned char>(ranges.low[i] + 128);
+        bounds.top[i] = static_cast<signed char>(ranges.span[i] - 128);
     }
-    return passBlocks<Bytes>(p, limit, [&](const Bytes& bytes, Bytes& lanes) __attribute__((always_inline)) {
-        Bytes in = reinterpret_cast<Bytes>((Bytes)(bytes - low[0]) <= span[0]);
-        for (int i = 1; i < Count; ++i) in |= reinterpret_cast<Bytes>((Bytes)(bytes - low[i]) <= span[i]);
-        lanes &= in;
-    });
+    return bounds;
 }
 
-template <typename Bytes>
-[[gnu::always_inline]] inline const unsigned char* rangeBlocksOf(const Ranges& ranges, const unsigned char* p,
-                                                                  const unsigned char* limit) {
+// The vectors of one range test, filled from the bounds.
+template <int Count, typename Bytes, typename Signed>
+struct RangeVectors {
+    Bytes bias[Count];
+    Signed top[Count];
+
+    [[gnu::always_inline]] explicit RangeVectors(const RangeBounds& bounds) {
+        for (int i = 0; i < Count; ++i) {
+            fill(bias[i], bounds.bias[i]);
+            std::memset(&top[i], static_cast<unsigned char>(bounds.top[i]), sizeof top[i]);
+        }
+    }
+};
+
+// Sets the lanes of out whose bytes, in the vector at p, lie in none of the
+// first Count ranges, and clears the others. Made of the compiler's vector
+// operations only, so that it takes the instruction set of its caller, and
+// gives its vector by reference.
+template <int Count, typename Bytes, typename Signed>
+[[gnu::always_inline]] inline void outsideLanes(const RangeVectors<Count, Bytes, Signed>& vectors,
+                                                const unsigned char* p, Signed& out) {
+    Bytes bytes;
+    load(bytes, p);
+    out = reinterpret_cast<Signed>(reinterpret_cast<Signed>(bytes - vectors.bias[0]) > vectors.top[0]);
+    for (int i = 1; i < Count; ++i) {
+        out &= reinterpret_cast<Signed>(reinterpret_cast<Signed>(bytes - vectors.bias[i]) > vectors.top[i]);
+    }
+}
+
+// The same for the block of four vectors at p, written out so that the
+// four tests run side by side.
+template <int Count, typename Bytes, typename Signed>
+[[gnu::always_inline]] inline void outsideBlock(const RangeVectors<Count, Bytes, Signed>& vectors,
+                                                const unsigned char* p, Signed& out) {
+    constexpr std::ptrdiff_t Width = sizeof(Bytes);
+    Signed second, third, fourth;
+    outsideLanes(vectors, p, out);
+    outsideLanes(vectors, p + Width, second);
+    outsideLanes(vectors, p + 2 * Width, third);
+    outsideLanes(vectors, p + 3 * Width, fourth);
+    out |= second;
+    third |= fourth;
+    out |= third;
+}
+
+typedef signed char Signed16 __attribute__((vector_size(16)));
+
+// Passes over the whole blocks from p on whose bytes all lie in the first
+// Count ranges, in vectors of 16 bytes.
+template <int Count>
+const unsigned char* rangeBlocks16(const RangeBounds& bounds, const unsigned char* p, const unsigned char* limit) {
+    const RangeVectors<Count, Bytes16, Signed16> vectors(bounds);
+    while (limit - p >= static_cast<std::ptrdiff_t>(4 * sizeof(Bytes16))) {
+        Signed16 outside;
+        outsideBlock(vectors, p, outside);
+        std::uint64_t words[2];
+        std::memcpy(words, &outside, sizeof words);
+        if ((words[0] | words[1]) != 0) break;
+        p += 4 * sizeof(Bytes16);
+    }
+    return p;
+}
+
+const unsigned char* rangeBlocksOf16(const Ranges& ranges, const unsigned char* p, const unsigned char* limit) {
+    RangeBounds bounds = boundsOf(ranges);
     switch (ranges.count) {
         case 1:
-            return rangeBlocks<1, Bytes>(ranges, p, limit);
+            return rangeBlocks16<1>(bounds, p, limit);
         case 2:
-            return rangeBlocks<2, Bytes>(ranges, p, limit);
+            return rangeBlocks16<2>(bounds, p, limit);
         case 3:
-            return rangeBlocks<3, Bytes>(ranges, p, limit);
+            return rangeBlocks16<3>(bounds, p, limit);
         default:
-            return rangeBlocks<4, Bytes>(ranges, p, limit);
+            return rangeBlocks16<4>(bounds, p, limit);
     }
 }
 
 #if defined(CHECKLIB_INTERNAL_AVX2)
+
+typedef signed char Signed32 __attribute__((vector_size(32)));
+typedef char Chars32Mask __attribute__((vector_size(32)));
+
+// The same in vectors of 32 bytes, a block's lanes gathered by AVX2's byte
+// mask through the compiler's builtin, as GCC and clang both name it.
+template <int Count>
+[[gnu::target("avx2")]] const unsigned char* rangeBlocks32(const RangeBounds& bounds, const unsigned char* p,
+                                                           const unsigned char* limit) {
+    const RangeVectors<Count, Bytes32, Signed32> vectors(bounds);
+    while (limit - p >= static_cast<std::ptrdiff_t>(4 * sizeof(Bytes32))) {
+        Signed32 outside;
+        outsideBlock(vectors, p, outside);
+        if (__builtin_ia32_pmovmskb256(reinterpret_cast<Chars32Mask>(outside)) != 0) break;
+        p += 4 * sizeof(Bytes32);
+    }
+    return p;
+}
+
 [[gnu::target("avx2")]] const unsigned char* rangeBlocksAvx2(const Ranges& ranges, const unsigned char* p,
                                                              const unsigned char* limit) {
-    return rangeBlocksOf<Bytes32>(ranges, p, limit);
+    RangeBounds bounds = boundsOf(ranges);
+    switch (ranges.count) {
+        case 1:
+            return rangeBlocks32<1>(bounds, p, limit);
+        case 2:
+            return rangeBlocks32<2>(bounds, p, limit);
+        case 3:
+            return rangeBlocks32<3>(bounds, p, limit);
+        default:
+            return rangeBlocks32<4>(bounds, p, limit);
+    }
 }
 #endif
 
@@ -223,7 +314,7 @@ const unsigned char* memberBlocks(const CharSet& set, const unsigned char* p, co
 #if defined(CHECKLIB_INTERNAL_AVX2)
     if (avx2Available()) return rangeBlocksAvx2(ranges, p, limit);
 #endif
-    return rangeBlocksOf<Bytes16>(ranges, p, limit);
+    return rangeBlocksOf16(ranges, p, limit);
 }
 
 // The line feeds in [p, end).
@@ -476,6 +567,7 @@ std::string_view InStream::readWord(const CharSet& allowed, std::size_t minLengt
         word = collectMembers(allowed, maxLength < SIZE_MAX ? maxLength + 1 : maxLength);
     }
     if (word.size() <= maxLength && word.size() >= minLength) {
+        if (word.size() >= BufferSize) markPastRun(allowed, word);
         if (boundsRecording != nullptr) {
             auto length = static_cast<std::int64_t>(word.size());
             std::uint64_t most = maxLength;
@@ -498,6 +590,22 @@ std::string_view InStream::readWord(const CharSet& allowed, std::size_t minLengt
     }
     readName_ = &name;
     strictFail(start, message.view());
+}
+
+// A long run of a set without the line feed, read well and just passed
+// (cur is the byte after it, where it lies), holds none: the place after it
+// is its start's and its length, not counted by passing over it once more
+// when its bytes are dropped. Places within it are asked no more.
+void InStream::markPastRun(const CharSet& allowed, std::string_view run) {
+    const auto* start = reinterpret_cast<const unsigned char*>(run.data());
+    const unsigned char* end = start + run.size();
+    if (!strict_ || allowed.contains('\n') || atEnd() || next_ == first_ || next_ - 1 != end || mark_ == nullptr ||
+        mark_ > start) {
+        return;
+    }
+    moveMarkTo(start, start);
+    markPlace_.column += static_cast<std::int64_t>(run.size());
+    mark_ = end;
 }
 
 // The run of members of allowed from cur on, at most cap bytes, in one

@@ -236,4 +236,18 @@ bool closeWritten(FileHandle file);
 // included.
 bool removeFile(const Name& name);
 
+// ---------------------------------------------------------------------------
+// A reader's own buffer
+
+// Memory for a reader that must hold a run of any length in one piece: a
+// buffer of capacity bytes grown to grown bytes (from null and 0 it is
+// made), its first capacity bytes kept, though they may move; null when
+// the memory cannot be had, the old buffer then left as it was. Given back
+// by freeBuffer with its capacity. Where the system can (Linux), the buffer
+// is a mapping of its own that grows by moving its pages, never by copying
+// them, and asks for large pages once it spans them, so that filling
+// 100 MB takes some fifty faults rather than 25,000.
+unsigned char* growBuffer(unsigned char* bytes, std::size_t capacity, std::size_t grown);
+void freeBuffer(unsigned char* bytes, std::size_t capacity);
+
 }  // namespace checklib::internal::platform

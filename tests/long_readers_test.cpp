@@ -322,6 +322,27 @@ TEST(ReadLongToken, FromAPipeInShortReads) {
     EXPECT_EQ(result.console, "WA Неверный ответ 42 tokens, then \"last line\" \r\n");
 }
 
+// Tokens of megabytes from a pipe, which no file maps: the stream's own
+// buffer grows past the size of a large page, moving its pages, and each
+// token's bytes, different on every page, come back whole.
+TEST(ReadLongToken, TokensOfMegabytesFromAPipe) {
+    auto token = [](std::size_t length, unsigned salt) {
+        std::string bytes(length, 'a');
+        for (std::size_t i = 0; i < length; ++i) bytes[i] = static_cast<char>('a' + (i / 4096 * 7 + i + salt) % 26);
+        return bytes;
+    };
+    const std::string first = token((std::size_t{5} << 20) + 123, 1), second = token(std::size_t{9} << 20, 2);
+    PipeFeeder feeder(first + " " + second + "\nend\n", PipeFeeder::Whole{});
+    ChildResult result = runInChild({"checker"}, [&] {
+        dup2(feeder.readEnd(), 0);
+        outputStream.openStandardInput(fileNameOf("standard input"), OutputRole);
+        if (outputStream.readLongToken(Blanks, Blanks) != first) finishCheck(WrongAnswer, "first");
+        if (outputStream.readLongToken(Blanks, Blanks) != second) finishCheck(WrongAnswer, "second");
+        finishCheck(WrongAnswer, commentOf("then ", outputStream.readLongToken(Blanks, Blanks)));
+    });
+    EXPECT_EQ(result.console, "WA Неверный ответ then end \r\n");
+}
+
 // Standard input on a file that a program before this one has read from (a
 // wrapper that took a header): a run longer than the buffer is read on where
 // the file is mapped, from the file's own position, not from its start.

@@ -13,6 +13,7 @@
 #include <stdarg.h>
 #include <stdlib.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -23,6 +24,7 @@
 #endif
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "platform/platform.h"
@@ -292,6 +294,63 @@ TEST(PosixLayer, FilesOf2GiBAndMoreOpenAndTellTheirLength) {
         EXPECT_TRUE(platform::fileLengthReadWrite(name, length));
         EXPECT_EQ(length, c.size);
     }
+}
+
+// The lines of /proc/self/smaps that describe the mapping holding p: its
+// address line first, then its fields; empty when none holds it.
+std::string mappingOf(const void* p) {
+    std::string all = readFileBytes("/proc/self/smaps");
+    auto address = reinterpret_cast<std::uintptr_t>(p);
+    std::string found;
+    bool inside = false;
+    std::size_t at = 0;
+    while (at < all.size()) {
+        std::size_t end = all.find('\n', at);
+        if (end == std::string::npos) end = all.size();
+        std::string line = all.substr(at, end - at);
+        at = end + 1;
+        unsigned long long low = 0, high = 0;
+        if (std::sscanf(line.c_str(), "%llx-%llx ", &low, &high) == 2) {
+            inside = address >= low && address < high;
+        }
+        if (inside) found += line + "\n";
+    }
+    return found;
+}
+
+// A reader's own buffer keeps its bytes as it grows from nothing past the
+// size of a large page, wherever its pages move; on Linux it is a mapping
+// of its own that asks for large pages once it can hold one.
+TEST(PosixLayer, AReadersBufferKeepsItsBytesAsItGrows) {
+    unsigned char* bytes = nullptr;
+    std::size_t capacity = 0;
+    for (std::size_t grown = 128 * 1024; grown <= (std::size_t{64} << 20); grown *= 2) {
+        unsigned char* moved = platform::growBuffer(bytes, capacity, grown);
+        ASSERT_NE(moved, nullptr) << grown;
+        for (std::size_t i = 0; i < capacity; i += 4093) {
+            ASSERT_EQ(moved[i], static_cast<unsigned char>(i / 4093 * 7)) << "byte " << i << " of " << grown;
+        }
+        for (std::size_t i = capacity; i < grown; ++i) {
+            if (i % 4093 == 0) moved[i] = static_cast<unsigned char>(i / 4093 * 7);
+        }
+        moved[grown - 1] = 1;  // every byte is the buffer's to write
+        bytes = moved;
+        capacity = grown;
+    }
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    // The advice shows as hg where the system takes it (a kernel with
+    // transparent huge pages, not an emulator that passes it over), as a
+    // probe of the test's own tells.
+    const std::size_t probeSize = std::size_t{4} << 20;
+    void* probe = mmap(nullptr, probeSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(probe, MAP_FAILED);
+    bool advised = madvise(probe, probeSize, MADV_HUGEPAGE) == 0 && mappingOf(probe).find(" hg") != std::string::npos;
+    munmap(probe, probeSize);
+    if (advised) {
+        EXPECT_NE(mappingOf(bytes).find(" hg"), std::string::npos) << mappingOf(bytes);
+    }
+#endif
+    platform::freeBuffer(bytes, capacity);
 }
 
 // The calls an interactor makes on its pipes: a write to a pipe without a

@@ -11,12 +11,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #if !defined(_WIN32)
 #include <unistd.h>
 #endif
 
+#include "checklib/byte_vectors.h"
 #include "checklib/checklib.h"
 #include "checklib/run_state.h"
 #include "checklib/settlement.h"
@@ -290,6 +292,84 @@ TEST(StrictWords, AShortWordAcrossTheBuffersEdge) {
     }
 }
 
+// The set of the bytes in the ranges [low, high].
+using ByteRanges = std::vector<std::pair<int, int>>;
+
+bool inRanges(const ByteRanges& ranges, int c) {
+    for (auto [low, high] : ranges) {
+        if (c >= low && c <= high) return true;
+    }
+    return false;
+}
+
+template <std::size_t... I>
+CharSet setOf(const ByteRanges& ranges, std::index_sequence<I...>) {
+    // Bytes outside the set repeat its first member, which it holds once.
+    auto first = static_cast<unsigned char>(ranges.front().first);
+    return CharSet{static_cast<unsigned char>(inRanges(ranges, static_cast<int>(I)) ? I : first)...};
+}
+
+TEST(StrictWords, ARunOfMembersStopsAtItsFirstOtherByteWhereverItLies) {
+    // Runs are passed over in vectors, each byte tested against the set's
+    // ranges: a byte just outside a range's ends, or 128 from them, placed
+    // at every offset of the first blocks, must end the word there, and
+    // every member, the ends too, must pass at every lane. With AVX2 and
+    // with vectors of 16 bytes; five ranges are left to the table.
+    const ByteRanges cases[] = {
+        {{'a', 'z'}},
+        {{'0', '9'}, {'a', 'z'}},
+        {{'0', '9'}, {'A', 'Z'}, {'_', '_'}, {'a', 'z'}},
+        {{200, 255}},
+        {{0, 127}},
+        {{0, 9}, {11, 255}},
+        {{'a', 'a'}, {'c', 'c'}, {'e', 'e'}, {'g', 'g'}, {'i', 'i'}},
+    };
+    constexpr std::size_t Length = 300;
+#if defined(CHECKLIB_INTERNAL_AVX2)
+    const int avx2 = checklib::internal::avx2Available() ? 2 : 1;
+    const int answers[] = {avx2, 1};
+#else
+    const int answers[] = {0};
+#endif
+    for (int answer : answers) {
+#if defined(CHECKLIB_INTERNAL_AVX2)
+        checklib::internal::avx2Answer = answer;
+#endif
+        for (const ByteRanges& ranges : cases) {
+            const CharSet set = setOf(ranges, std::make_index_sequence<256>());
+            std::string members;
+            for (int c = 0; c < 256; ++c) {
+                if (inRanges(ranges, c)) members += static_cast<char>(c);
+            }
+            std::string filler;
+            while (filler.size() < Length) filler += members;
+            filler.resize(Length);
+            std::vector<int> strays;
+            for (auto [low, high] : ranges) {
+                for (int c : {low - 1, high + 1, (low + 128) % 256, (high + 128) % 256}) {
+                    if (c >= 0 && c < 256 && !inRanges(ranges, c)) strays.push_back(c);
+                }
+            }
+            std::string where = "ranges from " + std::to_string(ranges.front().first) + ", vectors " +
+                                std::to_string(answer);
+            StrictMemory whole(filler);
+            EXPECT_EQ(whole.stream->readWord(set, 1, Length), filler) << where;
+            for (int stray : strays) {
+                for (std::size_t at = 1; at < Length; ++at) {
+                    std::string text = filler;
+                    text[at] = static_cast<char>(stray);
+                    StrictMemory memory(text);
+                    std::string_view word = memory.stream->readWord(set, 1, Length);
+                    ASSERT_EQ(word.size(), at) << where << ", byte " << stray << " at " << at;
+                }
+            }
+        }
+    }
+#if defined(CHECKLIB_INTERNAL_AVX2)
+    checklib::internal::avx2Answer = 0;
+#endif
+}
+
 TEST(StrictWords, LongWordsOnFilesAndInMemory) {
     // 10^7 bytes: read whole in one view, through the stream's own buffer
     // on a file; in place in memory.
@@ -324,6 +404,45 @@ TEST(StrictWords, LongWordsOnFilesAndInMemory) {
                       },
                       true),
                   "line 2, column 10000001: expected a line end, found \" \"", "after a long word");
+}
+
+TEST(StrictWords, PlacesAfterALongRunOnEveryFeed) {
+    // Runs of several blocks, with and without line feeds in their set,
+    // then a stray byte: its line and column are counted through the run
+    // wherever the run lies (memory, the mapped file, the stream's own
+    // buffer from a pipe).
+    constexpr CharSet LettersAndFeeds{'a', 'b', '\n'};
+    std::string letters(3 * B + 5, 'q');
+    std::string fed;
+    while (fed.size() < 3 * B + 7) fed += "ab\nabab";
+    std::size_t lastFeed = fed.rfind('\n');
+    std::int64_t feeds = std::count(fed.begin(), fed.end(), '\n');
+    for (Feed feed : everyFeed(true)) {
+        std::vector<std::size_t> cuts = {B / 2, B + 3, 2 * B + 1};
+        expectInvalid(validateFed(
+                          "x\n" + letters + " \n",
+                          [&] {
+                              inputStream.readWord(Lowercase, 1, 1);
+                              inputStream.expectChar('\n');
+                              inputStream.readWord(Lowercase, 1, 10 * B);
+                              inputStream.expectChar('\n');
+                          },
+                          feed, cuts),
+                      "line 2, column " + std::to_string(letters.size() + 1) + ": expected a line end, found \" \"",
+                      std::string("a run without line feeds") + feedName(feed));
+        expectInvalid(validateFed(
+                          "x\n" + fed + "!",
+                          [&] {
+                              inputStream.readWord(Lowercase, 1, 1);
+                              inputStream.expectChar('\n');
+                              inputStream.readWord(LettersAndFeeds, 1, 10 * B);
+                              inputStream.expectChar('\n');
+                          },
+                          feed, cuts),
+                      "line " + std::to_string(2 + feeds) + ", column " + std::to_string(fed.size() - lastFeed) +
+                          ": expected a line end, found \"!\"",
+                      std::string("a run with line feeds") + feedName(feed));
+    }
 }
 
 #if !defined(_WIN32)
