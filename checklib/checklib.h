@@ -900,7 +900,10 @@ private:
     bool endsAtByte26_ = true; // the usual mode; false after readToPhysicalEnd
     bool ended_ = false;       // the end is reached (cur is EndMarker)
     bool paused_ = false;      // cur is an interactor's pause, no byte of the file
-    unsigned char buffer_[BufferSize];
+    // On a line of 64 bytes: the system copies a block of a file several
+    // times more slowly into a buffer that starts a few bytes past one (on
+    // x86, from 1 to 31), and the sweeps over long runs load whole lines.
+    alignas(64) unsigned char buffer_[BufferSize];
 
     // Where [next_, limit_) lies: buffer_, the memory of openMemory, or
     // own_, the stream's own buffer of ownCapacity_ bytes (null until a
