@@ -96,12 +96,12 @@ template <typename Vector>
 // has just written is bound by how fast they come back from the caches.
 constexpr std::ptrdiff_t LineBytes = 64;
 
-// Where a sweep that has passed the first block of Block bytes from p goes
-// on: the last start of a line at or before the block's end, which lies past
-// p (a block holds whole lines), so that the blocks after it lie on whole
-// lines.
+// Where the block after the one of Block bytes at p starts: the last start
+// of a line at or before its end, which lies past p (a block holds whole
+// lines). So the first block of a sweep lies wherever the sweep starts, and
+// the blocks after it on whole lines, each Block bytes after the one before.
 template <std::ptrdiff_t Block>
-[[gnu::always_inline]] inline const unsigned char* lineAfterFirstBlock(const unsigned char* p) {
+[[gnu::always_inline]] inline const unsigned char* blockAfter(const unsigned char* p) {
     static_assert(Block >= LineBytes && Block % LineBytes == 0);
     auto past = static_cast<std::ptrdiff_t>((reinterpret_cast<std::uintptr_t>(p) + Block) % LineBytes);
     return p + Block - past;
@@ -121,22 +121,19 @@ template <typename Bytes, typename Test>
 [[gnu::always_inline]] inline const unsigned char* passBlocks(const unsigned char* p, const unsigned char* limit,
                                                                const Test& test) {
     constexpr std::ptrdiff_t Width = sizeof(Bytes), Block = 4 * Width;
-    auto passes = [&test](const unsigned char* at) __attribute__((always_inline)) {
+    while (limit - p >= Block) {
         Bytes even = ~Bytes{}, odd = ~Bytes{}, bytes;
-        load(bytes, at);
+        load(bytes, p);
         test(bytes, even);
-        load(bytes, at + Width);
+        load(bytes, p + Width);
         test(bytes, odd);
-        load(bytes, at + 2 * Width);
+        load(bytes, p + 2 * Width);
         test(bytes, even);
-        load(bytes, at + 3 * Width);
+        load(bytes, p + 3 * Width);
         test(bytes, odd);
-        even &= odd;
-        return allSet(even);
-    };
-    if (limit - p < Block || !passes(p)) return p;
-    p = lineAfterFirstBlock<Block>(p);
-    while (limit - p >= Block && passes(p)) p += Block;
+        if (!allSet(even & odd)) break;
+        p = blockAfter<Block>(p);
+    }
     return p;
 }
 

@@ -322,9 +322,7 @@ typedef char Chars32 __attribute__((vector_size(32)));
     // The first block wherever p lies, the rest on whole lines, as passBlocks
     // passes them.
     constexpr std::ptrdiff_t Block = 128;
-    if (limit - p < Block || !blockOfMembers(table, p)) return p;
-    p = lineAfterFirstBlock<Block>(p);
-    while (limit - p >= Block && blockOfMembers(table, p)) p += Block;
+    while (limit - p >= Block && blockOfMembers(table, p)) p = blockAfter<Block>(p);
     return p;
 }
 
