@@ -26,7 +26,7 @@ template <typename Bytes>
 [[gnu::always_inline]] inline void whitespaceVector(const unsigned char* p, Bytes& feeds, Bytes& lanes) {
     Bytes bytes;
     checklib::internal::load(bytes, p);
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(__SSE2__)
     __asm__("" : "+x"(bytes));
 #endif
     feeds -= reinterpret_cast<Bytes>(bytes == '\n');
