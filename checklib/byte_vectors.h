@@ -91,25 +91,48 @@ template <typename Vector>
     return sum;
 }
 
+// The read buffer and the sweeps over it keep to lines of this many bytes:
+// a load that straddles two lines costs two, and a sweep of the bytes a read
+// has just written is bound by how fast they come back from the caches.
+constexpr std::ptrdiff_t LineBytes = 64;
+
+// Where the block after the one of Block bytes at p starts: the last start
+// of a line at or before its end, which lies past p (a block holds whole
+// lines). So the first block of a sweep lies wherever the sweep starts, and
+// the blocks after it on whole lines, each Block bytes after the one before.
+template <std::ptrdiff_t Block>
+[[gnu::always_inline]] inline const unsigned char* blockAfter(const unsigned char* p) {
+    static_assert(Block >= LineBytes && Block % LineBytes == 0);
+    auto past = static_cast<std::ptrdiff_t>((reinterpret_cast<std::uintptr_t>(p) + Block) % LineBytes);
+    return p + Block - past;
+}
+
 // Passes over the whole blocks of four vectors from p on in which every byte
-// passes the test, and returns where the first block that does not begins.
-// test(bytes, lanes) clears the lanes of lanes whose bytes fail; it must be
-// always inlined too (a lambda marked __attribute__((always_inline))), and
-// so made of the compiler's vector operations only: an instruction set's
-// own (<immintrin.h>) do not inline into it.
+// passes the test, and returns a place before which every byte passed and
+// from which the next block does not (or fewer than a block are left): the
+// first block lies wherever p does, the rest on whole lines. test(bytes,
+// lanes) clears the lanes of lanes whose bytes fail; it must be always
+// inlined too (a lambda marked __attribute__((always_inline))), and so made
+// of the compiler's vector operations only: an instruction set's own
+// (<immintrin.h>) do not inline into it. The four vectors of a block are
+// written out and kept in two sets of lanes, so that an -O2 build, which
+// does not unroll, keeps no loop and no single chain of tests within it.
 template <typename Bytes, typename Test>
 [[gnu::always_inline]] inline const unsigned char* passBlocks(const unsigned char* p, const unsigned char* limit,
                                                                const Test& test) {
-    constexpr std::ptrdiff_t Width = sizeof(Bytes);
-    while (limit - p >= 4 * Width) {
-        Bytes lanes = ~Bytes{};
-        for (std::ptrdiff_t offset = 0; offset < 4 * Width; offset += Width) {
-            Bytes bytes;
-            load(bytes, p + offset);
-            test(bytes, lanes);
-        }
-        if (!allSet(lanes)) break;
-        p += 4 * Width;
+    constexpr std::ptrdiff_t Width = sizeof(Bytes), Block = 4 * Width;
+    while (limit - p >= Block) {
+        Bytes even = ~Bytes{}, odd = ~Bytes{}, bytes;
+        load(bytes, p);
+        test(bytes, even);
+        load(bytes, p + Width);
+        test(bytes, odd);
+        load(bytes, p + 2 * Width);
+        test(bytes, even);
+        load(bytes, p + 3 * Width);
+        test(bytes, odd);
+        if (!allSet(even & odd)) break;
+        p = blockAfter<Block>(p);
     }
     return p;
 }

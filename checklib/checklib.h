@@ -962,8 +962,11 @@ private:
     }
     [[noreturn]] void failOnElement(std::size_t length, std::string_view message);
 
-    // Last, so that the state above shares the object's first page.
-    unsigned char buffer_[BufferSize];
+    // Last, so that the state above shares the object's first page. On a
+    // line of 64 bytes: the system copies a block of a file several times
+    // more slowly into a buffer that starts a few bytes past one (on x86,
+    // from 1 to 31), and the sweeps over long runs load whole lines.
+    alignas(64) unsigned char buffer_[BufferSize];
 };
 
 extern InStream inputStream;

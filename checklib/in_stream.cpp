@@ -300,6 +300,25 @@ bool nibbleTable(const Members& members, unsigned char (&table)[16]) {
 // would otherwise parse for them.
 typedef char Chars32 __attribute__((vector_size(32)));
 
+// Which of the 32 bytes at p are members, and whether the 128 bytes at p all
+// are: their vectors kept in two sets of lanes, as passBlocks keeps them.
+[[gnu::target("avx2"), gnu::always_inline]] inline Chars32 vectorOfMembers(const Chars32& table,
+                                                                           const unsigned char* p) {
+    Chars32 bytes;
+    std::memcpy(&bytes, p, sizeof bytes);
+    // Held in a register: compilers would otherwise load the bytes twice, once
+    // into the shuffle and again into the compare, and the loads would bound
+    // the sweep.
+    __asm__("" : "+x"(bytes));
+    return __builtin_ia32_pshufb256(table, bytes) == bytes;
+}
+
+[[gnu::target("avx2"), gnu::always_inline]] inline bool blockOfMembers(const Chars32& table, const unsigned char* p) {
+    Chars32 even = vectorOfMembers(table, p) & vectorOfMembers(table, p + 64);
+    Chars32 odd = vectorOfMembers(table, p + 32) & vectorOfMembers(table, p + 96);
+    return __builtin_ia32_pmovmskb256(even & odd) == -1;
+}
+
 [[gnu::target("avx2")]] const unsigned char* skipBlocksAvx2(const Members& members, const unsigned char* p,
                                                             const unsigned char* limit) {
     unsigned char entries[16];
@@ -307,16 +326,10 @@ typedef char Chars32 __attribute__((vector_size(32)));
     Chars32 table;
     std::memcpy(&table, entries, sizeof entries);
     std::memcpy(reinterpret_cast<unsigned char*>(&table) + sizeof entries, entries, sizeof entries);
-    while (limit - p >= 128) {
-        Chars32 all = ~Chars32{};
-        for (int offset = 0; offset < 128; offset += 32) {
-            Chars32 bytes;
-            std::memcpy(&bytes, p + offset, sizeof bytes);
-            all &= reinterpret_cast<Chars32>(__builtin_ia32_pshufb256(table, bytes) == bytes);
-        }
-        if (__builtin_ia32_pmovmskb256(all) != -1) break;
-        p += 128;
-    }
+    // The first block wherever p lies, the rest on whole lines, as passBlocks
+    // passes them.
+    constexpr std::ptrdiff_t Block = 128;
+    while (limit - p >= Block && blockOfMembers(table, p)) p = blockAfter<Block>(p);
     return p;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 
 #include "compare/compare_outputs.h"
 #include "compare/options.h"
+#include "compare/whitespace.h"
 #include "support/child.h"
 
 namespace {
@@ -343,6 +345,54 @@ TEST(Compare, ManyBlankLinesAfterTheLastToken) {
     Outcome r = compare(blanks, "7\n9");
     EXPECT_EQ(r.exitCode, Wrong);
     EXPECT_EQ(r.console, consoleLine(Wrong, "line 3145729 (answer line 2): expected \"9\", got \"8\""));
+}
+
+// A long run of whitespace is passed over in blocks, the first wherever it
+// starts and the rest on whole lines of 64 bytes, counting line feeds: from
+// every start within a line, with each sweep the processor offers, every
+// byte that is no whitespace stops it where it lies (one with a whitespace's
+// low four bits, one from 128 on, the vertical tab's neighbours), and the
+// line feeds before it are counted, across the many blocks whose counts are
+// summed now and then too.
+TEST(Compare, WhitespaceRunsStopAndCountWhereverTheyStart) {
+    // All six whitespace bytes; and line feeds only, which fill the counts'
+    // lanes fastest.
+    const std::string patterns[] = {" \t\n\v\f\r\n  \n", "\n"};
+    const unsigned char stops[] = {'x', 0, 8, 14, 31, 33, 0x29, 0x2D, 0x80, 0x89, 0xA0};
+    const std::size_t lengths[] = {0, 1, 16, 17, 100, 127, 128, 129, 200, 255, 256, 300, 64 * 128 + 5, 130 * 128 + 77};
+    alignas(64) static unsigned char area[64 + 130 * 128 + 200];
+    auto check = [&] {
+        for (std::size_t start = 0; start < 64; ++start) {
+            for (const std::string& pattern : patterns) {
+                for (std::size_t length : lengths) {
+                    std::string run;
+                    while (run.size() < length) run += pattern;
+                    run.resize(length);
+                    std::uint64_t feeds = 0;
+                    for (char c : run) feeds += c == '\n';
+                    for (unsigned char stop : stops) {
+                        std::memcpy(area + start, run.data(), length);
+                        area[start + length] = stop;
+                        area[start + length + 1] = ' ';
+                        std::uint64_t counted = 5;
+                        const unsigned char* end = whitespaceEnd(area + start, area + start + length + 2, counted);
+                        ASSERT_EQ(end - area, static_cast<std::ptrdiff_t>(start + length))
+                            << "start " << start << ", length " << length << ", stop " << int(stop);
+                        ASSERT_EQ(counted, 5 + feeds) << "start " << start << ", length " << length;
+                    }
+                }
+            }
+        }
+    };
+    check();
+#if defined(CHECKLIB_INTERNAL_AVX2)
+    if (checklib::internal::avx2Available()) {
+        SCOPED_TRACE("without AVX2");
+        checklib::internal::avx2Answer = 1;
+        check();
+        checklib::internal::avx2Answer = 2;
+    }
+#endif
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <string>
 
 #include "checklib/byte_vectors.h"
@@ -138,6 +139,9 @@ TEST(InStream, LargeFilesAcrossManyBuffers) {
     writeFileBytes(path, bytes);
     InStream& s = outputStream;
     s.open(fileNameOf(path.c_str()), OutputRole);
+    // Each block is read to the start of a line of 64 bytes: the system
+    // copies it several times more slowly to a place a few bytes past one.
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(s.buffered() - 1) % 64, 0u);
     EXPECT_FALSE(s.atEndAfterBlanks());
     EXPECT_EQ(s.cur, 'x');
     s.nextChar();
@@ -206,11 +210,31 @@ const LongRun LongRuns[] = {
     {"a member from 128 on", CharSet{0xE0, ' '}, "\xE0 ", '`', " y"},
 };
 
+// Where the stream over bytes stops: at the stop, which stays current, or at
+// its end with the 26 not consumed.
+void expectStopped(InStream& s, const LongRun& k) {
+    if (k.stop == static_cast<char>(EndMarker)) {
+        ASSERT_TRUE(s.atEnd());
+        ASSERT_NE(s.buffered(), s.bufferedEnd());
+        ASSERT_EQ(*s.buffered(), EndMarker);  // not consumed
+    } else {
+        ASSERT_FALSE(s.atEnd());
+        ASSERT_EQ(s.cur, static_cast<unsigned char>(k.stop));
+        ASSERT_EQ(s.nextChar(), static_cast<unsigned char>(k.stop));
+    }
+}
+
+// The run's members repeated to at least length bytes.
+std::string runOf(const LongRun& k, std::size_t length) {
+    std::string run;
+    while (run.size() < length) run += k.members;
+    return run;
+}
+
 // Runs of length first to last, the stop right after; checks where it stops.
 void expectLongRunsStop(const LongRun& k, std::size_t first, std::size_t last, bool fromFile) {
     TempDir dir;
-    std::string run;
-    while (run.size() < last) run += k.members;
+    std::string run = runOf(k, last);
     for (std::size_t n = first; n <= last; ++n) {
         SCOPED_TRACE(n);
         std::string bytes = run.substr(0, n) + k.stop + k.after;
@@ -223,24 +247,61 @@ void expectLongRunsStop(const LongRun& k, std::size_t first, std::size_t last, b
             s.openMemory(fileNameOf("m"), InputRole, bytesOf(bytes), bytes.size());
         }
         s.skipChars(k.set);
-        if (k.stop == static_cast<char>(EndMarker)) {
-            ASSERT_TRUE(s.atEnd());
-            ASSERT_NE(s.buffered(), s.bufferedEnd());
-            ASSERT_EQ(*s.buffered(), EndMarker);  // not consumed
-        } else {
-            ASSERT_FALSE(s.atEnd());
-            ASSERT_EQ(s.cur, static_cast<unsigned char>(k.stop));
-            ASSERT_EQ(s.nextChar(), static_cast<unsigned char>(k.stop));
-        }
+        expectStopped(s, k);
         s.close();
     }
 }
 
+// Runs each check with every sweep the processor offers: with AVX2's where it
+// has it, and then with the 16-byte vectors every machine has.
+template <typename Check>
+void withEachSweep(const Check& check) {
+    check();
+#if defined(CHECKLIB_INTERNAL_AVX2)
+    if (!checklib::internal::avx2Available()) return;
+    SCOPED_TRACE("without AVX2");
+    checklib::internal::avx2Answer = 1;
+    check();
+    checklib::internal::avx2Answer = 2;
+#endif
+}
+
 TEST(InStream, LongRunsStopAtEveryPosition) {
-    for (const LongRun& k : LongRuns) {
-        SCOPED_TRACE(k.edge);
-        expectLongRunsStop(k, 0, 400, false);
-    }
+    withEachSweep([] {
+        for (const LongRun& k : LongRuns) {
+            SCOPED_TRACE(k.edge);
+            expectLongRunsStop(k, 0, 400, false);
+        }
+    });
+}
+
+// The first block of a sweep lies wherever the run starts, the blocks after
+// it on whole lines of 64 bytes: from every start within a line, each stop
+// within the first block, the blocks after it and the bytes left after them
+// is found.
+TEST(InStream, LongRunsStopWhereverTheyStartInALine) {
+    alignas(64) static unsigned char area[64 + 400];
+    withEachSweep([] {
+        for (const LongRun& k : LongRuns) {
+            SCOPED_TRACE(k.edge);
+            std::string run = runOf(k, 300);
+            for (std::size_t start = 0; start < 64; ++start) {
+                SCOPED_TRACE(start);
+                for (std::size_t n = 0; n <= 300; ++n) {
+                    std::string bytes(1, 'x');
+                    bytes.append(run, 0, n);
+                    bytes += k.stop;
+                    bytes += k.after;
+                    std::memcpy(area + start, bytes.data(), bytes.size());
+                    InStream s;
+                    s.openMemory(fileNameOf("m"), InputRole, area + start, bytes.size());
+                    s.nextChar();  // the run starts at area + start + 1, cur its first member
+                    s.skipChars(k.set);
+                    ASSERT_NO_FATAL_FAILURE(expectStopped(s, k)) << n;
+                }
+            }
+        }
+    });
 }
 
 #if defined(CHECKLIB_INTERNAL_AVX2)
@@ -253,10 +314,12 @@ TEST(InStream, Avx2IsAskedForWithTheCompilersAnswer) {
 #endif
 
 TEST(InStream, LongRunsStopOnEitherSideOfABufferBoundary) {
-    for (const LongRun& k : LongRuns) {
-        SCOPED_TRACE(k.edge);
-        expectLongRunsStop(k, InStream::BufferSize - 140, InStream::BufferSize + 140, true);
-    }
+    withEachSweep([] {
+        for (const LongRun& k : LongRuns) {
+            SCOPED_TRACE(k.edge);
+            expectLongRunsStop(k, InStream::BufferSize - 140, InStream::BufferSize + 140, true);
+        }
+    });
 }
 
 TEST(InStream, AtTheEndWhenReadingPastItIsAllowed) {
