@@ -114,6 +114,20 @@ public:
         return word;
     }
     void set(std::size_t i, std::uint32_t word) { std::memcpy(bytes_ + 4 * i, &word, 4); }
+    // Words i, i + 1 and j, j + 1 exchanged.
+    void swapPairs(std::size_t i, std::size_t j) {
+        std::uint64_t a, b;
+        std::memcpy(&a, bytes_ + 4 * i, 8);
+        std::memcpy(&b, bytes_ + 4 * j, 8);
+        std::memcpy(bytes_ + 4 * i, &b, 8);
+        std::memcpy(bytes_ + 4 * j, &a, 8);
+    }
+    void prefetch([[maybe_unused]] std::size_t i) const {
+#if defined(__GNUC__)
+        __builtin_prefetch(bytes_ + 4 * i, 1);
+#endif
+    }
+    VertexPair* edges() const { return reinterpret_cast<VertexPair*>(bytes_); }
 
 private:
     unsigned char* bytes_;
@@ -124,12 +138,13 @@ private:
 // calls make; the swaps' partners are drawn a few steps ahead (the draws do not depend on the
 // edges), so that a large array's edge is fetched before it is swapped.
 void shuffleAndTurn(VertexPair* edges, std::size_t count) {
+    StreamCopy stream;
     constexpr std::size_t Ahead = 16;
     std::size_t partner[Ahead];
     std::size_t drawn = 0;  // partners drawn for i = count - 1 down to count - drawn
     auto drawNext = [&] {
         std::size_t i = count - 1 - drawn;
-        std::size_t j = static_cast<std::size_t>(drawAtMost(i));
+        std::size_t j = static_cast<std::size_t>(stream.atMost(i));
         partner[drawn % Ahead] = j;
 #if defined(__GNUC__)
         __builtin_prefetch(edges + j, 1);
@@ -146,8 +161,40 @@ void shuffleAndTurn(VertexPair* edges, std::size_t count) {
     }
     std::uint64_t bits = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        if (i % 64 == 0) bits = nextDraw();
+        if (i % 64 == 0) bits = stream.next();
         if ((bits >> (i % 64) & 1) != 0) std::swap(edges[i].u, edges[i].v);
+    }
+}
+
+// shuffleAndTurn over edges packed as two words each from word first of
+// words (u then v), then unpacked into the array's VertexPairs, edge i
+// from the words' start: its 16 bytes are past what is still packed.
+void shuffleAndTurnPacked(PackedWords words, std::size_t first, std::size_t count) {
+    StreamCopy stream;
+    constexpr std::size_t Ahead = 32;
+    std::size_t partner[Ahead];
+    std::size_t drawn = 0;  // partners drawn for i = count - 1 down to count - drawn
+    std::size_t swaps = count - 1;
+    auto drawNext = [&] {
+        std::size_t i = count - 1 - drawn;
+        std::size_t j = static_cast<std::size_t>(stream.atMost(i));
+        partner[drawn % Ahead] = j;
+        words.prefetch(first + 2 * j);
+        ++drawn;
+    };
+    while (drawn < swaps && drawn < Ahead) drawNext();
+    for (std::size_t done = 0; done < swaps; ++done) {
+        std::size_t i = count - 1 - done;
+        std::size_t j = partner[done % Ahead];
+        if (drawn < swaps) drawNext();
+        words.swapPairs(first + 2 * i, first + 2 * j);
+    }
+    std::uint64_t bits = 0;
+    VertexPair* edges = words.edges();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i % 64 == 0) bits = stream.next();
+        std::int64_t a = words.at(first + 2 * i), b = words.at(first + 2 * i + 1);
+        edges[i] = (bits >> (i % 64) & 1) != 0 ? VertexPair{b, a} : VertexPair{a, b};
     }
 }
 
@@ -216,47 +263,49 @@ void randomTree(std::int64_t n, VertexPair* edges) {
         shuffleAndTurn(edges, count);
         return;
     }
-    // The decoding works in the edges' own memory, as 32-bit words: edge i's
-    // 16 bytes hold the sequence's entry i, then the leaf it is joined to,
-    // then the degrees of vertices 2i and 2i + 1; the edges are unpacked
-    // once all is decoded.
+    // The work is done in the edges' own memory, as 32-bit words: the
+    // degrees of vertices 0..n in the lower half, and in the upper half the
+    // edges packed, two words each (u then v), which are shuffled and
+    // turned there, then unpacked in place from the first. Edge i's v is
+    // first the sequence's entry i, and its u the leaf joined to it.
     static_assert(sizeof(VertexPair) == 16);
     PackedWords words(edges);
-    auto degreeWord = [](std::int64_t x) {
-        return 4 * static_cast<std::size_t>(x / 2) + 2 + static_cast<std::size_t>(x % 2);
-    };
-    for (std::int64_t x = 0; x <= n; ++x) words.set(degreeWord(x), 1);
-    for (std::size_t i = 0; i + 1 < count; ++i) {
-        std::uint32_t a = static_cast<std::uint32_t>(1 + drawAtMost(static_cast<std::uint64_t>(n - 1)));
-        words.set(4 * i, a);
-        words.set(degreeWord(a), words.at(degreeWord(a)) + 1);
+    std::size_t half = 2 * count;  // n + 1 <= half for n >= 3
+    auto u = [half](std::size_t i) { return half + 2 * i; };
+    auto v = [half](std::size_t i) { return half + 2 * i + 1; };
+    for (std::size_t x = 0; x <= count + 1; ++x) words.set(x, 1);
+    {
+        StreamCopy stream;
+        std::uint64_t r = static_cast<std::uint64_t>(n - 1);
+        for (std::size_t i = 0; i + 1 < count; ++i) {
+            std::uint32_t a = static_cast<std::uint32_t>(1 + stream.atMost(r));
+            words.set(v(i), a);
+            words.set(a, words.at(a) + 1);
+        }
     }
     // Each step joins the smallest leaf to the sequence's next vertex; the
     // smallest leaf is either that vertex, become a leaf below the scan, or
     // the next leaf the scan finds.
-    std::int64_t scan = 1;
-    while (words.at(degreeWord(scan)) != 1) ++scan;
-    std::int64_t leaf = scan;
+    std::uint32_t scan = 1;
+    while (words.at(scan) != 1) ++scan;
+    std::uint32_t leaf = scan;
     for (std::size_t i = 0; i + 1 < count; ++i) {
-        std::int64_t next = words.at(4 * i);
-        words.set(4 * i + 1, static_cast<std::uint32_t>(leaf));
-        std::uint32_t degree = words.at(degreeWord(next)) - 1;
-        words.set(degreeWord(next), degree);
+        std::uint32_t next = words.at(v(i));
+        words.set(u(i), leaf);
+        std::uint32_t degree = words.at(next) - 1;
+        words.set(next, degree);
         if (degree == 1 && next < scan) {
             leaf = next;
         } else {
             do {
                 ++scan;
-            } while (words.at(degreeWord(scan)) != 1);
+            } while (words.at(scan) != 1);
             leaf = scan;
         }
     }
-    for (std::size_t i = 0; i + 1 < count; ++i) {
-        std::int64_t next = words.at(4 * i), joined = words.at(4 * i + 1);
-        edges[i] = VertexPair{joined, next};
-    }
-    edges[count - 1] = VertexPair{leaf, n};
-    shuffleAndTurn(edges, count);
+    words.set(u(count - 1), leaf);
+    words.set(v(count - 1), static_cast<std::uint32_t>(n));
+    shuffleAndTurnPacked(words, half, count);
 }
 
 void randomGraph(std::int64_t n, std::int64_t m, VertexPair* edges) {
