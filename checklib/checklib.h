@@ -1360,6 +1360,7 @@ public:
     // count lines, one value (an edge, say) on each.
     template <typename T>
     TestWriter& writeLines(const T* values, std::size_t count);
+    TestWriter& writeLines(const VertexPair* edges, std::size_t count);
 
     void put(char c) {
         if (next_ == end_) makeRoom();

@@ -274,22 +274,33 @@ void randomTree(std::int64_t n, VertexPair* edges) {
     auto u = [half](std::size_t i) { return half + 2 * i; };
     auto v = [half](std::size_t i) { return half + 2 * i + 1; };
     for (std::size_t x = 0; x <= count + 1; ++x) words.set(x, 1);
+    // Each degree is fetched a few draws before it is counted, and each
+    // one the decoding lowers a few steps before.
+    constexpr std::size_t Ahead = 16;
+    std::size_t entries = count - 1;
+    auto counted = [&](std::size_t i) {
+        std::uint32_t a = words.at(v(i));
+        words.set(a, words.at(a) + 1);
+    };
     {
         StreamCopy stream;
         std::uint64_t r = static_cast<std::uint64_t>(n - 1);
-        for (std::size_t i = 0; i + 1 < count; ++i) {
+        for (std::size_t i = 0; i < entries; ++i) {
             std::uint32_t a = static_cast<std::uint32_t>(1 + stream.atMost(r));
             words.set(v(i), a);
-            words.set(a, words.at(a) + 1);
+            words.prefetch(a);
+            if (i >= Ahead) counted(i - Ahead);
         }
     }
+    for (std::size_t i = entries > Ahead ? entries - Ahead : 0; i < entries; ++i) counted(i);
     // Each step joins the smallest leaf to the sequence's next vertex; the
     // smallest leaf is either that vertex, become a leaf below the scan, or
     // the next leaf the scan finds.
     std::uint32_t scan = 1;
     while (words.at(scan) != 1) ++scan;
     std::uint32_t leaf = scan;
-    for (std::size_t i = 0; i + 1 < count; ++i) {
+    for (std::size_t i = 0; i < entries; ++i) {
+        if (i + Ahead < entries) words.prefetch(words.at(v(i + Ahead)));
         std::uint32_t next = words.at(v(i));
         words.set(u(i), leaf);
         std::uint32_t degree = words.at(next) - 1;

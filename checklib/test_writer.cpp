@@ -96,9 +96,30 @@ void TestWriter::put(std::string_view text) {
     }
 }
 
-void TestWriter::putInteger(std::uint64_t magnitude, bool negative) {
-    if (static_cast<std::size_t>(end_ - next_) < IntegerRoom) makeRoom();
-    if (negative) *next_++ = '-';
+namespace {
+
+// magnitude's digits written from at; where they end.
+inline char* decimalText(char* at, std::uint64_t magnitude) {
+    if constexpr (std::endian::native == std::endian::little) {
+        if (magnitude < 100000000) {
+            // The eight digits, leading zeros too, as the bytes of one word,
+            // the first lowest: the halves' 4 digits in 32-bit lanes, split
+            // into 2 digits in 16-bit lanes, then into one in each byte
+            // (x * 5243 >> 19 is x / 100 below 43699, x * 103 >> 10 is x / 10
+            // below 179, neither reaching past its lane). The word shifted
+            // past the leading zeros is stored at once: the room for a whole
+            // integer is there.
+            std::uint64_t halves = magnitude / 10000 | (magnitude % 10000) << 32;
+            std::uint64_t hundreds = (halves * 5243 >> 19) & 0x0000007F0000007F;
+            std::uint64_t pairs = hundreds | (halves - 100 * hundreds) << 16;
+            std::uint64_t tens = (pairs * 103 >> 10) & 0x000F000F000F000F;
+            std::uint64_t digits = tens | (pairs - 10 * tens) << 8;
+            int zeros = digits == 0 ? 7 : std::countr_zero(digits) / 8;
+            std::uint64_t text = (digits + 0x3030303030303030) >> (8 * zeros);
+            std::memcpy(at, &text, 8);
+            return at + 8 - zeros;
+        }
+    }
     // The digits' count first, so that they are written in place, two at a
     // time from the last.
     // The count from the bit width (1233 / 4096 just above log10(2)): that
@@ -107,8 +128,8 @@ void TestWriter::putInteger(std::uint64_t magnitude, bool negative) {
     std::uint64_t odd = magnitude | 1;
     int length = static_cast<int>(std::bit_width(odd) * 1233 >> 12);
     if (odd >= IntegerPowersOfTen[length]) ++length;
-    char* at = next_ + length;
-    next_ = at;
+    char* end = at + length;
+    at = end;
     while (magnitude >= 100) {
         std::size_t pair = static_cast<std::size_t>(magnitude % 100) * 2;
         magnitude /= 100;
@@ -122,6 +143,28 @@ void TestWriter::putInteger(std::uint64_t magnitude, bool negative) {
     } else {
         at[-1] = static_cast<char>('0' + magnitude);
     }
+    return end;
+}
+
+inline char* integerText(char* at, std::int64_t value) {
+    if (value >= 0) return decimalText(at, static_cast<std::uint64_t>(value));
+    *at = '-';
+    return decimalText(at + 1, 0 - static_cast<std::uint64_t>(value));
+}
+
+// "u v" written from at; where it ends.
+inline char* edgeText(char* at, VertexPair edge) {
+    at = integerText(at, edge.u);
+    *at++ = ' ';
+    return integerText(at, edge.v);
+}
+
+}  // namespace
+
+void TestWriter::putInteger(std::uint64_t magnitude, bool negative) {
+    if (static_cast<std::size_t>(end_ - next_) < IntegerRoom) makeRoom();
+    if (negative) *next_++ = '-';
+    next_ = decimalText(next_, magnitude);
 }
 
 void TestWriter::put(Real value) { put(realToText(value).view()); }
@@ -142,9 +185,28 @@ void TestWriter::put(DecimalReal value) {
 }
 
 void TestWriter::put(VertexPair edge) {
-    put(edge.u);
-    put(' ');
-    put(edge.v);
+    if (static_cast<std::size_t>(end_ - next_) < 2 * IntegerRoom + 1) makeRoom();
+    next_ = edgeText(next_, edge);
+}
+
+TestWriter& TestWriter::writeLines(const VertexPair* edges, std::size_t count) {
+    // The buffer's ends kept apart from the members, which every byte
+    // written might otherwise be taken to change.
+    constexpr std::size_t LineRoom = 2 * IntegerRoom + 2;
+    char* at = next_;
+    char* end = end_;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (static_cast<std::size_t>(end - at) < LineRoom) {
+            next_ = at;
+            makeRoom();
+            at = next_;
+            end = end_;
+        }
+        at = edgeText(at, edges[i]);
+        *at++ = '\n';
+    }
+    next_ = at;
+    return *this;
 }
 
 }  // namespace checklib
