@@ -3,6 +3,7 @@
 // trees (a Prufer sequence decoded in linear time) and simple graphs. The
 // order of what they give is fixed by the definitions alone: the only sorts
 // are of distinct integers, the one set a table of the library's own.
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <cstdlib>
@@ -128,6 +129,7 @@ public:
 #endif
     }
     VertexPair* edges() const { return reinterpret_cast<VertexPair*>(bytes_); }
+    unsigned char* bytesOf(std::size_t i) const { return bytes_ + 4 * i; }
 
 private:
     unsigned char* bytes_;
@@ -295,9 +297,35 @@ void randomTree(std::int64_t n, VertexPair* edges) {
     for (std::size_t i = entries > Ahead ? entries - Ahead : 0; i < entries; ++i) counted(i);
     // Each step joins the smallest leaf to the sequence's next vertex; the
     // smallest leaf is either that vertex, become a leaf below the scan, or
-    // the next leaf the scan finds.
-    std::uint32_t scan = 1;
-    while (words.at(scan) != 1) ++scan;
+    // the next leaf past the scan. The leaves past the scan are bits of a
+    // map after the degrees (in a word of its own below 64 vertices), so
+    // that a step has no branch to mispredict.
+    std::uint64_t fewVertices = 0;
+    unsigned char* mapBytes = n < 64 ? reinterpret_cast<unsigned char*>(&fewVertices) : words.bytesOf(count + 2);
+    auto mapWord = [mapBytes](std::size_t w) {
+        std::uint64_t bits;
+        std::memcpy(&bits, mapBytes + 8 * w, 8);
+        return bits;
+    };
+    auto setMapWord = [mapBytes](std::size_t w, std::uint64_t bits) { std::memcpy(mapBytes + 8 * w, &bits, 8); };
+    for (std::size_t w = 0; 64 * w <= count + 1; ++w) {
+        std::uint64_t bits = 0;
+        for (std::size_t b = 0; b < 64 && 64 * w + b <= count + 1; ++b) {
+            bits |= static_cast<std::uint64_t>(words.at(64 * w + b) == 1) << b;
+        }
+        setMapWord(w, bits);
+    }
+    auto leafPast = [&](std::size_t x) {
+        ++x;
+        std::size_t w = x / 64;
+        std::uint64_t bits = mapWord(w) >> (x % 64);
+        if (bits != 0) return static_cast<std::uint32_t>(x + static_cast<std::size_t>(std::countr_zero(bits)));
+        do {
+            bits = mapWord(++w);
+        } while (bits == 0);
+        return static_cast<std::uint32_t>(64 * w + static_cast<std::size_t>(std::countr_zero(bits)));
+    };
+    std::uint32_t scan = leafPast(0);
     std::uint32_t leaf = scan;
     for (std::size_t i = 0; i < entries; ++i) {
         if (i + Ahead < entries) words.prefetch(words.at(v(i + Ahead)));
@@ -305,14 +333,13 @@ void randomTree(std::int64_t n, VertexPair* edges) {
         words.set(u(i), leaf);
         std::uint32_t degree = words.at(next) - 1;
         words.set(next, degree);
-        if (degree == 1 && next < scan) {
-            leaf = next;
-        } else {
-            do {
-                ++scan;
-            } while (words.at(scan) != 1);
-            leaf = scan;
-        }
+        bool becameLeaf = degree == 1;
+        bool taken = becameLeaf && next < scan;
+        std::uint64_t bit = static_cast<std::uint64_t>(becameLeaf && !taken) << (next % 64);
+        setMapWord(next / 64, mapWord(next / 64) | bit);
+        std::uint32_t found = leafPast(scan);
+        scan = taken ? scan : found;
+        leaf = taken ? next : found;
     }
     words.set(u(count - 1), leaf);
     words.set(v(count - 1), static_cast<std::uint32_t>(n));
