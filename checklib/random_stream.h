@@ -5,6 +5,7 @@
 #pragma once
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 
 // The library's own, not for checkers: kept out of the names a checker may use.
@@ -77,6 +78,24 @@ public:
     std::uint64_t next() { return xoshiroStep(state); }
     // drawAtMost's offset.
     std::uint64_t atMost(std::uint64_t r) { return r == 0 ? 0 : offsetAtMost(state, r); }
+
+    // The offsets drawAtMost(top), drawAtMost(top - 1), .. would draw, down
+    // to top 1, at most most of them, in out; their count, top lowered past
+    // them. Without a branch on the outputs: a rejected one is written over
+    // by the next.
+    std::size_t fallingOffsets(std::size_t& top, std::size_t* out, std::size_t most) {
+        std::size_t got = 0;
+        std::size_t t = top;
+        while (got < most && t >= 1) {
+            std::uint64_t x = next() >> (64 - std::bit_width(t));
+            bool accepted = x <= t;
+            out[got] = static_cast<std::size_t>(x);
+            got += accepted;
+            t -= accepted;
+        }
+        top = t;
+        return got;
+    }
 
     Xoshiro state;
 };

@@ -135,32 +135,40 @@ private:
     unsigned char* bytes_;
 };
 
+// The swaps of randomShuffle over count values, swap(i, j) for i = count -
+// 1 down to 1, with j drawn as randomInteger(0, i) draws it: the partners
+// drawn a batch ahead (the draws do not depend on the values), so that each
+// is fetched (fetch(j)) well before its swap.
+template <typename Fetch, typename Swap>
+void shuffled(StreamCopy& stream, std::size_t count, const Fetch& fetch, const Swap& swap) {
+    constexpr std::size_t Batch = 64;
+    std::size_t partners[2][Batch];
+    std::size_t top = count > 1 ? count - 1 : 0;
+    std::size_t i = top;
+    std::size_t ready = stream.fallingOffsets(top, partners[0], Batch);
+    for (std::size_t k = 0; k < ready; ++k) fetch(partners[0][k]);
+    for (std::size_t at = 0; ready > 0; at = 1 - at) {
+        std::size_t more = stream.fallingOffsets(top, partners[1 - at], Batch);
+        for (std::size_t k = 0; k < more; ++k) fetch(partners[1 - at][k]);
+        for (std::size_t k = 0; k < ready; ++k) swap(i - k, partners[at][k]);
+        i -= ready;
+        ready = more;
+    }
+}
+
 // randomShuffle over the edges, then the ends of edge i swapped when bit
-// i % 64 (from the lowest) of draw i / 64 is set. The same draws as those
-// calls make; the swaps' partners are drawn a few steps ahead (the draws do not depend on the
-// edges), so that a large array's edge is fetched before it is swapped.
+// i % 64 (from the lowest) of draw i / 64 is set: the same draws as those
+// calls make.
 void shuffleAndTurn(VertexPair* edges, std::size_t count) {
     StreamCopy stream;
-    constexpr std::size_t Ahead = 16;
-    std::size_t partner[Ahead];
-    std::size_t drawn = 0;  // partners drawn for i = count - 1 down to count - drawn
-    auto drawNext = [&] {
-        std::size_t i = count - 1 - drawn;
-        std::size_t j = static_cast<std::size_t>(stream.atMost(i));
-        partner[drawn % Ahead] = j;
+    shuffled(
+        stream, count,
+        [edges](std::size_t j) {
 #if defined(__GNUC__)
-        __builtin_prefetch(edges + j, 1);
+            __builtin_prefetch(edges + j, 1);
 #endif
-        ++drawn;
-    };
-    std::size_t swaps = count > 1 ? count - 1 : 0;
-    while (drawn < swaps && drawn < Ahead) drawNext();
-    for (std::size_t done = 0; done < swaps; ++done) {
-        std::size_t i = count - 1 - done;
-        std::size_t j = partner[done % Ahead];
-        if (drawn < swaps) drawNext();
-        std::swap(edges[i], edges[j]);
-    }
+        },
+        [edges](std::size_t i, std::size_t j) { std::swap(edges[i], edges[j]); });
     std::uint64_t bits = 0;
     for (std::size_t i = 0; i < count; ++i) {
         if (i % 64 == 0) bits = stream.next();
@@ -173,30 +181,16 @@ void shuffleAndTurn(VertexPair* edges, std::size_t count) {
 // from the words' start: its 16 bytes are past what is still packed.
 void shuffleAndTurnPacked(PackedWords words, std::size_t first, std::size_t count) {
     StreamCopy stream;
-    constexpr std::size_t Ahead = 32;
-    std::size_t partner[Ahead];
-    std::size_t drawn = 0;  // partners drawn for i = count - 1 down to count - drawn
-    std::size_t swaps = count - 1;
-    auto drawNext = [&] {
-        std::size_t i = count - 1 - drawn;
-        std::size_t j = static_cast<std::size_t>(stream.atMost(i));
-        partner[drawn % Ahead] = j;
-        words.prefetch(first + 2 * j);
-        ++drawn;
-    };
-    while (drawn < swaps && drawn < Ahead) drawNext();
-    for (std::size_t done = 0; done < swaps; ++done) {
-        std::size_t i = count - 1 - done;
-        std::size_t j = partner[done % Ahead];
-        if (drawn < swaps) drawNext();
-        words.swapPairs(first + 2 * i, first + 2 * j);
-    }
+    shuffled(
+        stream, count, [words, first](std::size_t j) { words.prefetch(first + 2 * j); },
+        [&words, first](std::size_t i, std::size_t j) { words.swapPairs(first + 2 * i, first + 2 * j); });
     std::uint64_t bits = 0;
     VertexPair* edges = words.edges();
     for (std::size_t i = 0; i < count; ++i) {
         if (i % 64 == 0) bits = stream.next();
         std::int64_t a = words.at(first + 2 * i), b = words.at(first + 2 * i + 1);
-        edges[i] = (bits >> (i % 64) & 1) != 0 ? VertexPair{b, a} : VertexPair{a, b};
+        std::int64_t turned = (a ^ b) & -static_cast<std::int64_t>(bits >> (i % 64) & 1);
+        edges[i] = VertexPair{a ^ turned, b ^ turned};
     }
 }
 
