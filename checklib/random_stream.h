@@ -87,11 +87,16 @@ public:
         std::size_t got = 0;
         std::size_t t = top;
         while (got < most && t >= 1) {
-            std::uint64_t x = next() >> (64 - std::bit_width(t));
-            bool accepted = x <= t;
-            out[got] = static_cast<std::size_t>(x);
-            got += accepted;
-            t -= accepted;
+            // The shift the same down to the next power of two.
+            int width = std::bit_width(t);
+            std::size_t low = std::size_t{1} << (width - 1);
+            while (got < most && t >= low) {
+                std::uint64_t x = next() >> (64 - width);
+                bool accepted = x <= t;
+                out[got] = static_cast<std::size_t>(x);
+                got += accepted;
+                t -= accepted;
+            }
         }
         top = t;
         return got;

@@ -270,9 +270,11 @@ void randomTree(std::int64_t n, VertexPair* edges) {
     auto u = [half](std::size_t i) { return half + 2 * i; };
     auto v = [half](std::size_t i) { return half + 2 * i + 1; };
     for (std::size_t x = 0; x <= count + 1; ++x) words.set(x, 1);
-    // Each degree is fetched a few draws before it is counted, and each
-    // one the decoding lowers a few steps before.
-    constexpr std::size_t Ahead = 16;
+    // The sequence drawn a batch at a time, without a branch on the
+    // stream's outputs (a rejected one is written over by the next), its
+    // degrees fetched then and counted a batch later; the decoding fetches
+    // each degree a few steps before it lowers it.
+    constexpr std::size_t Batch = 64, Ahead = 16;
     std::size_t entries = count - 1;
     auto counted = [&](std::size_t i) {
         std::uint32_t a = words.at(v(i));
@@ -281,14 +283,20 @@ void randomTree(std::int64_t n, VertexPair* edges) {
     {
         StreamCopy stream;
         std::uint64_t r = static_cast<std::uint64_t>(n - 1);
-        for (std::size_t i = 0; i < entries; ++i) {
-            std::uint32_t a = static_cast<std::uint32_t>(1 + stream.atMost(r));
-            words.set(v(i), a);
-            words.prefetch(a);
-            if (i >= Ahead) counted(i - Ahead);
+        int shift = 64 - std::bit_width(r);
+        std::size_t uncounted = 0;
+        for (std::size_t i = 0; i < entries;) {
+            std::size_t batch = i, end = entries - i < Batch ? entries : i + Batch;
+            while (i < end) {
+                std::uint64_t x = stream.next() >> shift;
+                words.set(v(i), static_cast<std::uint32_t>(1 + x));
+                words.prefetch(static_cast<std::size_t>(1 + x));
+                i += x <= r;
+            }
+            for (; uncounted < batch; ++uncounted) counted(uncounted);
         }
+        for (; uncounted < entries; ++uncounted) counted(uncounted);
     }
-    for (std::size_t i = entries > Ahead ? entries - Ahead : 0; i < entries; ++i) counted(i);
     // Each step joins the smallest leaf to the sequence's next vertex; the
     // smallest leaf is either that vertex, become a leaf below the scan, or
     // the next leaf past the scan. The leaves past the scan are bits of a
