@@ -270,6 +270,21 @@ void randomTree(std::int64_t n, VertexPair* edges) {
     auto u = [half](std::size_t i) { return half + 2 * i; };
     auto v = [half](std::size_t i) { return half + 2 * i + 1; };
     for (std::size_t x = 0; x <= count + 1; ++x) words.set(x, 1);
+    // The leaves are bits of a map after the degrees (in a word of its own
+    // below 64 vertices): every vertex of 0..n at first, each cleared as the
+    // sequence is counted, so that the decoding's steps below have no
+    // branch to mispredict.
+    std::uint64_t fewVertices = 0;
+    unsigned char* mapBytes = n < 64 ? reinterpret_cast<unsigned char*>(&fewVertices) : words.bytesOf(count + 2);
+    auto mapWord = [mapBytes](std::size_t w) {
+        std::uint64_t bits;
+        std::memcpy(&bits, mapBytes + 8 * w, 8);
+        return bits;
+    };
+    auto setMapWord = [mapBytes](std::size_t w, std::uint64_t bits) { std::memcpy(mapBytes + 8 * w, &bits, 8); };
+    std::size_t lastWord = (count + 1) / 64;
+    for (std::size_t w = 0; w < lastWord; ++w) setMapWord(w, ~std::uint64_t{0});
+    setMapWord(lastWord, ~std::uint64_t{0} >> (63 - (count + 1) % 64));
     // The sequence drawn a batch at a time, without a branch on the
     // stream's outputs (a rejected one is written over by the next), its
     // degrees fetched then and counted a batch later; the decoding fetches
@@ -279,6 +294,7 @@ void randomTree(std::int64_t n, VertexPair* edges) {
     auto counted = [&](std::size_t i) {
         std::uint32_t a = words.at(v(i));
         words.set(a, words.at(a) + 1);
+        setMapWord(a / 64, mapWord(a / 64) & ~(std::uint64_t{1} << (a % 64)));
     };
     {
         StreamCopy stream;
@@ -299,24 +315,7 @@ void randomTree(std::int64_t n, VertexPair* edges) {
     }
     // Each step joins the smallest leaf to the sequence's next vertex; the
     // smallest leaf is either that vertex, become a leaf below the scan, or
-    // the next leaf past the scan. The leaves past the scan are bits of a
-    // map after the degrees (in a word of its own below 64 vertices), so
-    // that a step has no branch to mispredict.
-    std::uint64_t fewVertices = 0;
-    unsigned char* mapBytes = n < 64 ? reinterpret_cast<unsigned char*>(&fewVertices) : words.bytesOf(count + 2);
-    auto mapWord = [mapBytes](std::size_t w) {
-        std::uint64_t bits;
-        std::memcpy(&bits, mapBytes + 8 * w, 8);
-        return bits;
-    };
-    auto setMapWord = [mapBytes](std::size_t w, std::uint64_t bits) { std::memcpy(mapBytes + 8 * w, &bits, 8); };
-    for (std::size_t w = 0; 64 * w <= count + 1; ++w) {
-        std::uint64_t bits = 0;
-        for (std::size_t b = 0; b < 64 && 64 * w + b <= count + 1; ++b) {
-            bits |= static_cast<std::uint64_t>(words.at(64 * w + b) == 1) << b;
-        }
-        setMapWord(w, bits);
-    }
+    // the next leaf past the scan.
     auto leafPast = [&](std::size_t x) {
         ++x;
         std::size_t w = x / 64;
