@@ -173,6 +173,19 @@ inline Words2 lowHalvesTimes(Words2 x, unsigned factor) {
                                                                                   static_cast<int>(factor), 0}));
 }
 
+// Each 16-bit lane times factor, in one multiplication (which g++ would
+// otherwise make of shifts and adds; clang makes it one, and has no such
+// builtin).
+inline Lanes8 lanesTimes(Lanes8 lanes, short factor) {
+#if defined(__clang__)
+    return lanes * static_cast<unsigned short>(factor);
+#else
+    return reinterpret_cast<Lanes8>(__builtin_ia32_pmullw128(reinterpret_cast<SignedLanes8>(lanes),
+                                                             SignedLanes8{factor, factor, factor, factor, factor,
+                                                                          factor, factor, factor}));
+#endif
+}
+
 inline void edgeDigitWords(std::uint64_t u, std::uint64_t v, std::uint64_t words[2]) {
     Words2 x = {u, v};
     Words2 high = lowHalvesTimes(x, 3518437209u) >> 45;  // x / 10000 below 2^32
@@ -182,9 +195,9 @@ inline void edgeDigitWords(std::uint64_t u, std::uint64_t v, std::uint64_t words
                       3;
     Lanes8 pairs = reinterpret_cast<Lanes8>(
         reinterpret_cast<Lanes4>(hundreds) |
-        reinterpret_cast<Lanes4>(reinterpret_cast<Lanes8>(halves) - hundreds * 100) << 16);
-    Lanes8 tens = pairs * 103 >> 10;
-    Lanes8 digits = tens | (pairs - tens * 10) << 8;
+        reinterpret_cast<Lanes4>(reinterpret_cast<Lanes8>(halves) - lanesTimes(hundreds, 100)) << 16);
+    Lanes8 tens = lanesTimes(pairs, 103) >> 10;
+    Lanes8 digits = tens | (pairs - lanesTimes(tens, 10)) << 8;
     std::memcpy(words, &digits, 16);
 }
 #endif
