@@ -259,18 +259,19 @@ void randomTree(std::int64_t n, VertexPair* edges) {
         shuffleAndTurn(edges, count);
         return;
     }
-    // The work is done in the edges' own memory, as 32-bit words: the
-    // degrees of vertices 0..n in the lower half, and in the upper half the
-    // edges packed, two words each (u then v), which are shuffled and
-    // turned there, then unpacked in place from the first. Edge i's v is
-    // first the sequence's entry i, and its u the leaf joined to it.
+    // The work is done in the edges' own memory, as 32-bit words: for each
+    // vertex of 0..n in the lower half the last entry of the sequence that
+    // is the vertex (a vertex becomes a leaf at its last entry, and is one
+    // from the first when it has none), and in the upper half the edges
+    // packed, two words each (u then v), which are shuffled and turned
+    // there, then unpacked in place from the first. Edge i's v is first the
+    // sequence's entry i, and its u the leaf joined to it.
     static_assert(sizeof(VertexPair) == 16);
     PackedWords words(edges);
     std::size_t half = 2 * count;  // n + 1 <= half for n >= 3
     auto u = [half](std::size_t i) { return half + 2 * i; };
     auto v = [half](std::size_t i) { return half + 2 * i + 1; };
-    for (std::size_t x = 0; x <= count + 1; ++x) words.set(x, 1);
-    // The leaves are bits of a map after the degrees (in a word of its own
+    // The leaves are bits of a map after the last entries (in a word of its own
     // below 64 vertices): every vertex of 0..n at first, each cleared as the
     // sequence is counted, so that the decoding's steps below have no
     // branch to mispredict.
@@ -287,13 +288,13 @@ void randomTree(std::int64_t n, VertexPair* edges) {
     setMapWord(lastWord, ~std::uint64_t{0} >> (63 - (count + 1) % 64));
     // The sequence drawn a batch at a time, without a branch on the
     // stream's outputs (a rejected one is written over by the next), its
-    // degrees fetched then and counted a batch later; the decoding fetches
-    // each degree a few steps before it lowers it.
+    // vertices' words fetched then and written a batch later; the decoding
+    // fetches each a few steps before it looks.
     constexpr std::size_t Batch = 64, Ahead = 16;
     std::size_t entries = count - 1;
     auto counted = [&](std::size_t i) {
         std::uint32_t a = words.at(v(i));
-        words.set(a, words.at(a) + 1);
+        words.set(a, static_cast<std::uint32_t>(i));
         setMapWord(a / 64, mapWord(a / 64) & ~(std::uint64_t{1} << (a % 64)));
     };
     {
@@ -332,9 +333,7 @@ void randomTree(std::int64_t n, VertexPair* edges) {
         if (i + Ahead < entries) words.prefetch(words.at(v(i + Ahead)));
         std::uint32_t next = words.at(v(i));
         words.set(u(i), leaf);
-        std::uint32_t degree = words.at(next) - 1;
-        words.set(next, degree);
-        bool becameLeaf = degree == 1;
+        bool becameLeaf = words.at(next) == i;
         bool taken = becameLeaf && next < scan;
         std::uint64_t bit = static_cast<std::uint64_t>(becameLeaf && !taken) << (next % 64);
         setMapWord(next / 64, mapWord(next / 64) | bit);
