@@ -1324,6 +1324,7 @@ struct VertexPair {
 // trees, as n - 1 edges: a Prufer sequence of n - 2 draws randomInteger(1,
 // n), decoded in linear time, then the edges shuffled (randomShuffle) and
 // the ends of edge i swapped when bit i % 64 of the pass's draw i / 64 is 1.
+// It allocates nothing: the work is done in the memory of edges.
 void randomTree(std::int64_t n, VertexPair* edges);
 
 // A simple graph on vertices 1..n with m edges (no loop, no edge twice),

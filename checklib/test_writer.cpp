@@ -1,6 +1,8 @@
 // testOutput, a generator's writer: the test's bytes in one buffer of the
 // library's own, written to standard output when it is full and at every
-// way out; integers in decimal two digits at a time.
+// way out; integers in decimal, those below 10^8 as one word of digits
+// (an edge's two ends side by side in one vector where SSE2 is there), the
+// others two digits at a time.
 #include <bit>
 #include <cstdint>
 #include <cstring>
