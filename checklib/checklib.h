@@ -1355,6 +1355,7 @@ struct VertexPair {
 // trees, as n - 1 edges: a Prufer sequence of n - 2 draws randomInteger(1,
 // n), decoded in linear time, then the edges shuffled (randomShuffle) and
 // the ends of edge i swapped when bit i % 64 of the pass's draw i / 64 is 1.
+// It allocates nothing: the work is done in the memory of edges.
 void randomTree(std::int64_t n, VertexPair* edges);
 
 // A simple graph on vertices 1..n with m edges (no loop, no edge twice),
@@ -1391,6 +1392,7 @@ public:
     // count lines, one value (an edge, say) on each.
     template <typename T>
     TestWriter& writeLines(const T* values, std::size_t count);
+    TestWriter& writeLines(const VertexPair* edges, std::size_t count);
 
     void put(char c) {
         if (next_ == end_) makeRoom();

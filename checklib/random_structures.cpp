@@ -3,6 +3,7 @@
 // trees (a Prufer sequence decoded in linear time) and simple graphs. The
 // order of what they give is fixed by the definitions alone: the only sorts
 // are of distinct integers, the one set a table of the library's own.
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <cstdlib>
@@ -114,40 +115,82 @@ public:
         return word;
     }
     void set(std::size_t i, std::uint32_t word) { std::memcpy(bytes_ + 4 * i, &word, 4); }
+    // Words i, i + 1 and j, j + 1 exchanged.
+    void swapPairs(std::size_t i, std::size_t j) {
+        std::uint64_t a, b;
+        std::memcpy(&a, bytes_ + 4 * i, 8);
+        std::memcpy(&b, bytes_ + 4 * j, 8);
+        std::memcpy(bytes_ + 4 * i, &b, 8);
+        std::memcpy(bytes_ + 4 * j, &a, 8);
+    }
+    void prefetch([[maybe_unused]] std::size_t i) const {
+#if defined(__GNUC__)
+        __builtin_prefetch(bytes_ + 4 * i, 1);
+#endif
+    }
+    VertexPair* edges() const { return reinterpret_cast<VertexPair*>(bytes_); }
+    unsigned char* bytesOf(std::size_t i) const { return bytes_ + 4 * i; }
 
 private:
     unsigned char* bytes_;
 };
 
-// randomShuffle over the edges, then the ends of edge i swapped when bit
-// i % 64 (from the lowest) of draw i / 64 is set. The same draws as those
-// calls make; the swaps' partners are drawn a few steps ahead (the draws do not depend on the
-// edges), so that a large array's edge is fetched before it is swapped.
-void shuffleAndTurn(VertexPair* edges, std::size_t count) {
-    constexpr std::size_t Ahead = 16;
-    std::size_t partner[Ahead];
-    std::size_t drawn = 0;  // partners drawn for i = count - 1 down to count - drawn
-    auto drawNext = [&] {
-        std::size_t i = count - 1 - drawn;
-        std::size_t j = static_cast<std::size_t>(drawAtMost(i));
-        partner[drawn % Ahead] = j;
-#if defined(__GNUC__)
-        __builtin_prefetch(edges + j, 1);
-#endif
-        ++drawn;
-    };
-    std::size_t swaps = count > 1 ? count - 1 : 0;
-    while (drawn < swaps && drawn < Ahead) drawNext();
-    for (std::size_t done = 0; done < swaps; ++done) {
-        std::size_t i = count - 1 - done;
-        std::size_t j = partner[done % Ahead];
-        if (drawn < swaps) drawNext();
-        std::swap(edges[i], edges[j]);
+// The swaps of randomShuffle over count values, swap(i, j) for i = count -
+// 1 down to 1, with j drawn as randomInteger(0, i) draws it: the partners
+// drawn a batch ahead (the draws do not depend on the values), so that each
+// is fetched (fetch(j)) well before its swap.
+template <typename Fetch, typename Swap>
+void shuffled(StreamCopy& stream, std::size_t count, const Fetch& fetch, const Swap& swap) {
+    constexpr std::size_t Batch = 64;
+    std::size_t partners[2][Batch];
+    std::size_t top = count > 1 ? count - 1 : 0;
+    std::size_t i = top;
+    std::size_t ready = stream.fallingOffsets(top, partners[0], Batch);
+    for (std::size_t k = 0; k < ready; ++k) fetch(partners[0][k]);
+    for (std::size_t at = 0; ready > 0; at = 1 - at) {
+        std::size_t more = stream.fallingOffsets(top, partners[1 - at], Batch);
+        for (std::size_t k = 0; k < more; ++k) fetch(partners[1 - at][k]);
+        for (std::size_t k = 0; k < ready; ++k) swap(i - k, partners[at][k]);
+        i -= ready;
+        ready = more;
     }
+}
+
+// randomShuffle over the edges, then the ends of edge i swapped when bit
+// i % 64 (from the lowest) of draw i / 64 is set: the same draws as those
+// calls make.
+void shuffleAndTurn(VertexPair* edges, std::size_t count) {
+    StreamCopy stream;
+    shuffled(
+        stream, count,
+        [edges](std::size_t j) {
+#if defined(__GNUC__)
+            __builtin_prefetch(edges + j, 1);
+#endif
+        },
+        [edges](std::size_t i, std::size_t j) { std::swap(edges[i], edges[j]); });
     std::uint64_t bits = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        if (i % 64 == 0) bits = nextDraw();
+        if (i % 64 == 0) bits = stream.next();
         if ((bits >> (i % 64) & 1) != 0) std::swap(edges[i].u, edges[i].v);
+    }
+}
+
+// shuffleAndTurn over edges packed as two words each from word first of
+// words (u then v), then unpacked into the array's VertexPairs, edge i
+// from the words' start: its 16 bytes are past what is still packed.
+void shuffleAndTurnPacked(PackedWords words, std::size_t first, std::size_t count) {
+    StreamCopy stream;
+    shuffled(
+        stream, count, [words, first](std::size_t j) { words.prefetch(first + 2 * j); },
+        [&words, first](std::size_t i, std::size_t j) { words.swapPairs(first + 2 * i, first + 2 * j); });
+    std::uint64_t bits = 0;
+    VertexPair* edges = words.edges();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i % 64 == 0) bits = stream.next();
+        std::int64_t a = words.at(first + 2 * i), b = words.at(first + 2 * i + 1);
+        std::int64_t turned = (a ^ b) & -static_cast<std::int64_t>(bits >> (i % 64) & 1);
+        edges[i] = VertexPair{a ^ turned, b ^ turned};
     }
 }
 
@@ -216,47 +259,91 @@ void randomTree(std::int64_t n, VertexPair* edges) {
         shuffleAndTurn(edges, count);
         return;
     }
-    // The decoding works in the edges' own memory, as 32-bit words: edge i's
-    // 16 bytes hold the sequence's entry i, then the leaf it is joined to,
-    // then the degrees of vertices 2i and 2i + 1; the edges are unpacked
-    // once all is decoded.
+    // The work is done in the edges' own memory, as 32-bit words: for each
+    // vertex of 0..n in the lower half the last entry of the sequence that
+    // is the vertex (a vertex becomes a leaf at its last entry, and is one
+    // from the first when it has none), and in the upper half the edges
+    // packed, two words each (u then v), which are shuffled and turned
+    // there, then unpacked in place from the first. Edge i's v is first the
+    // sequence's entry i, and its u the leaf joined to it.
     static_assert(sizeof(VertexPair) == 16);
     PackedWords words(edges);
-    auto degreeWord = [](std::int64_t x) {
-        return 4 * static_cast<std::size_t>(x / 2) + 2 + static_cast<std::size_t>(x % 2);
+    std::size_t half = 2 * count;  // n + 1 <= half for n >= 3
+    auto u = [half](std::size_t i) { return half + 2 * i; };
+    auto v = [half](std::size_t i) { return half + 2 * i + 1; };
+    // The leaves are bits of a map after the last entries (in a word of its own
+    // below 64 vertices): every vertex of 0..n at first, each cleared as the
+    // sequence is counted, so that the decoding's steps below have no
+    // branch to mispredict.
+    std::uint64_t fewVertices = 0;
+    unsigned char* mapBytes = n < 64 ? reinterpret_cast<unsigned char*>(&fewVertices) : words.bytesOf(count + 2);
+    auto mapWord = [mapBytes](std::size_t w) {
+        std::uint64_t bits;
+        std::memcpy(&bits, mapBytes + 8 * w, 8);
+        return bits;
     };
-    for (std::int64_t x = 0; x <= n; ++x) words.set(degreeWord(x), 1);
-    for (std::size_t i = 0; i + 1 < count; ++i) {
-        std::uint32_t a = static_cast<std::uint32_t>(1 + drawAtMost(static_cast<std::uint64_t>(n - 1)));
-        words.set(4 * i, a);
-        words.set(degreeWord(a), words.at(degreeWord(a)) + 1);
+    auto setMapWord = [mapBytes](std::size_t w, std::uint64_t bits) { std::memcpy(mapBytes + 8 * w, &bits, 8); };
+    std::size_t lastWord = (count + 1) / 64;
+    for (std::size_t w = 0; w < lastWord; ++w) setMapWord(w, ~std::uint64_t{0});
+    setMapWord(lastWord, ~std::uint64_t{0} >> (63 - (count + 1) % 64));
+    // The sequence drawn a batch at a time, without a branch on the
+    // stream's outputs (a rejected one is written over by the next), its
+    // vertices' words fetched then and written a batch later; the decoding
+    // fetches each a few steps before it looks.
+    constexpr std::size_t Batch = 64, Ahead = 16;
+    std::size_t entries = count - 1;
+    auto counted = [&](std::size_t i) {
+        std::uint32_t a = words.at(v(i));
+        words.set(a, static_cast<std::uint32_t>(i));
+        setMapWord(a / 64, mapWord(a / 64) & ~(std::uint64_t{1} << (a % 64)));
+    };
+    {
+        StreamCopy stream;
+        std::uint64_t r = static_cast<std::uint64_t>(n - 1);
+        int shift = 64 - std::bit_width(r);
+        std::size_t uncounted = 0;
+        for (std::size_t i = 0; i < entries;) {
+            std::size_t batch = i, end = entries - i < Batch ? entries : i + Batch;
+            while (i < end) {
+                std::uint64_t x = stream.next() >> shift;
+                words.set(v(i), static_cast<std::uint32_t>(1 + x));
+                words.prefetch(static_cast<std::size_t>(1 + x));
+                i += x <= r;
+            }
+            for (; uncounted < batch; ++uncounted) counted(uncounted);
+        }
+        for (; uncounted < entries; ++uncounted) counted(uncounted);
     }
     // Each step joins the smallest leaf to the sequence's next vertex; the
     // smallest leaf is either that vertex, become a leaf below the scan, or
-    // the next leaf the scan finds.
-    std::int64_t scan = 1;
-    while (words.at(degreeWord(scan)) != 1) ++scan;
-    std::int64_t leaf = scan;
-    for (std::size_t i = 0; i + 1 < count; ++i) {
-        std::int64_t next = words.at(4 * i);
-        words.set(4 * i + 1, static_cast<std::uint32_t>(leaf));
-        std::uint32_t degree = words.at(degreeWord(next)) - 1;
-        words.set(degreeWord(next), degree);
-        if (degree == 1 && next < scan) {
-            leaf = next;
-        } else {
-            do {
-                ++scan;
-            } while (words.at(degreeWord(scan)) != 1);
-            leaf = scan;
-        }
+    // the next leaf past the scan.
+    auto leafPast = [&](std::size_t x) {
+        ++x;
+        std::size_t w = x / 64;
+        std::uint64_t bits = mapWord(w) >> (x % 64);
+        if (bits != 0) return static_cast<std::uint32_t>(x + static_cast<std::size_t>(std::countr_zero(bits)));
+        do {
+            bits = mapWord(++w);
+        } while (bits == 0);
+        return static_cast<std::uint32_t>(64 * w + static_cast<std::size_t>(std::countr_zero(bits)));
+    };
+    std::uint32_t scan = leafPast(0);
+    std::uint32_t leaf = scan;
+    for (std::size_t i = 0; i < entries; ++i) {
+        if (i + Ahead < entries) words.prefetch(words.at(v(i + Ahead)));
+        std::uint32_t next = words.at(v(i));
+        words.set(u(i), leaf);
+        bool becameLeaf = words.at(next) == i;
+        bool taken = becameLeaf && next < scan;
+        std::uint64_t bit = static_cast<std::uint64_t>(becameLeaf && !taken) << (next % 64);
+        setMapWord(next / 64, mapWord(next / 64) | bit);
+        std::uint32_t found = leafPast(scan);
+        scan = taken ? scan : found;
+        leaf = taken ? next : found;
     }
-    for (std::size_t i = 0; i + 1 < count; ++i) {
-        std::int64_t next = words.at(4 * i), joined = words.at(4 * i + 1);
-        edges[i] = VertexPair{joined, next};
-    }
-    edges[count - 1] = VertexPair{leaf, n};
-    shuffleAndTurn(edges, count);
+    words.set(u(count - 1), leaf);
+    words.set(v(count - 1), static_cast<std::uint32_t>(n));
+    shuffleAndTurnPacked(words, half, count);
 }
 
 void randomGraph(std::int64_t n, std::int64_t m, VertexPair* edges) {

@@ -1,6 +1,8 @@
 // testOutput, a generator's writer: the test's bytes in one buffer of the
 // library's own, written to standard output when it is full and at every
-// way out; integers in decimal two digits at a time.
+// way out; integers in decimal, those below 10^8 as one word of digits
+// (an edge's two ends side by side in one vector where SSE2 is there), the
+// others two digits at a time.
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -96,9 +98,34 @@ void TestWriter::put(std::string_view text) {
     }
 }
 
-void TestWriter::putInteger(std::uint64_t magnitude, bool negative) {
-    if (static_cast<std::size_t>(end_ - next_) < IntegerRoom) makeRoom();
-    if (negative) *next_++ = '-';
+namespace {
+
+// The text of a value below 10^8 from its digits, one in each byte of the
+// word, the first lowest, leading zeros too (a little-endian machine's):
+// the word shifted past the leading zeros but the last digit, stored at
+// once (the room for a whole integer is there); where the text ends.
+inline char* digitWordText(char* at, std::uint64_t digits) {
+    int zeros = std::countr_zero(digits | std::uint64_t{1} << 56) / 8;
+    std::uint64_t text = (digits + 0x3030303030303030) >> (8 * zeros);
+    std::memcpy(at, &text, 8);
+    return at + 8 - zeros;
+}
+
+// magnitude's digits written from at; where they end.
+inline char* decimalText(char* at, std::uint64_t magnitude) {
+    if constexpr (std::endian::native == std::endian::little) {
+        if (magnitude < 100000000) {
+            // The halves' 4 digits in 32-bit lanes, split into 2 digits in
+            // 16-bit lanes, then into one in each byte (x * 5243 >> 19 is x
+            // / 100 below 43699, x * 103 >> 10 is x / 10 below 179, neither
+            // reaching past its lane).
+            std::uint64_t halves = magnitude / 10000 | (magnitude % 10000) << 32;
+            std::uint64_t hundreds = (halves * 5243 >> 19) & 0x0000007F0000007F;
+            std::uint64_t pairs = hundreds | (halves - 100 * hundreds) << 16;
+            std::uint64_t tens = (pairs * 103 >> 10) & 0x000F000F000F000F;
+            return digitWordText(at, tens | (pairs - 10 * tens) << 8);
+        }
+    }
     // The digits' count first, so that they are written in place, two at a
     // time from the last.
     // The count from the bit width (1233 / 4096 just above log10(2)): that
@@ -107,8 +134,8 @@ void TestWriter::putInteger(std::uint64_t magnitude, bool negative) {
     std::uint64_t odd = magnitude | 1;
     int length = static_cast<int>(std::bit_width(odd) * 1233 >> 12);
     if (odd >= IntegerPowersOfTen[length]) ++length;
-    char* at = next_ + length;
-    next_ = at;
+    char* end = at + length;
+    at = end;
     while (magnitude >= 100) {
         std::size_t pair = static_cast<std::size_t>(magnitude % 100) * 2;
         magnitude /= 100;
@@ -122,6 +149,84 @@ void TestWriter::putInteger(std::uint64_t magnitude, bool negative) {
     } else {
         at[-1] = static_cast<char>('0' + magnitude);
     }
+    return end;
+}
+
+inline char* integerText(char* at, std::int64_t value) {
+    if (value >= 0) return decimalText(at, static_cast<std::uint64_t>(value));
+    *at = '-';
+    return decimalText(at + 1, 0 - static_cast<std::uint64_t>(value));
+}
+
+#if defined(__GNUC__) && defined(__SSE2__)
+// Both ends of an edge, each below 10^8, split as decimalText splits one,
+// side by side in the lanes of one vector (SSE2's, through the compiler's
+// builtins: its intrinsics' header is among the largest a program would
+// include): the digit words of u and v.
+typedef unsigned long long Words2 __attribute__((vector_size(16)));
+typedef unsigned Lanes4 __attribute__((vector_size(16)));
+typedef unsigned short Lanes8 __attribute__((vector_size(16)));
+typedef int SignedLanes4 __attribute__((vector_size(16)));
+typedef short SignedLanes8 __attribute__((vector_size(16)));
+
+inline Words2 lowHalvesTimes(Words2 x, unsigned factor) {
+    return reinterpret_cast<Words2>(
+        __builtin_ia32_pmuludq128(reinterpret_cast<SignedLanes4>(x), SignedLanes4{static_cast<int>(factor), 0,
+                                                                                  static_cast<int>(factor), 0}));
+}
+
+// Each 16-bit lane times factor, in one multiplication (which g++ would
+// otherwise make of shifts and adds; clang makes it one, and has no such
+// builtin).
+inline Lanes8 lanesTimes(Lanes8 lanes, short factor) {
+#if defined(__clang__)
+    return lanes * static_cast<unsigned short>(factor);
+#else
+    return reinterpret_cast<Lanes8>(__builtin_ia32_pmullw128(reinterpret_cast<SignedLanes8>(lanes),
+                                                             SignedLanes8{factor, factor, factor, factor, factor,
+                                                                          factor, factor, factor}));
+#endif
+}
+
+inline void edgeDigitWords(std::uint64_t u, std::uint64_t v, std::uint64_t words[2]) {
+    Words2 x = {u, v};
+    Words2 high = lowHalvesTimes(x, 3518437209u) >> 45;  // x / 10000 below 2^32
+    Words2 halves = high | (x - lowHalvesTimes(high, 10000)) << 32;
+    Lanes8 hundreds = reinterpret_cast<Lanes8>(__builtin_ia32_pmulhuw128(
+                          reinterpret_cast<SignedLanes8>(halves), SignedLanes8{5243, 0, 5243, 0, 5243, 0, 5243, 0})) >>
+                      3;
+    Lanes8 pairs = reinterpret_cast<Lanes8>(
+        reinterpret_cast<Lanes4>(hundreds) |
+        reinterpret_cast<Lanes4>(reinterpret_cast<Lanes8>(halves) - lanesTimes(hundreds, 100)) << 16);
+    Lanes8 tens = lanesTimes(pairs, 103) >> 10;
+    Lanes8 digits = tens | (pairs - lanesTimes(tens, 10)) << 8;
+    std::memcpy(words, &digits, 16);
+}
+#endif
+
+// "u v" written from at; where it ends.
+inline char* edgeText(char* at, VertexPair edge) {
+#if defined(__GNUC__) && defined(__SSE2__)
+    std::uint64_t u = static_cast<std::uint64_t>(edge.u), v = static_cast<std::uint64_t>(edge.v);
+    if (u < 100000000 && v < 100000000) {
+        std::uint64_t words[2];
+        edgeDigitWords(u, v, words);
+        at = digitWordText(at, words[0]);
+        *at++ = ' ';
+        return digitWordText(at, words[1]);
+    }
+#endif
+    at = integerText(at, edge.u);
+    *at++ = ' ';
+    return integerText(at, edge.v);
+}
+
+}  // namespace
+
+void TestWriter::putInteger(std::uint64_t magnitude, bool negative) {
+    if (static_cast<std::size_t>(end_ - next_) < IntegerRoom) makeRoom();
+    if (negative) *next_++ = '-';
+    next_ = decimalText(next_, magnitude);
 }
 
 void TestWriter::put(Real value) { put(realToText(value).view()); }
@@ -142,9 +247,28 @@ void TestWriter::put(DecimalReal value) {
 }
 
 void TestWriter::put(VertexPair edge) {
-    put(edge.u);
-    put(' ');
-    put(edge.v);
+    if (static_cast<std::size_t>(end_ - next_) < 2 * IntegerRoom + 1) makeRoom();
+    next_ = edgeText(next_, edge);
+}
+
+TestWriter& TestWriter::writeLines(const VertexPair* edges, std::size_t count) {
+    // The buffer's ends kept apart from the members, which every byte
+    // written might otherwise be taken to change.
+    constexpr std::size_t LineRoom = 2 * IntegerRoom + 2;
+    char* at = next_;
+    char* end = end_;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (static_cast<std::size_t>(end - at) < LineRoom) {
+            next_ = at;
+            makeRoom();
+            at = next_;
+            end = end_;
+        }
+        at = edgeText(at, edges[i]);
+        *at++ = '\n';
+    }
+    next_ = at;
+    return *this;
 }
 
 }  // namespace checklib

@@ -12,6 +12,7 @@
 // generator-probe (-icpc, -cms, -ejudge), the ways out are run.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -140,6 +141,32 @@ TEST(GeneratorWaysOut, EveryPartInItsText) {
               "18446744073709551615 10000000000000000000 200 -128\n"
               "-0.25 0.000 5 -12345.6 0.000000000000000007 1e-6 c text 3 14\n"
               "no line end");
+}
+
+// generator-probe's digitValues().
+std::vector<std::int64_t> digitValues() {
+    std::vector<std::int64_t> values;
+    for (std::int64_t power = 1; power <= INT64_MAX / 10; power *= 10) {
+        for (std::int64_t value : {power - 1, power, power + 1, 10 * power - 1}) values.push_back(value);
+    }
+    for (std::int64_t i = 0; i < 1200; ++i) values.push_back(i * 83341);
+    values.push_back(INT64_MAX);
+    for (std::size_t i = 0, count = values.size(); i < count; ++i) values.push_back(-1 - values[i]);
+    return values;
+}
+
+TEST(GeneratorWaysOut, IntegersAndEdgesOfEveryLength) {
+    if (variable("CHECKER_GENERATOR_PROBES").empty()) GTEST_SKIP() << "no CHECKER_GENERATOR_PROBES";
+    std::vector<std::int64_t> values = digitValues();
+    std::string expected;
+    for (std::int64_t value : values) expected += std::to_string(value) + "\n";
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        expected += std::to_string(values[i]) + " " + std::to_string(values[(i * 7 + 3) % values.size()]) + "\n";
+    }
+    TempDir dir;
+    ProgramRun run = runProgram(variable("CHECKER_GENERATOR_PROBES") + "/generator-probe", {"digits=1"}, dir.path());
+    EXPECT_EQ(run.exitCode, 0) << run.console;
+    EXPECT_EQ(run.output, expected);
 }
 
 TEST(GeneratorWaysOut, TheSameWithEveryProtocol) {

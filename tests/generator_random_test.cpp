@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <queue>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,53 @@ TEST(RandomStream, PermutationWordTreeAndGraphs) {
     randomConnectedGraph(6, 7, connected.data());
     EXPECT_EQ(pairsOf(connected), (std::vector<std::pair<std::int64_t, std::int64_t>>{
                                       {2, 1}, {5, 3}, {4, 5}, {2, 4}, {6, 3}, {6, 5}, {1, 3}}));
+}
+
+// randomTree by its definition, with a decoding of its own (a heap of the
+// leaves): the sequence's draws, the shuffle, then the turns.
+std::vector<VertexPair> treeByDefinition(std::int64_t n) {
+    std::vector<std::int64_t> sequence(static_cast<std::size_t>(n - 2));
+    std::vector<std::int64_t> degree(static_cast<std::size_t>(n + 1), 1);
+    for (std::int64_t& a : sequence) {
+        a = randomInteger(1, n);
+        ++degree[static_cast<std::size_t>(a)];
+    }
+    std::priority_queue<std::int64_t, std::vector<std::int64_t>, std::greater<>> leaves;
+    for (std::int64_t x = 1; x <= n; ++x) {
+        if (degree[static_cast<std::size_t>(x)] == 1) leaves.push(x);
+    }
+    std::vector<VertexPair> edges;
+    for (std::int64_t a : sequence) {
+        edges.push_back(VertexPair{leaves.top(), a});
+        leaves.pop();
+        if (--degree[static_cast<std::size_t>(a)] == 1) leaves.push(a);
+    }
+    std::int64_t last = leaves.top();
+    leaves.pop();
+    edges.push_back(VertexPair{last, leaves.top()});
+    randomShuffle(edges.begin(), edges.end());
+    std::uint64_t bits = 0;
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        if (i % 64 == 0) bits = randomDraw();
+        if ((bits >> (i % 64) & 1) != 0) std::swap(edges[i].u, edges[i].v);
+    }
+    return edges;
+}
+
+// Every size about the bounds of the library's own layout (a word of leaf
+// bits for each 64 vertices), and the stream where the definition leaves it.
+TEST(RandomStream, TreesOfEverySizeAsDefined) {
+    for (std::int64_t n : {2, 3, 4, 5, 6, 7, 63, 64, 65, 66, 127, 128, 129, 1000, 4097, 100003}) {
+        SCOPED_TRACE(n);
+        std::vector<VertexPair> tree(static_cast<std::size_t>(n - 1), VertexPair{-1, -1});
+        seedWith({"tree", std::to_string(n).c_str()});
+        randomTree(n, tree.data());
+        std::uint64_t after = randomDraw();
+        seedWith({"tree", std::to_string(n).c_str()});
+        std::vector<VertexPair> expected = treeByDefinition(n);
+        ASSERT_EQ(pairsOf(tree), pairsOf(expected));
+        EXPECT_EQ(after, randomDraw());
+    }
 }
 
 TEST(RandomStream, GridRealsAsRealsAndEveryTreeOfThreeVertices) {

@@ -2,10 +2,25 @@
 // as end=<how> says, for the tests of a generator's ways out, built with
 // each protocol's library: return, exit, ok, wrong, fail, partial, range
 // (randomInteger on an empty range), context (a failure inside a context);
-// with parts=1, first a line of each kind of part the writer takes.
+// with parts=1, first a line of each kind of part the writer takes; with
+// digits=1, first the integers of digitValues() one a line, then as edges.
 #include <cstdlib>
+#include <vector>
 
 #include "checklib.h"
+
+// Every length of integer about its bounds, and a spread of those below
+// 10^8, and the negatives of all.
+std::vector<std::int64_t> digitValues() {
+    std::vector<std::int64_t> values;
+    for (std::int64_t power = 1; power <= INT64_MAX / 10; power *= 10) {
+        for (std::int64_t value : {power - 1, power, power + 1, 10 * power - 1}) values.push_back(value);
+    }
+    for (std::int64_t i = 0; i < 1200; ++i) values.push_back(i * 83341);
+    values.push_back(INT64_MAX);
+    for (std::size_t i = 0, count = values.size(); i < count; ++i) values.push_back(-1 - values[i]);
+    return values;
+}
 
 int main(int argc, char** argv) {
     startGenerating(argc, argv);
@@ -16,6 +31,13 @@ int main(int argc, char** argv) {
         testOutput.writeLine(DecimalReal{-25, 2}, DecimalReal{0, 3}, DecimalReal{5, 0}, DecimalReal{-123456, 1},
                              DecimalReal{7, 18}, 1e-6_real, 'c', "text", VertexPair{3, 14});
         testOutput.write("no line end");
+    }
+    if (integerArgument("digits", 0, 0, 1) == 1) {
+        std::vector<std::int64_t> values = digitValues();
+        for (std::int64_t value : values) testOutput.writeLine(value);
+        std::vector<VertexPair> edges;
+        for (std::size_t i = 0; i < values.size(); ++i) edges.push_back({values[i], values[(i * 7 + 3) % values.size()]});
+        testOutput.writeLines(edges.data(), edges.size());
     }
     std::int64_t bytes = integerArgument("bytes", 0, 0, INT64_MAX);
     for (std::int64_t i = 1; i <= bytes; ++i) testOutput.put(i % 64 == 0 ? '\n' : 'x');
