@@ -15,7 +15,7 @@ using checklib::internal::LineBytes;
 // so that no load straddles two; each block's line feeds are counted in the
 // lanes of two sets, two vectors into each, so that no single chain of
 // operations runs through the block. A block adds at most 2 to a lane of
-// each set, so 63 blocks fit in the byte of their sum; the counts of a block
+// each set, so 63 blocks fit in a signed byte of each set; the counts of a block
 // that is not all whitespace are not kept, its bytes being counted one by
 // one after it.
 constexpr int BlocksPerSum = 63;
@@ -62,12 +62,12 @@ template <typename Bytes>
         even = blockEven;
         odd = blockOdd;
         if (++blocks == BlocksPerSum) {
-            lineFeeds += laneSum(even + odd);
+            lineFeeds += laneSum(even) + laneSum(odd);
             even = odd = Bytes{};
             blocks = 0;
         }
     }
-    lineFeeds += laneSum(even + odd);
+    lineFeeds += laneSum(even) + laneSum(odd);
     return p;
 }
 
@@ -115,12 +115,12 @@ typedef char Chars32 __attribute__((vector_size(32)));
         even = blockEven;
         odd = blockOdd;
         if (++blocks == BlocksPerSum) {
-            lineFeeds += laneSum(even + odd);
+            lineFeeds += laneSum(even) + laneSum(odd);
             even = odd = Chars32{};
             blocks = 0;
         }
     }
-    lineFeeds += laneSum(even + odd);
+    lineFeeds += laneSum(even) + laneSum(odd);
     return p;
 }
 
