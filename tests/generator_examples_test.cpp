@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "programs/digit_values.h"
 #include "support/child.h"
 #include "support/program_run.h"
 
@@ -141,18 +142,6 @@ TEST(GeneratorWaysOut, EveryPartInItsText) {
               "18446744073709551615 10000000000000000000 200 -128\n"
               "-0.25 0.000 5 -12345.6 0.000000000000000007 1e-6 c text 3 14\n"
               "no line end");
-}
-
-// generator-probe's digitValues().
-std::vector<std::int64_t> digitValues() {
-    std::vector<std::int64_t> values;
-    for (std::int64_t power = 1; power <= INT64_MAX / 10; power *= 10) {
-        for (std::int64_t value : {power - 1, power, power + 1, 10 * power - 1}) values.push_back(value);
-    }
-    for (std::int64_t i = 0; i < 1200; ++i) values.push_back(i * 83341);
-    values.push_back(INT64_MAX);
-    for (std::size_t i = 0, count = values.size(); i < count; ++i) values.push_back(-1 - values[i]);
-    return values;
 }
 
 TEST(GeneratorWaysOut, IntegersAndEdgesOfEveryLength) {
