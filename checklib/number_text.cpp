@@ -10,14 +10,13 @@ namespace checklib {
 
 namespace {
 
-// The digits of a non-negative integer, least significant first, into out;
-// returns their count (at least 1).
-int digitsOf(std::uint64_t value, char out[20]) {
-    int count = 0;
-    do {
-        out[count++] = static_cast<char>('0' + value % 10);
+// How many decimal digits a non-negative integer has (at least 1).
+int digitCountOf(std::uint64_t value) {
+    int count = 1;
+    while (value >= 10) {
         value /= 10;
-    } while (value != 0);
+        ++count;
+    }
     return count;
 }
 
@@ -50,8 +49,7 @@ public:
     }
 
     int digitCount() const {
-        char top[20];
-        return (count_ - 1) * 9 + digitsOf(limbs_[count_ - 1], top);
+        return (count_ - 1) * 9 + digitCountOf(limbs_[count_ - 1]);
     }
 
     // Digit i counted from the most significant (0), or 0 past the last.
@@ -81,9 +79,7 @@ constexpr int MaxSignificantDigits = 21;
 
 void appendExponent(ShortString& text, int exponent) {
     text.append('e').append(exponent < 0 ? '-' : '+');
-    char digits[20];
-    int count = digitsOf(static_cast<std::uint64_t>(exponent < 0 ? -exponent : exponent), digits);
-    while (count > 0) text.append(digits[--count]);
+    checklib_detail::appendUnsigned(text, static_cast<std::uint64_t>(exponent < 0 ? -exponent : exponent));
 }
 
 }  // namespace
