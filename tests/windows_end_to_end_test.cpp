@@ -39,8 +39,7 @@ ChildResult run(const std::wstring& program, std::wstring commandLine, const std
     start.hStdOutput = outWrite;
     start.hStdError = errWrite;
     PROCESS_INFORMATION process{};
-    BOOL started = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                                  directory.c_str(), &start, &process);
+    BOOL started = startProcess(program.c_str(), commandLine, directory.c_str(), start, process);
     CloseHandle(errWrite);
     CloseHandle(outWrite);
     CloseHandle(nothing);

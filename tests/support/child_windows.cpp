@@ -135,6 +135,21 @@ HANDLE inheritable(HANDLE handle) {
 
 }  // namespace
 
+BOOL startProcess(const wchar_t* program, std::wstring& commandLine, const wchar_t* directory,
+                  STARTUPINFOW& start, PROCESS_INFORMATION& process) {
+    for (int attempt = 1;; ++attempt) {
+        if (CreateProcessW(program, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, directory, &start,
+                           &process))
+            return TRUE;
+        DWORD error = GetLastError();
+        if (error != ERROR_INTERNAL_ERROR || attempt == 5) {
+            SetLastError(error);
+            return FALSE;
+        }
+        Sleep(100 * attempt);
+    }
+}
+
 ChildResult collectChild(const PROCESS_INFORMATION* process, HANDLE consoleRead, HANDLE outputRead) {
     ChildResult result;
     if (process != nullptr) {
@@ -201,8 +216,7 @@ ChildResult runInChild(const std::vector<std::string>& argv, const std::function
     start.hStdOutput = nothing;
     start.hStdError = nothing;
     PROCESS_INFORMATION process{};
-    BOOL started = CreateProcessW(self, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &start,
-                                  &process);
+    BOOL started = startProcess(self, commandLine, nullptr, start, process);
     SetEnvironmentVariableW(ChildVariable, nullptr);
     SetEnvironmentVariableW(L"GTEST_FILTER", nullptr);
     CloseHandle(consoleWrite);

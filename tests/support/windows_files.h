@@ -39,6 +39,15 @@ inline bool markReadOnly(const std::wstring& name) {
                         "scripts/stage-windows runs this test again as an unprivileged user";            \
     }
 
+// CreateProcessW with inherited handles, the standard streams of start and
+// no other flags. Under a loaded Wine a child can die while its process is
+// still being set up, before any of its own code has run; CreateProcessW
+// then fails with ERROR_INTERNAL_ERROR, and the start is tried again, up to
+// five times, a little later each time. Any other failure is returned as it
+// came, GetLastError telling which.
+BOOL startProcess(const wchar_t* program, std::wstring& commandLine, const wchar_t* directory,
+                  STARTUPINFOW& start, PROCESS_INFORMATION& process);
+
 // Reads a started process's standard error and standard output pipes to
 // their end, waits for it and takes its exit code; closes the read ends and
 // the process's handles. A null process (one that did not start) gives an
