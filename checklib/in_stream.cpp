@@ -9,15 +9,16 @@
 #include "checklib/library_texts.h"
 #include "checklib/platform_name.h"
 #include "checklib/run_state.h"
+#include "platform/bulk_storage.h"
 #include "platform/platform.h"
 
 namespace checklib {
 
 using namespace checklib::internal;
 
-constinit InStream inputStream{checklib_detail::LibraryStream{}};
-constinit InStream outputStream{checklib_detail::LibraryStream{}};
-constinit InStream answerStream{checklib_detail::LibraryStream{}};
+CHECKLIB_INTERNAL_BULK constinit InStream inputStream{checklib_detail::LibraryStream{}};
+CHECKLIB_INTERNAL_BULK constinit InStream outputStream{checklib_detail::LibraryStream{}};
+CHECKLIB_INTERNAL_BULK constinit InStream answerStream{checklib_detail::LibraryStream{}};
 
 bool allowReadAtEnd = false;
 
@@ -66,11 +67,11 @@ CHECKLIB_INTERNAL_COLD void InStream::openNamed(const FileName& fileName, Stream
     std::int64_t length = 0;
     platform::FileHandle handle = sizeByReadWriteOpen
                                       ? platform::openForReadingWithWriteCheck(platformName(name), writable, length)
-                                      : platform::openForReading(platformName(name));
+                                      : platform::openForReading(platformName(name), length);
     if (handle != platform::NoFile) {
         startReading(handle);
         if (sizeByReadWriteOpen && !writable) failReadWriteOpen(name);
-        size = sizeByReadWriteOpen ? length : platform::lengthOf(handle);
+        size = length;
         nextChar();
         return;
     }

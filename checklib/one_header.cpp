@@ -56,6 +56,7 @@ extern "C" void checklib_units_of_declarations_only_need_CHECKLIB_ALL_DEFINITION
 // The platform layer: one implementation per system, and what both share.
 #include "platform/platform.h"
 #include "platform/failure_reasons.h"
+#include "platform/bulk_storage.h"
 #if defined(_WIN32)
 #include "platform/platform_windows.cpp"
 #include "platform/command_line_windows.cpp"

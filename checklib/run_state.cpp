@@ -58,16 +58,23 @@ void checklib::internal::startPlatform(int argc, char** argv) {
     std::atexit(endWithoutVerdict);
 }
 
+namespace {
+
+// The command line's table, filled once. At namespace scope, not in the
+// function, so that it lies with the rest of the library's small state.
+std::string_view fixedArgumentViews[FixedArguments];
+ArgumentName fixedArgumentNames[FixedArguments];
+Arguments commandLineTable;
+bool commandLineTaken = false;
+
+}  // namespace
+
 CHECKLIB_INTERNAL_COLD const Arguments& checklib::internal::commandArguments() {
-    static std::string_view fixedAt[FixedArguments];
-    static ArgumentName fixedNames[FixedArguments];
-    static Arguments arguments;
-    static bool taken = false;
-    if (!taken) {
-        taken = true;
+    if (!commandLineTaken) {
+        commandLineTaken = true;
         int count = platform::argumentCount();
-        std::string_view* at = fixedAt;
-        ArgumentName* names = fixedNames;
+        std::string_view* at = fixedArgumentViews;
+        ArgumentName* names = fixedArgumentNames;
         if (static_cast<std::size_t>(count) > FixedArguments) {
             // One block from the C library: operator new would link the C++
             // allocation and, through it, the exception runtime.
@@ -86,11 +93,11 @@ CHECKLIB_INTERNAL_COLD const Arguments& checklib::internal::commandArguments() {
             names[i] = fileNameFrom(platform::argumentAt(i + 1));
             at[i] = names[i].view();
         }
-        arguments.count = static_cast<std::size_t>(count);
-        arguments.at = at;
-        arguments.names = names;
+        commandLineTable.count = static_cast<std::size_t>(count);
+        commandLineTable.at = at;
+        commandLineTable.names = names;
     }
-    return arguments;
+    return commandLineTable;
 }
 
 #if defined(CHECKLIB_INTERNAL_WEAK_COUT)

@@ -20,12 +20,13 @@ void startPlatform(int argc, char** argv);
 // The command line's arguments after the program's name, as the platform
 // splits them, every one of them, for start-up. The names point into the
 // platform's own copy of the command line. Up to FixedArguments arguments
-// fill a fixed table; a longer command line is taken into one allocation,
-// and when that fails the run ends with Fail.
-constexpr std::size_t FixedArguments = 1024;
+// (2.5 KB, well past what any judge passes) fill a fixed table; a longer
+// command line is taken into one allocation, and when that fails the run
+// ends with Fail.
+constexpr std::size_t FixedArguments = 64;
 
 // A FileName that starts as all zero bytes, so that the fixed table is
-// zero-initialised storage, not 40 KB of the program's initialised data;
+// zero-initialised storage, not the program's initialised data;
 // only the first count entries are ever read, each set from an argument.
 struct ArgumentName : FileName {
     constexpr ArgumentName() : FileName{nullptr, 0, nullptr} {}

@@ -9,6 +9,7 @@
 
 #include "checklib/checklib.h"
 #include "checklib/generation.h"
+#include "platform/bulk_storage.h"
 #include "platform/platform.h"
 
 namespace checklib {
@@ -20,7 +21,7 @@ TestWriter testOutput;
 namespace {
 
 constexpr std::size_t WriterBufferSize = 64 * 1024;
-char writerBuffer[WriterBufferSize];
+CHECKLIB_INTERNAL_BULK char writerBuffer[WriterBufferSize];
 bool writerOn = false;  // a generator's: the bytes go to standard output
 bool writerFailed = false;   // a write failed: nothing more is written
 

@@ -8,6 +8,7 @@
 
 #include "checklib/checklib.h"
 #include "checklib/extended_real.h"
+#include "platform/bulk_storage.h"
 #include "checklib/long_numbers.h"
 
 namespace checklib {
@@ -207,7 +208,7 @@ constexpr int WideLimbs = 1300;
 
 // Static, as everything of the library is: 5 KB, of which a conversion
 // writes only what it uses.
-constinit checklib_detail::LiteralNumberOf<WideLimbs> wideDigits{};
+CHECKLIB_INTERNAL_BULK constinit checklib_detail::LiteralNumberOf<WideLimbs> wideDigits{};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // read block by block or mapped, FIFOs and pipes included.
 
 // Before the first system header.
+#include "platform/bulk_storage.h"
 #include "platform/file_offsets.h"
 
 #include "platform/platform.h"
@@ -29,7 +30,7 @@ namespace {
 // A zero-terminated copy of a name for the system calls, or the name itself
 // when it already ends there. A name the system could not take anyway
 // (PATH_MAX or longer) gives null.
-char pathBuffer[PATH_MAX];
+CHECKLIB_INTERNAL_BULK char pathBuffer[PATH_MAX];
 
 const char* systemPath(const Name& name) {
     if (name.native != nullptr) return static_cast<const char*>(name.native);
@@ -109,7 +110,8 @@ bool closeOnce(int fd) { return close(fd) == 0 || errno == EINTR; }
 
 }  // namespace
 
-FileHandle openForReading(const Name& name) {
+FileHandle openForReading(const Name& name, std::int64_t& length) {
+    length = -1;
     const char* path = systemPath(name);
     int fd = path == nullptr ? -1 : openRetrying(path, O_RDONLY);
     if (fd < 0) {
@@ -123,8 +125,14 @@ FileHandle openForReading(const Name& name) {
         closeOnce(fd);
         return NoFile;
     }
+    if (S_ISREG(info.st_mode)) length = static_cast<std::int64_t>(info.st_size);
     lastOpenError = 0;
     return fd;
+}
+
+FileHandle openForReading(const Name& name) {
+    std::int64_t length;
+    return openForReading(name, length);
 }
 
 FailureReason lastOpenFailure() { return reasonOf(lastOpenError); }

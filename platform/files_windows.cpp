@@ -94,6 +94,12 @@ FileHandle openForReading(const Name& name) {
     return reinterpret_cast<FileHandle>(handle);
 }
 
+FileHandle openForReading(const Name& name, std::int64_t& length) {
+    FileHandle file = openForReading(name);
+    length = file == NoFile ? -1 : lengthOf(file);
+    return file;
+}
+
 FailureReason lastOpenFailure() { return reasonOf(lastOpenError); }
 
 bool folderForWriting(const Name& name, FailureReason& reason) {

@@ -102,6 +102,11 @@ constexpr FileHandle NoFile = -1;
 // that fails (a directory fails).
 FileHandle openForReading(const Name& name);
 
+// The same, and the opened file's length as lengthOf gives it (-1 when the
+// file has none, or when the open failed), from the one look at the file
+// that the open takes anyway.
+FileHandle openForReading(const Name& name, std::int64_t& length);
+
 // Why a file call failed, as the system tells it: text is its reason in
 // English, first letter in lower case ("permission denied"), in static
 // storage; missing is true when the name names nothing there (no such file

@@ -4,6 +4,7 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <string.h>
 #include <unistd.h>
@@ -18,10 +19,15 @@ bool standardWasOpen[3] = {true, true, true};
 // A closed standard descriptor would be the first that open returns, so
 // that an input file opened later would be read as standard input, or a
 // result written to standard output would land in a file: each closed one
-// is opened on the null device first.
+// is opened on the null device first. One poll that waits for nothing
+// tells all three at once (POLLNVAL marks a closed one); where it fails,
+// each is asked on its own.
 void openClosedStandardDescriptors() {
+    pollfd standard[3] = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}};
+    bool asked = poll(standard, 3, 0) >= 0;
     for (int fd = 0; fd <= 2; ++fd) {
-        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        bool closed = asked ? (standard[fd].revents & POLLNVAL) != 0 : fcntl(fd, F_GETFD) == -1 && errno == EBADF;
+        if (!closed) continue;
         standardWasOpen[fd] = false;
         int opened = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
         if (opened >= 0 && opened != fd) {

@@ -10,6 +10,7 @@
 
 #include "checklib/checklib.h"
 #include "checklib/run_state.h"
+#include "platform/bulk_storage.h"
 #include "platform/platform.h"
 #include "protocols/icpc/feedback_dir.h"
 
@@ -36,7 +37,7 @@ platform::FileHandle nextPassHandle = platform::NoFile;
 bool nextPassRequested = false;
 bool nextPassWriteFailed = false;
 
-char nextPassBuffer[64 * 1024];
+CHECKLIB_INTERNAL_BULK char nextPassBuffer[64 * 1024];
 
 bool writeNextPass(const char* bytes, std::size_t length) {
     if (!nextPassWriteFailed && !platform::writeBlock(nextPassHandle, bytes, length)) nextPassWriteFailed = true;
