@@ -290,9 +290,48 @@ TEST(PosixLayer, FilesOf2GiBAndMoreOpenAndTellTheirLength) {
         EXPECT_EQ(platform::lengthOf(file), c.size);
         platform::closeFile(file);
 
+        std::int64_t opened = 0;
+        file = platform::openForReading(name, opened);
+        ASSERT_NE(file, platform::NoFile);
+        EXPECT_EQ(opened, c.size);
+        platform::closeFile(file);
+
         std::int64_t length = 0;
         EXPECT_TRUE(platform::fileLengthReadWrite(name, length));
         EXPECT_EQ(length, c.size);
+    }
+}
+
+// The length that an open hands back is lengthOf's: none (-1) for what is
+// not a plain file, however the system sizes it, and none when the open
+// fails.
+TEST(PosixLayer, AnOpenTellsTheLengthThatLengthOfWould) {
+    TempDir dir;
+    writeFileBytes(dir.file("plain.txt"), "3.14159265\n");
+    writeFileBytes(dir.file("empty.txt"), "");
+    mkdir(dir.file("folder").c_str(), 0700);
+    struct Case {
+        std::string path;
+        bool opens;
+        std::int64_t length;
+        const char* edge;
+    } cases[] = {
+        {dir.file("plain.txt"), true, 11, "a plain file"},
+        {dir.file("empty.txt"), true, 0, "an empty plain file"},
+        {"/dev/null", true, -1, "a device, sized 0 by the system"},
+        {dir.file("folder"), false, -1, "a folder, which does not open"},
+        {dir.file("missing.txt"), false, -1, "nothing there"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edge);
+        std::int64_t length = 12345;
+        platform::FileHandle file = platform::openForReading(platform::nameOf(c.path.c_str()), length);
+        EXPECT_EQ(file != platform::NoFile, c.opens);
+        EXPECT_EQ(length, c.length);
+        if (file != platform::NoFile) {
+            EXPECT_EQ(platform::lengthOf(file), c.length);
+            platform::closeFile(file);
+        }
     }
 }
 
