@@ -8,8 +8,8 @@
 
 #include "checklib/checklib.h"
 #include "checklib/extended_real.h"
-#include "platform/bulk_storage.h"
 #include "checklib/long_numbers.h"
+#include "platform/bulk_storage.h"
 
 namespace checklib {
 

@@ -2,9 +2,9 @@
 // read block by block or mapped, FIFOs and pipes included.
 
 // Before the first system header.
-#include "platform/bulk_storage.h"
 #include "platform/file_offsets.h"
 
+#include "platform/bulk_storage.h"
 #include "platform/platform.h"
 #include "platform/failure_reasons.h"
 
