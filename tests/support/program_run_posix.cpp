@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <string_view>
 
 #include "support/child.h"
 
@@ -24,9 +25,18 @@ std::vector<std::string> programCommand(const std::string& program, const std::v
     return command;
 }
 
-ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
-                      const std::string& directory, const RunSetting& setting) {
-    std::vector<std::string> command = programCommand(program, arguments, setting.prefix);
+namespace {
+
+// Whether the runner is Wine: a wineserver that is shutting down, or a
+// machine loaded enough, can end a program that is still starting, before
+// any of its own code ran, with exit code 1 and no output.
+bool underWine() {
+    const char* runner = std::getenv("CHECKER_RUNNER");
+    return runner != nullptr && std::string_view(runner).find("wine") != std::string_view::npos;
+}
+
+ProgramRun runOnce(std::vector<std::string> command, const std::string& directory,
+                   const RunSetting& setting) {
     // Files, not pipes: standard output to a file is fully buffered, so what
     // the program leaves unflushed at its end would be lost.
     TempDir capture;
@@ -63,6 +73,24 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
     run.console = readFileBytes(errPath);
     run.output = readFileBytes(outPath);
+    return run;
+}
+
+}  // namespace
+
+ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      const std::string& directory, const RunSetting& setting) {
+    std::vector<std::string> command = programCommand(program, arguments, setting.prefix);
+    // Under Wine such a run is made again, twice at most. A program of the
+    // project that ends with 1 says why on a stream, or in a result file
+    // that it makes anew, so a run of its own is never repeated, or only
+    // to the same effect.
+    ProgramRun run = runOnce(command, directory, setting);
+    for (int again = 0; again < 2 && underWine() && run.exitCode == 1 && run.console.empty() &&
+                        run.output.empty();
+         ++again) {
+        run = runOnce(command, directory, setting);
+    }
     return run;
 }
 
